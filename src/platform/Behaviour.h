@@ -1,0 +1,76 @@
+// The base of every game behaviour. The engine calls the hooks in this order: Awake when the
+// behaviour first finds its object active, OnEnable each time it becomes enabled and active,
+// Start before its first Update (on the frame after it was created), Update and LateUpdate
+// every frame while enabled and active, OnDisable when it stops being so, and OnDestroy at the
+// end of the frame in which it or its object was destroyed. See docs/engine.md.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/Component.h"
+#include "platform/Operations.h"
+#include "platform/Sequence.h"
+
+namespace lullwick {
+
+class Clock;
+class Random;
+
+class Behaviour : public Component {
+public:
+    // The lifecycle hooks.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    // Timed sequences owned by this behaviour; they end with its object's deactivation or
+    // destruction. `name` only labels log lines.
+    SequenceHandle<> StartSequence(Sequence<> seq, std::string name = "sequence");
+    template <class T>
+    SequenceHandle<T> StartSequence(Sequence<T> seq, std::string name = "sequence") {
+        auto state = seq.Release();
+        StartState(state, std::move(name));
+        return SequenceHandle<T>(std::move(state));
+    }
+    // Starts the sequence operation registered under that name.
+    void StartSequence(std::string_view operationName);
+    void StopSequence(const SequenceHandle<>& handle);
+    void StopAllSequences();
+    size_t RunningSequences() const;
+
+    // Delayed calls of this behaviour's named operations, in game time. They survive the
+    // behaviour being disabled or its object deactivated; they end with destruction or a cancel.
+    void Invoke(std::string_view operation, float delay, Arg arg = {});
+    void InvokeRepeating(std::string_view operation, float delay, float interval, Arg arg = {});
+    void CancelInvoke();
+    void CancelInvoke(std::string_view operation);
+    bool IsInvoking(std::string_view operation) const;
+
+    // Calls one of this behaviour's named operations now.
+    void Call(std::string_view operation, Arg arg = {});
+
+    const Clock& Time() const;
+    Random& Rand() const;
+    bool Awoken() const { return awoken_; }
+    bool Started() const { return started_; }
+
+protected:
+    Behaviour() = default;
+    Behaviour(const Behaviour& other) : Component(other) {}
+
+private:
+    friend class Engine;
+    void StartState(std::shared_ptr<detail::SequenceState> state, std::string name);
+    const Operation& RequireOperation(std::string_view name) const;
+
+    bool awoken_ = false;
+    bool started_ = false;
+    bool live_ = false;  // OnEnable called and OnDisable not yet
+};
+
+}  // namespace lullwick

@@ -1,0 +1,464 @@
+#include "platform/Engine.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "platform/Log.h"
+
+namespace lullwick {
+
+Engine::Engine() : persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {
+    activeScene_ = &CreateScene("Untitled");
+}
+
+Engine::~Engine() {
+    // Coroutine frames go before the behaviours they belong to; no hooks run at shutdown.
+    sequences_.Clear();
+    owned_.clear();
+}
+
+StoredSettings& Engine::Settings() const {
+    if (settings_ == nullptr) throw MissingReference("this run has no stored settings");
+    return *settings_;
+}
+
+// Scenes
+
+Scene& Engine::CreateScene(std::string name, int buildIndex) {
+    scenes_.push_back(std::make_unique<Scene>(std::move(name), buildIndex));
+    return *scenes_.back();
+}
+
+void Engine::DontDestroyOnLoad(GameObject& object) {
+    GameObject* root = &object;
+    while (root->parent_ != nullptr) root = root->parent_;
+    if (root->scene_ == persistent_.get()) return;
+    auto& roots = root->scene_->roots_;
+    std::erase(roots, root);
+    persistent_->roots_.push_back(root);
+    std::vector<GameObject*> stack{root};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->scene_ = persistent_.get();
+        for (GameObject* c : o->children_) stack.push_back(c);
+    }
+}
+
+void Engine::UnloadScene(Scene& scene) {
+    for (GameObject* root : std::vector<GameObject*>(scene.roots_)) Destroy(*root);
+    // The scene's objects stay reachable until the end of the frame through the destroy queue;
+    // the scene itself is dropped from the list now, so lookups no longer see it.
+    auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.get() == &scene; });
+    if (it == scenes_.end()) return;
+    std::unique_ptr<Scene> dying = std::move(*it);
+    scenes_.erase(it);
+    if (activeScene_ == &scene) activeScene_ = scenes_.empty() ? nullptr : scenes_.front().get();
+    // Keep the Scene object alive until the roots are gone: they still point at it.
+    Scene* keep = dying.release();
+    for (GameObject* root : keep->roots_) root->scene_ = keep;
+    unloadedScenes_.emplace_back(keep);
+}
+
+std::vector<Scene*> Engine::Scenes() const {
+    std::vector<Scene*> out;
+    for (auto& s : scenes_) out.push_back(s.get());
+    return out;
+}
+
+// Objects
+
+GameObject& Engine::CreateObject(std::string name, GameObject* parent) {
+    auto* object = new GameObject(this, std::move(name));
+    Register(*object, parent);
+    return *object;
+}
+
+void Engine::Register(GameObject& object, GameObject* parent) {
+    object.id_ = objects_.Add(&object);
+    if (owned_.size() <= object.id_.index) owned_.resize(object.id_.index + 1);
+    owned_[object.id_.index].reset(&object);
+    if (parent != nullptr) {
+        object.parent_ = parent;
+        object.scene_ = parent->scene_;
+        parent->children_.push_back(&object);
+        object.activeInHierarchy_ = parent->activeInHierarchy_ && object.activeSelf_;
+    } else {
+        if (activeScene_ == nullptr) activeScene_ = &CreateScene("Untitled");
+        object.scene_ = activeScene_;
+        activeScene_->roots_.push_back(&object);
+        object.activeInHierarchy_ = object.activeSelf_;
+    }
+}
+
+void Engine::OnComponentAttached(Component& c) {
+    c.id_ = components_.Add(&c);
+    if (!c.isBehaviour_) return;
+    auto& b = static_cast<Behaviour&>(c);
+    behaviours_.push_back(&b);
+    if (batchDepth_ > 0) {
+        pendingAwake_.push_back(&b);
+    } else if (b.Object().ActiveInHierarchy()) {
+        AwakeAndEnable(b);
+    }
+}
+
+void Engine::EndAwakeBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+    auto pending = std::exchange(pendingAwake_, {});
+    for (Behaviour* b : pending) {
+        // Skip ones destroyed or deactivated while the batch was open; they awake later.
+        if (b->MarkedForDestroy() || b->awoken_ || !b->Object().ActiveInHierarchy()) continue;
+        AwakeAndEnable(*b);
+    }
+}
+
+void Engine::AwakeAndEnable(Behaviour& b) {
+    if (!b.awoken_) {
+        b.awoken_ = true;
+        Guard(b.Describe() + " Awake", [&] { b.Awake(); });
+    }
+    // Awake may have disabled it, deactivated its object or destroyed it.
+    if (b.enabled_ && !b.marked_ && b.Object().ActiveInHierarchy() && !b.Object().marked_) {
+        EnableBehaviour(b);
+    }
+}
+
+void Engine::EnableBehaviour(Behaviour& b) {
+    if (b.live_ || b.marked_ || !b.enabled_) return;
+    GameObject& o = b.Object();
+    if (!o.ActiveInHierarchy() || o.marked_) return;
+    if (!b.awoken_) {
+        // Never awoken (it was added in a batch still open): it awakes when the batch closes.
+        if (batchDepth_ == 0) AwakeAndEnable(b);
+        return;
+    }
+    b.live_ = true;
+    Guard(b.Describe() + " OnEnable", [&] { b.OnEnable(); });
+}
+
+void Engine::DisableBehaviour(Behaviour& b) {
+    if (!b.live_) return;
+    b.live_ = false;
+    Guard(b.Describe() + " OnDisable", [&] { b.OnDisable(); });
+}
+
+void Engine::Activate(std::vector<GameObject*>& changed, bool nowActive) {
+    for (GameObject* o : changed) {
+        // Index loop: hooks may add components.
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            if (!c->isBehaviour_ || c->marked_) continue;
+            auto& b = static_cast<Behaviour&>(*c);
+            if (nowActive) {
+                if (!b.awoken_) {
+                    if (batchDepth_ == 0) AwakeAndEnable(b);
+                } else {
+                    EnableBehaviour(b);
+                }
+            } else {
+                DisableBehaviour(b);
+                // Sequences end with their object's deactivation, disabled behaviours included.
+                sequences_.StopOwner(&b);
+            }
+        }
+    }
+}
+
+GameObject& Engine::Instantiate(const GameObject& original, GameObject* parent) {
+    BeginAwakeBatch();
+    GameObject* copy = nullptr;
+    try {
+        copy = &CloneTree(original, parent);
+    } catch (...) {
+        EndAwakeBatch();
+        throw;
+    }
+    EndAwakeBatch();
+    return *copy;
+}
+
+GameObject& Engine::CloneTree(const GameObject& original, GameObject* parent) {
+    GameObject& copy = CreateObject(original.name_, parent);
+    copy.tag_ = original.tag_;
+    copy.layer_ = original.layer_;
+    copy.localPosition_ = original.localPosition_;
+    copy.localRotation_ = original.localRotation_;
+    copy.localScale_ = original.localScale_;
+    copy.activeSelf_ = original.activeSelf_;
+    copy.activeInHierarchy_ = copy.activeSelf_ && (parent == nullptr || parent->activeInHierarchy_);
+    for (const auto& c : original.components_) {
+        if (c->marked_) continue;
+        if (!c->type_->clone) {
+            Log::Warning("Instantiate: {} cannot be copied and is left out", c->Describe());
+            continue;
+        }
+        copy.Attach(c->type_->clone(*c), *c->type_);
+    }
+    for (GameObject* child : original.children_) {
+        if (!child->marked_) CloneTree(*child, &copy);
+    }
+    return copy;
+}
+
+void Engine::Destroy(GameObject& object) {
+    if (object.marked_) return;
+    std::vector<GameObject*> stack{&object};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        o->marked_ = true;
+        for (GameObject* c : o->children_) stack.push_back(c);
+    }
+    destroyQueue_.push_back(&object);
+}
+
+void Engine::Destroy(GameObject& object, float delay) {
+    if (delay <= 0) return Destroy(object);
+    timedDestroys_.push_back({object.Ref(), clock_.Time() + delay});
+}
+
+void Engine::Destroy(Component& component) {
+    if (component.marked_) return;
+    component.marked_ = true;
+    componentDestroyQueue_.push_back(&component);
+}
+
+// Finding
+
+void Engine::ForEachUntil(const std::function<bool(GameObject&)>& fn) const {
+    std::vector<const GameObject*> stack;
+    auto walk = [&](const Scene& scene) {
+        for (auto it = scene.roots_.rbegin(); it != scene.roots_.rend(); ++it) stack.push_back(*it);
+        while (!stack.empty()) {
+            auto* o = const_cast<GameObject*>(stack.back());
+            stack.pop_back();
+            if (o->marked_) continue;
+            if (fn(*o)) return true;
+            for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+        }
+        return false;
+    };
+    for (const auto& s : scenes_) {
+        if (walk(*s)) return;
+    }
+    walk(*persistent_);
+}
+
+void Engine::ForEachObject(const std::function<void(GameObject&)>& fn) const {
+    ForEachUntil([&](GameObject& o) {
+        fn(o);
+        return false;
+    });
+}
+
+GameObject* Engine::Find(std::string_view nameOrPath) const {
+    GameObject* found = nullptr;
+    if (nameOrPath.find('/') == std::string_view::npos) {
+        ForEachUntil([&](GameObject& o) {
+            if (o.ActiveInHierarchy() && o.name_ == nameOrPath) found = &o;
+            return found != nullptr;
+        });
+        return found;
+    }
+    // "Candy/remover": the first active object whose trailing path matches; a leading "/"
+    // anchors the path at a root.
+    bool anchored = nameOrPath.front() == '/';
+    if (anchored) nameOrPath.remove_prefix(1);
+    size_t slash = nameOrPath.find('/');
+    std::string_view head = nameOrPath.substr(0, slash), rest = nameOrPath.substr(slash + 1);
+    ForEachUntil([&](GameObject& o) {
+        if (o.name_ != head || (anchored && o.parent_ != nullptr)) return false;
+        GameObject* hit = o.FindChild(rest);
+        if (hit && hit->ActiveInHierarchy()) found = hit;
+        return found != nullptr;
+    });
+    return found;
+}
+
+GameObject* Engine::FindWithTag(std::string_view tag) const {
+    GameObject* found = nullptr;
+    ForEachUntil([&](GameObject& o) {
+        if (o.ActiveInHierarchy() && o.tag_ == tag) found = &o;
+        return found != nullptr;
+    });
+    return found;
+}
+
+std::vector<GameObject*> Engine::FindAllWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    ForEachObject([&](GameObject& o) {
+        if (o.ActiveInHierarchy() && o.tag_ == tag) out.push_back(&o);
+    });
+    return out;
+}
+
+// The frame loop
+
+void Engine::AddSystem(Phase phase, std::function<void()> system) {
+    systems_.emplace_back(phase, std::move(system));
+}
+
+void Engine::RunSystems(Phase phase) {
+    for (size_t i = 0; i < systems_.size(); ++i) {
+        if (systems_[i].first == phase) Guard("engine system", systems_[i].second);
+    }
+}
+
+bool Engine::Guard(std::string_view what, const std::function<void()>& fn) {
+    try {
+        fn();
+        return true;
+    } catch (const std::exception& e) {
+        Log::Error("{} failed: {}", what, e.what());
+    } catch (...) {
+        Log::Error("{} failed with an unknown error", what);
+    }
+    return false;
+}
+
+bool Engine::Updatable(const Behaviour& b) const {
+    return b.started_ && b.live_ && !b.marked_ && !b.Object().marked_;
+}
+
+void Engine::RunStarts() {
+    // Only behaviours that existed when the frame began start now; ones created by a Start
+    // (or later in the frame) start on the next frame.
+    size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b == nullptr || b->started_ || !b->live_ || b->marked_ || b->Object().marked_) continue;
+        b->started_ = true;
+        Guard(b->Describe() + " Start", [b] { b->Start(); });
+    }
+}
+
+void Engine::RunUpdates(bool late) {
+    size_t n = behaviours_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b == nullptr || !Updatable(*b)) continue;
+        if (late) Guard(b->Describe() + " LateUpdate", [b] { b->LateUpdate(); });
+        else Guard(b->Describe() + " Update", [b] { b->Update(); });
+    }
+}
+
+void Engine::RunTimedDestroys() {
+    if (timedDestroys_.empty()) return;
+    auto due = [&](const TimedDestroy& t) { return clock_.Time() >= t.due - Clock::kEpsilon; };
+    std::vector<TimedDestroy> now;
+    for (auto& t : timedDestroys_) {
+        if (due(t)) now.push_back(t);
+    }
+    std::erase_if(timedDestroys_, due);
+    for (auto& t : now) {
+        if (GameObject* o = t.object.Get()) Destroy(*o);
+    }
+}
+
+void Engine::Frame(double realSeconds) {
+    clock_.Tick(realSeconds);
+    RunStarts();
+    RunSystems(Phase::Input);
+    RunSystems(Phase::Physics);
+    RunUpdates(false);
+    sequences_.ResumeReady();
+    calls_.RunDue();
+    RunTimedDestroys();
+    tweens_.Step();
+    RunUpdates(true);
+    for (auto& work : dispatcher_.TakePending()) Guard("dispatched call", work);
+    FlushDestroys();
+    RunSystems(Phase::Draw);
+}
+
+void Engine::Advance(double seconds) {
+    double until = clock_.RealTime() + seconds - Clock::kEpsilon;
+    do {
+        Frame(kFixedStep);
+    } while (clock_.RealTime() < until);
+}
+
+// Destruction
+
+void Engine::FlushDestroys() {
+    // Destroying may queue more (an OnDestroy that destroys another object): loop until quiet.
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        auto components = std::exchange(componentDestroyQueue_, {});
+        for (Component* c : components) {
+            GameObject& o = c->Object();
+            if (o.marked_) continue;  // goes with its object below
+            if (c->isBehaviour_) {
+                auto& b = static_cast<Behaviour&>(*c);
+                DisableBehaviour(b);
+                sequences_.StopOwner(&b);
+                calls_.Cancel(b);
+                if (b.awoken_) Guard(b.Describe() + " OnDestroy", [&] { b.OnDestroy(); });
+                std::replace(behaviours_.begin(), behaviours_.end(), &b, static_cast<Behaviour*>(nullptr));
+                sweepBehaviours_ = true;
+            }
+            components_.Remove(c->id_, c->Describe());
+            auto it = std::find_if(o.components_.begin(), o.components_.end(),
+                                   [c](auto& p) { return p.get() == c; });
+            if (it != o.components_.end()) o.components_.erase(it);
+        }
+        auto objects = std::exchange(destroyQueue_, {});
+        for (GameObject* o : objects) DestroyNow(*o);
+    }
+    if (sweepBehaviours_) {
+        std::erase(behaviours_, nullptr);
+        sweepBehaviours_ = false;
+    }
+    unloadedScenes_.clear();
+}
+
+void Engine::DestroyNow(GameObject& root) {
+    // Hooks first, for the whole tree, while every object is still in place.
+    std::vector<GameObject*> order;
+    std::vector<GameObject*> stack{&root};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        order.push_back(o);
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+    }
+    for (GameObject* o : order) {
+        tweens_.Stop(*o);
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            if (!c->isBehaviour_) continue;
+            auto& b = static_cast<Behaviour&>(*c);
+            DisableBehaviour(b);
+            sequences_.StopOwner(&b);
+            calls_.Cancel(b);
+            if (b.awoken_) Guard(b.Describe() + " OnDestroy", [&] { b.OnDestroy(); });
+            b.marked_ = true;
+        }
+    }
+    DetachFromParent(root);
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        GameObject* o = *it;
+        for (auto& c : o->components_) {
+            if (c->isBehaviour_) {
+                std::replace(behaviours_.begin(), behaviours_.end(), static_cast<Behaviour*>(c.get()),
+                             static_cast<Behaviour*>(nullptr));
+            }
+            components_.Remove(c->id_, c->Describe());
+        }
+        sweepBehaviours_ = true;
+        uint32_t index = o->id_.index;
+        objects_.Remove(o->id_, o->Path());
+        owned_[index].reset();
+    }
+}
+
+void Engine::DetachFromParent(GameObject& object) {
+    if (object.parent_ != nullptr) {
+        std::erase(object.parent_->children_, &object);
+        object.parent_ = nullptr;
+    } else if (object.scene_ != nullptr) {
+        std::erase(object.scene_->roots_, &object);
+    }
+}
+
+}  // namespace lullwick

@@ -1,0 +1,181 @@
+// The engine core of one run: the object world, its scenes, the clock, and the frame loop that
+// calls behaviours. Headless by construction; the desktop backend and the runner plug their
+// input, physics and drawing into the frame's phases.
+//
+// One frame, in order (docs/engine.md):
+//   1. the clock advances; behaviours created before this frame get Start
+//   2. Input phase (pointer and UI events)          5. delayed calls and timed destroys
+//   3. Physics phase (fixed steps, contacts)        6. tweens
+//   4. Update, then timed sequences                 7. LateUpdate
+//   8. the main-thread dispatcher   9. deferred destruction   10. Draw phase
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/Clock.h"
+#include "platform/DelayedCalls.h"
+#include "platform/Dispatcher.h"
+#include "platform/GameObject.h"
+#include "platform/Handle.h"
+#include "platform/Random.h"
+#include "platform/Scene.h"
+#include "platform/Sequence.h"
+#include "platform/Tween.h"
+
+namespace lullwick {
+
+class StoredSettings;
+
+enum class Phase { Input, Physics, Draw };
+
+class Engine {
+public:
+    // Headless runs and tests step the clock by this much.
+    static constexpr double kFixedStep = 1.0 / 60.0;
+
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Clock& GetClock() { return clock_; }
+    const Clock& GetClock() const { return clock_; }
+    Random& GetRandom() { return random_; }
+    Dispatcher& GetDispatcher() { return dispatcher_; }
+    TweenEngine& Tweens() { return tweens_; }
+    SequenceRunner& Sequences() { return sequences_; }
+    DelayedCalls& Calls() { return calls_; }
+    // The stored settings of this run; throws MissingReference when the run has none.
+    StoredSettings& Settings() const;
+    void SetSettings(StoredSettings* settings) { settings_ = settings; }
+
+    // Scenes. New objects go into the active scene.
+    Scene& CreateScene(std::string name, int buildIndex = -1);
+    Scene* ActiveScene() const { return activeScene_; }
+    void SetActiveScene(Scene& scene) { activeScene_ = &scene; }
+    // The scene of objects kept alive across loads; listed after every other scene.
+    Scene& PersistentScene() { return *persistent_; }
+    void DontDestroyOnLoad(GameObject& root);
+    // Destroys every root of the scene (at the end of the frame) and forgets the scene.
+    void UnloadScene(Scene& scene);
+    std::vector<Scene*> Scenes() const;
+
+    // Objects.
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    // A copy of a live object with its children and (copyable) components, placed under
+    // `parent` or at the root of the active scene. The copies awake together once all exist.
+    GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
+    // Deferred to the end of the frame; from now on the object and its children get no events.
+    void Destroy(GameObject& object);
+    void Destroy(GameObject& object, float delay);
+    void Destroy(Component& component);
+    GameObject* Resolve(SlotId id) const { return objects_.Get(id); }
+    Component* ResolveComponent(SlotId id) const { return components_.Get(id); }
+    std::string LastObjectName(SlotId id) const { return objects_.LastName(id); }
+    std::string LastComponentName(SlotId id) const { return components_.LastName(id); }
+    size_t ObjectCount() const { return objects_.Live(); }
+
+    // While a batch is open, new behaviours wait to awake until it closes, then all awake (and
+    // are enabled) in creation order: a scene load or an instantiation sees its objects whole.
+    void BeginAwakeBatch() { ++batchDepth_; }
+    void EndAwakeBatch();
+
+    // Finding. Active objects only, in hierarchy order (scenes in load order, then each tree
+    // depth first), except where said.
+    GameObject* Find(std::string_view nameOrPath) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+    // Every object, inactive ones included, in hierarchy order.
+    void ForEachObject(const std::function<void(GameObject&)>& fn) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        T* found = nullptr;
+        ForEachUntil([&](GameObject& o) {
+            if (!includeInactive && !o.ActiveInHierarchy()) return false;
+            found = o.GetComponent<T>();
+            return found != nullptr;
+        });
+        return found;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        ForEachObject([&](GameObject& o) {
+            if (!includeInactive && !o.ActiveInHierarchy()) return;
+            for (T* t : o.GetComponents<T>()) out.push_back(t);
+        });
+        return out;
+    }
+
+    // The frame loop.
+    void Frame(double realSeconds = kFixedStep);
+    // Runs fixed-step frames until `seconds` of real time have passed (at least one frame).
+    void Advance(double seconds);
+    void AddSystem(Phase phase, std::function<void()> system);
+
+    // Runs `fn`; whatever it throws is logged with `what` and swallowed. Every hook, sequence
+    // step, delayed call and button press goes through here, so a failing handler stops and
+    // the game goes on. Returns false when `fn` threw.
+    bool Guard(std::string_view what, const std::function<void()>& fn);
+
+private:
+    friend class GameObject;
+    friend class Behaviour;
+    friend class Component;
+
+    struct TimedDestroy {
+        ObjectRef object;
+        double due;
+    };
+
+    void ForEachUntil(const std::function<bool(GameObject&)>& fn) const;
+    void Register(GameObject& object, GameObject* parent);
+    void OnComponentAttached(Component& component);
+    void Activate(std::vector<GameObject*>& changed, bool nowActive);
+    void AwakeAndEnable(Behaviour& b);
+    void EnableBehaviour(Behaviour& b);
+    void DisableBehaviour(Behaviour& b);
+    void RunStarts();
+    void RunUpdates(bool late);
+    void RunTimedDestroys();
+    void FlushDestroys();
+    void DestroyNow(GameObject& object);
+    void DetachFromParent(GameObject& object);
+    GameObject& CloneTree(const GameObject& original, GameObject* parent);
+    void RunSystems(Phase phase);
+    bool Updatable(const Behaviour& b) const;
+
+    Clock clock_;
+    Random random_;
+    Dispatcher dispatcher_;
+    SequenceRunner sequences_{clock_};
+    DelayedCalls calls_{*this};
+    TweenEngine tweens_{*this};
+    StoredSettings* settings_ = nullptr;
+
+    SlotTable<GameObject> objects_;
+    SlotTable<Component> components_;
+    std::vector<std::unique_ptr<GameObject>> owned_;  // indexed by slot index
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    std::unique_ptr<Scene> persistent_;
+    std::vector<std::unique_ptr<Scene>> unloadedScenes_;  // until their roots are gone
+    Scene* activeScene_ = nullptr;
+
+    // Behaviours in creation order; null where one was destroyed (swept at frame end).
+    std::vector<Behaviour*> behaviours_;
+    std::vector<Behaviour*> pendingAwake_;
+    int batchDepth_ = 0;
+    std::vector<GameObject*> destroyQueue_;
+    std::vector<Component*> componentDestroyQueue_;
+    std::vector<TimedDestroy> timedDestroys_;
+    std::vector<std::pair<Phase, std::function<void()>>> systems_;
+    bool sweepBehaviours_ = false;
+};
+
+}  // namespace lullwick

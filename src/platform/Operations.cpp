@@ -1,0 +1,81 @@
+#include "platform/Operations.h"
+
+#include <fmt/format.h>
+
+#include "platform/Behaviour.h"
+
+namespace lullwick {
+
+std::string_view ArgTypeName(ArgType type) {
+    switch (type) {
+        case ArgType::None: return "nothing";
+        case ArgType::Int: return "an int";
+        case ArgType::Float: return "a float";
+        case ArgType::Text: return "a text";
+        case ArgType::Object: return "an object";
+    }
+    return "?";
+}
+
+ArgType TypeOf(const Arg& arg) {
+    switch (arg.index()) {
+        case 1: return ArgType::Int;
+        case 2: return ArgType::Float;
+        case 3: return ArgType::Text;
+        case 4: return ArgType::Object;
+        default: return ArgType::None;
+    }
+}
+
+bool Fits(ArgType wanted, const Arg& arg) {
+    ArgType got = TypeOf(arg);
+    if (wanted == ArgType::None) return true;
+    if (wanted == got) return true;
+    return wanted == ArgType::Float && got == ArgType::Int;
+}
+
+void Operation::Call(Behaviour& target, const Arg& a) const {
+    if (!Fits(arg, a)) {
+        throw OperationError(fmt::format("{}.{} takes {}, not {}", target.TypeName(), name,
+                                         ArgTypeName(arg), ArgTypeName(TypeOf(a))));
+    }
+    invoke(target, a);
+}
+
+const Operation* TypeInfo::FindOperation(std::string_view name) const {
+    for (const auto& op : operations_) {
+        if (op.name == name) return &op;
+    }
+    return nullptr;
+}
+
+void TypeInfo::AddOperation(Operation op) {
+    for (auto& existing : operations_) {
+        if (existing.name == op.name) {
+            existing = std::move(op);  // a derived type's registration wins
+            return;
+        }
+    }
+    operations_.push_back(std::move(op));
+}
+
+TypeRegistry& TypeRegistry::Global() {
+    static TypeRegistry registry;
+    return registry;
+}
+
+const TypeInfo* TypeRegistry::Find(std::string_view name) const {
+    for (const auto& t : types_) {
+        if (t->Name() == name) return t.get();
+    }
+    return nullptr;
+}
+
+namespace detail {
+
+void StartOperationSequence(Behaviour& b, Sequence<void> seq, const std::string& name) {
+    b.StartSequence(std::move(seq), name);
+}
+
+}  // namespace detail
+}  // namespace lullwick

@@ -1,0 +1,177 @@
+// Named operations. Scene data binds buttons, delayed calls, tween completions and messages to
+// behaviour operations by name; each behaviour type registers its operations once, with the
+// type of their single optional argument, and every name is resolved to a typed call.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "platform/Errors.h"
+#include "platform/Handle.h"
+
+namespace lullwick {
+
+class Behaviour;
+class Component;
+template <class T>
+class Sequence;
+
+enum class ArgType { None, Int, Float, Text, Object };
+
+// The argument of an operation call. monostate is "no argument".
+using Arg = std::variant<std::monostate, int, float, std::string, ObjectRef>;
+
+std::string_view ArgTypeName(ArgType type);
+ArgType TypeOf(const Arg& arg);
+// An argument fits an operation when the types match; an int also fits a float operation.
+// An operation without an argument accepts any call and ignores the value, as messages do.
+bool Fits(ArgType wanted, const Arg& arg);
+
+struct Operation {
+    std::string name;
+    ArgType arg = ArgType::None;
+    bool startsSequence = false;
+    std::function<void(Behaviour&, const Arg&)> invoke;
+
+    // Calls it on `target`; throws OperationError when the argument does not fit.
+    void Call(Behaviour& target, const Arg& arg) const;
+};
+
+class TypeInfo {
+public:
+    explicit TypeInfo(std::string name) : name_(std::move(name)) {}
+    const std::string& Name() const { return name_; }
+    const Operation* FindOperation(std::string_view name) const;
+    const std::vector<Operation>& Operations() const { return operations_; }
+    void AddOperation(Operation op);
+
+    // Makes a copy of a component of this type for Instantiate; empty for types that cannot be
+    // copied.
+    std::function<std::unique_ptr<Component>(const Component&)> clone;
+    bool isBehaviour = false;
+
+private:
+    std::string name_;
+    std::vector<Operation> operations_;
+};
+
+namespace detail {
+
+template <class A>
+constexpr ArgType ArgTypeFor() {
+    using D = std::remove_cvref_t<A>;
+    if constexpr (std::is_same_v<D, int>) return ArgType::Int;
+    else if constexpr (std::is_same_v<D, float>) return ArgType::Float;
+    else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>)
+        return ArgType::Text;
+    else if constexpr (std::is_same_v<D, ObjectRef>) return ArgType::Object;
+    else static_assert(sizeof(A) == 0, "operations take no argument or one int, float, text or object");
+}
+
+template <class A>
+decltype(auto) Unpack(const Arg& arg) {
+    using D = std::remove_cvref_t<A>;
+    if constexpr (std::is_same_v<D, float>) {
+        if (auto* i = std::get_if<int>(&arg)) return static_cast<float>(*i);
+        return std::get<float>(arg);
+    } else if constexpr (std::is_same_v<D, std::string_view>) {
+        return std::string_view(std::get<std::string>(arg));
+    } else {
+        return D(std::get<D>(arg));
+    }
+}
+
+template <class R>
+struct IsSequence : std::false_type {};
+template <class T>
+struct IsSequence<Sequence<T>> : std::true_type {};
+
+void StartOperationSequence(Behaviour& b, Sequence<void> seq, const std::string& name);
+
+}  // namespace detail
+
+// Handed to a behaviour type's `Describe` to register its operations:
+//   static void Describe(TypeBuilder<Duck>& t) { t.Op("OnClickDuck", &Duck::OnClickDuck); }
+// A member returning Sequence<> registers an operation that starts that timed sequence.
+template <class T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+
+    template <class R, class C>
+    TypeBuilder& Op(std::string name, R (C::*fn)()) {
+        static_assert(std::is_base_of_v<C, T>);
+        Operation op{name, ArgType::None, detail::IsSequence<R>::value, {}};
+        op.invoke = [fn, name](Behaviour& b, const Arg&) { Run(b, name, [&](T& t) { return (t.*fn)(); }); };
+        info_.AddOperation(std::move(op));
+        return *this;
+    }
+
+    template <class R, class C, class A>
+    TypeBuilder& Op(std::string name, R (C::*fn)(A)) {
+        static_assert(std::is_base_of_v<C, T>);
+        Operation op{name, detail::ArgTypeFor<A>(), detail::IsSequence<R>::value, {}};
+        op.invoke = [fn, name](Behaviour& b, const Arg& arg) {
+            Run(b, name, [&](T& t) { return (t.*fn)(detail::Unpack<A>(arg)); });
+        };
+        info_.AddOperation(std::move(op));
+        return *this;
+    }
+
+private:
+    template <class F>
+    static void Run(Behaviour& b, const std::string& name, F&& call) {
+        T& self = static_cast<T&>(b);
+        using R = decltype(call(self));
+        if constexpr (std::is_same_v<R, Sequence<void>>) {
+            detail::StartOperationSequence(b, call(self), name);
+        } else if constexpr (detail::IsSequence<R>::value) {
+            static_assert(sizeof(R) == 0, "a sequence bound to a name produces no value");
+        } else {
+            call(self);
+        }
+    }
+    TypeInfo& info_;
+};
+
+// Every behaviour and component type, by name. A type registers on first use; content loading
+// registers the full list up front so that names in files can be checked.
+class TypeRegistry {
+public:
+    static TypeRegistry& Global();
+
+    template <class T>
+    const TypeInfo& Register() {
+        static const TypeInfo* cached = &RegisterSlow<T>();
+        return *cached;
+    }
+    const TypeInfo* Find(std::string_view name) const;
+
+private:
+    template <class T>
+    const TypeInfo& RegisterSlow() {
+        std::string name(T::kTypeName);
+        if (const TypeInfo* existing = Find(name)) return *existing;
+        auto info = std::make_unique<TypeInfo>(name);
+        info->isBehaviour = std::is_base_of_v<Behaviour, T>;
+        if constexpr (std::is_copy_constructible_v<T>) {
+            info->clone = [](const Component& c) -> std::unique_ptr<Component> {
+                return std::make_unique<T>(static_cast<const T&>(c));
+            };
+        }
+        if constexpr (requires(TypeBuilder<T>& b) { T::Describe(b); }) {
+            TypeBuilder<T> builder(*info);
+            T::Describe(builder);
+        }
+        types_.push_back(std::move(info));
+        return *types_.back();
+    }
+    std::vector<std::unique_ptr<TypeInfo>> types_;
+};
+
+}  // namespace lullwick

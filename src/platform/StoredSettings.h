@@ -1,0 +1,71 @@
+// The persistent key-value store: int, float and text values under text keys, on SQLite in WAL
+// mode. Reads come from memory; every write is committed before it returns, so a crash or a
+// kill loses nothing that was written. A store that cannot be read is moved aside and the game
+// starts from an empty one, saying so once in the log; nothing crashes.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace lullwick {
+
+class StoredSettings {
+public:
+    // Always gives a store. When the file exists but is not a readable settings store (garbage,
+    // truncated, another schema), it is renamed to "<file>.unreadable-<timestamp>" and a fresh
+    // store is made. When the file cannot be opened at all (no permission, a full disk), nothing
+    // is moved: the run keeps its values in memory only and every write reports failure.
+    static std::unique_ptr<StoredSettings> Open(const std::filesystem::path& file);
+    // A store that never touches disk (tests, or a run without a data folder).
+    static std::unique_ptr<StoredSettings> InMemory();
+    ~StoredSettings();
+    StoredSettings(const StoredSettings&) = delete;
+    StoredSettings& operator=(const StoredSettings&) = delete;
+
+    // An absent key, or one holding another type, reads as the fallback.
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0.0f) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    bool HasKey(std::string_view key) const;
+
+    // False when the value could not be written to disk; the value still holds for this run.
+    bool SetInt(std::string_view key, int value);
+    bool SetFloat(std::string_view key, float value);
+    bool SetString(std::string_view key, std::string_view value);
+    bool DeleteKey(std::string_view key);
+    bool DeleteAll();
+    // Writes are already on disk; this folds the write-ahead log into the main file.
+    bool Save();
+
+    const std::filesystem::path& File() const { return file_; }
+    bool Persistent() const { return db_ != nullptr; }
+    // Where an unreadable store found at open was moved to.
+    const std::optional<std::filesystem::path>& MovedAside() const { return movedAside_; }
+    size_t Size() const { return values_.size(); }
+
+private:
+    using Value = std::variant<int, float, std::string>;
+    StoredSettings() = default;
+    bool Write(std::string_view key, const Value& value);
+    bool Prepare();
+    void Close();
+
+    std::filesystem::path file_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* remove_ = nullptr;
+    sqlite3_stmt* clear_ = nullptr;
+    std::map<std::string, Value, std::less<>> values_;
+    std::optional<std::filesystem::path> movedAside_;
+    bool memoryOnly_ = false;  // by choice, so writes succeed
+};
+
+}  // namespace lullwick
