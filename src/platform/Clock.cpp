@@ -8,12 +8,12 @@ void Clock::Tick(double realSeconds) {
     if (!(realSeconds > 0)) realSeconds = 0;  // also catches NaN
     realTime_ += realSeconds;
     double step = std::min(realSeconds, kMaxStep);
-    unscaledDelta_ = static_cast<float>(step);
+    unscaledDelta_ = step;
     unscaledTime_ += step;
-    double scaled = step * timeScale_;
-    delta_ = static_cast<float>(scaled);
-    time_ += scaled;
-    smoothDelta_ = frameCount_ == 0 ? delta_ : smoothDelta_ + (delta_ - smoothDelta_) * kSmoothing;
+    delta_ = step * timeScale_;
+    time_ += delta_;
+    float d = Delta();
+    smoothDelta_ = frameCount_ == 0 ? d : smoothDelta_ + (d - smoothDelta_) * kSmoothing;
     ++frameCount_;
 }
 

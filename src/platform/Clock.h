@@ -22,10 +22,13 @@ public:
 
     // Game time: scaled and capped.
     double Time() const { return time_; }
-    float Delta() const { return delta_; }
+    float Delta() const { return static_cast<float>(delta_); }
+    // The same in double precision, for accumulating: 60 float steps of 1/60 miss 1 s.
+    double DeltaPrecise() const { return delta_; }
     // Unscaled but capped.
     double UnscaledTime() const { return unscaledTime_; }
-    float UnscaledDelta() const { return unscaledDelta_; }
+    float UnscaledDelta() const { return static_cast<float>(unscaledDelta_); }
+    double UnscaledDeltaPrecise() const { return unscaledDelta_; }
     // Real seconds since the app started, neither scaled nor capped.
     double RealTime() const { return realTime_; }
     // Exponential average of the (scaled) frame delta; the first frame's delta seeds it.
@@ -38,7 +41,8 @@ public:
 
 private:
     double time_ = 0, unscaledTime_ = 0, realTime_ = 0;
-    float delta_ = 0, unscaledDelta_ = 0, smoothDelta_ = 0;
+    double delta_ = 0, unscaledDelta_ = 0;
+    float smoothDelta_ = 0;
     float timeScale_ = 1;
     uint64_t frameCount_ = 0;
 };

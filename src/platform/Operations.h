@@ -74,11 +74,11 @@ constexpr ArgType ArgTypeFor() {
 }
 
 template <class A>
-decltype(auto) Unpack(const Arg& arg) {
+auto Unpack(const Arg& arg) {
     using D = std::remove_cvref_t<A>;
     if constexpr (std::is_same_v<D, float>) {
         if (auto* i = std::get_if<int>(&arg)) return static_cast<float>(*i);
-        return std::get<float>(arg);
+        return float(std::get<float>(arg));
     } else if constexpr (std::is_same_v<D, std::string_view>) {
         return std::string_view(std::get<std::string>(arg));
     } else {

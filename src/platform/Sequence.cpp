@@ -48,6 +48,8 @@ void SequenceRunner::Start(std::shared_ptr<SequenceState> s, Behaviour* owner, s
 
 bool SequenceRunner::Ready(SequenceState& s) {
     if (s.Finished() || s.running) return false;
+    // An object marked for destruction gets no further events; its sequences end with it.
+    if (s.owner && (s.owner->MarkedForDestroy() || s.owner->Object().MarkedForDestroy())) return false;
     // A sequence never resumes in the frame in which it suspended.
     if (clock_.FrameCount() <= s.suspendFrame) return false;
     switch (s.wait) {

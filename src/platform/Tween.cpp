@@ -35,8 +35,8 @@ struct TweenEngine::Tween {
     std::function<void()> onComplete;
 
     uint64_t madeInFrame = 0;
-    float waited = 0;
-    float leg = 0;
+    double waited = 0;
+    double leg = 0;
     bool forward = true;
     bool started = false;
     bool paused = false;
@@ -267,11 +267,11 @@ void TweenEngine::StepOne(Tween& t) {
     }
     const Clock& clock = engine_.GetClock();
     if (t.paused || !o->ActiveInHierarchy() || clock.FrameCount() <= t.madeInFrame) return;
-    float dt = t.unscaled ? clock.UnscaledDelta() : clock.Delta();
+    double dt = t.unscaled ? clock.UnscaledDeltaPrecise() : clock.DeltaPrecise();
     if (!t.started) {
         t.waited += dt;
         if (t.waited < t.delay - Clock::kEpsilon) return;
-        float carry = std::max(t.waited - t.delay, 0.0f);
+        double carry = std::max(t.waited - t.delay, 0.0);
         Begin(t, *o);
         if (t.dead) return;
         t.leg = carry;
@@ -281,7 +281,7 @@ void TweenEngine::StepOne(Tween& t) {
     if (t.duration <= 0 || t.leg >= t.duration - Clock::kEpsilon) {
         EndLeg(t, *o);
     } else {
-        Apply(t, *o, t.leg / t.duration);
+        Apply(t, *o, static_cast<float>(t.leg / t.duration));
     }
 }
 
@@ -347,7 +347,10 @@ void TweenEngine::Begin(Tween& t, GameObject& o) {
 void TweenEngine::Apply(Tween& t, GameObject& o, float progress) {
     float p = t.forward ? progress : 1 - progress;
     float e = Evaluate(t.ease, p);
-    auto mix = [&](int i) { return math::LerpUnclamped(t.start[i], t.end[i], e); };
+    // The ends are exact, not start + (end - start) * 1.
+    auto mix = [&](int i) {
+        return e == 1 ? t.end[i] : e == 0 ? t.start[i] : math::LerpUnclamped(t.start[i], t.end[i], e);
+    };
     switch (t.kind) {
         case TweenKind::Fade:
         case TweenKind::Fill:
@@ -394,10 +397,10 @@ void TweenEngine::EndLeg(Tween& t, GameObject& o) {
     // Parameter tweens report every leg; fluent ones only their end.
     if (!t.fluent || !more) Complete(t, o);
     if (!more || t.dead) return;
-    float over = t.duration > 0 ? std::min(t.leg - t.duration, t.duration) : 0;
-    t.leg = std::max(over, 0.0f);
+    double over = t.duration > 0 ? std::min<double>(t.leg - t.duration, t.duration) : 0;
+    t.leg = std::max(over, 0.0);
     if (t.loop == LoopType::PingPong) t.forward = !t.forward;
-    if (t.leg > 0 && t.duration > 0) Apply(t, o, t.leg / t.duration);
+    if (t.leg > 0 && t.duration > 0) Apply(t, o, static_cast<float>(t.leg / t.duration));
 }
 
 void TweenEngine::Complete(Tween& t, GameObject& o) {

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <thread>
+
+#include <sqlite3.h>
+
+#include "platform/DataFolder.h"
+#include "platform/Log.h"
+#include "platform/StoredSettings.h"
+
+namespace lullwick {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TempDir {
+    TempDir() {
+        char tmpl[] = "/tmp/lullwick-test-XXXXXX";
+        path = mkdtemp(tmpl);
+    }
+    ~TempDir() { fs::remove_all(path); }
+    fs::path path;
+};
+
+struct StoredSettingsTest : ::testing::Test {
+    StoredSettingsTest() { Log::SetStderr(false); }
+    TempDir dir;
+    fs::path file = dir.path / "settings.db";
+};
+
+TEST_F(StoredSettingsTest, ValuesSurviveARestart) {
+    {
+        auto s = StoredSettings::Open(file);
+        ASSERT_TRUE(s->Persistent());
+        EXPECT_EQ(s->GetInt("TotalCoin"), 0);  // absent reads 0
+        EXPECT_EQ(s->GetFloat("SkillBarValue"), 0.0f);
+        EXPECT_FALSE(s->HasKey("TotalCoin"));
+        EXPECT_TRUE(s->SetInt("TotalCoin", 100));
+        EXPECT_TRUE(s->SetInt("TotalCoin", 101));
+        EXPECT_TRUE(s->SetFloat("SkillBarValue", 0.1f * 3));
+        EXPECT_TRUE(s->SetString("AdsSettings_Key", "{\"interstitial\": 2}"));
+        EXPECT_TRUE(s->SetInt("RateUs", 1));
+        EXPECT_TRUE(s->DeleteKey("RateUs"));
+        // Keys are data, never SQL.
+        EXPECT_TRUE(s->SetInt("x'); DROP TABLE settings; --", 7));
+        EXPECT_TRUE(s->SetString("emoji \xF0\x9F\x90\xA4", std::string("a\0b", 3)));
+    }
+    auto s = StoredSettings::Open(file);
+    EXPECT_EQ(s->MovedAside(), std::nullopt);
+    EXPECT_EQ(s->GetInt("TotalCoin"), 101);
+    EXPECT_EQ(s->GetFloat("SkillBarValue"), 0.1f * 3);  // bit for bit
+    EXPECT_EQ(s->GetString("AdsSettings_Key"), "{\"interstitial\": 2}");
+    EXPECT_FALSE(s->HasKey("RateUs"));
+    EXPECT_EQ(s->GetInt("x'); DROP TABLE settings; --"), 7);
+    EXPECT_EQ(s->GetString("emoji \xF0\x9F\x90\xA4"), std::string("a\0b", 3));
+    // A key of another type reads as the fallback.
+    EXPECT_EQ(s->GetInt("SkillBarValue", -1), -1);
+    EXPECT_EQ(s->GetString("TotalCoin", "none"), "none");
+    EXPECT_TRUE(s->DeleteAll());
+    EXPECT_EQ(s->Size(), 0u);
+}
+
+void WriteFile(const fs::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+TEST_F(StoredSettingsTest, UnreadableStoresAreMovedAsideAndTheGameStartsEmpty) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> spoil;
+    } cases[] = {
+        {"garbage", [](const fs::path& p) { WriteFile(p, std::string(5000, '\x5a')); }},
+        {"truncated",
+         [](const fs::path& p) {
+             {
+                 auto s = StoredSettings::Open(p);
+                 for (int i = 0; i < 2000; ++i) s->SetString("key" + std::to_string(i), std::string(100, 'v'));
+                 s->Save();
+             }
+             fs::resize_file(p, fs::file_size(p) / 2);
+         }},
+        {"foreign schema",
+         [](const fs::path& p) {
+             sqlite3* db = nullptr;
+             sqlite3_open(p.c_str(), &db);
+             sqlite3_exec(db, "CREATE TABLE scores(name TEXT, points INTEGER)", nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+         }},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir d;
+        fs::path f = d.path / "settings.db";
+        c.spoil(f);
+        LogCapture log;
+        auto s = StoredSettings::Open(f);
+        ASSERT_TRUE(s->MovedAside().has_value());
+        EXPECT_TRUE(fs::exists(*s->MovedAside()));
+        EXPECT_NE(s->MovedAside()->filename().string().find("settings.db.unreadable-"), std::string::npos);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_NE(log.Lines()[0].find(f.string()), std::string::npos);
+        EXPECT_NE(log.Lines()[0].find(s->MovedAside()->string()), std::string::npos);
+        EXPECT_EQ(s->Size(), 0u);
+        EXPECT_TRUE(s->SetInt("TotalCoin", 100));
+        auto again = StoredSettings::Open(f);  // the fresh store is a good one
+        EXPECT_EQ(again->GetInt("TotalCoin"), 100);
+        EXPECT_EQ(again->MovedAside(), std::nullopt);
+    }
+}
+
+TEST_F(StoredSettingsTest, AStoreThatCannotBeOpenedIsLeftAloneAndKeptInMemory) {
+    if (geteuid() == 0) {
+        // root ignores permissions: a directory in the file's place cannot be opened either.
+        fs::create_directory(file);
+    } else {
+        WriteFile(file, "");
+        fs::permissions(file, fs::perms::none);
+    }
+    LogCapture log;
+    auto s = StoredSettings::Open(file);
+    EXPECT_FALSE(s->Persistent());
+    EXPECT_EQ(s->MovedAside(), std::nullopt);
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_FALSE(s->SetInt("TotalCoin", 5));  // reported, not pretended
+    EXPECT_EQ(s->GetInt("TotalCoin"), 5);     // but the run goes on with it
+    EXPECT_TRUE(log.Contains("memory only"));
+}
+
+// A child process writes increasing values and reports each one after its write returned; it
+// is killed at a random moment. Every reported value must be there after reopening.
+TEST_F(StoredSettingsTest, AKilledWriterLosesNothingThatWasWritten) {
+    std::mt19937 rng(20261222);
+    for (int round = 0; round < 8; ++round) {
+        int pipeFds[2];
+        ASSERT_EQ(pipe(pipeFds), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(pipeFds[0]);
+            auto folder = DataFolder::Acquire(dir.path);
+            if (!folder.folder) _exit(3);
+            auto s = StoredSettings::Open(folder.folder->SettingsFile());
+            int start = s->GetInt("TotalCoin");
+            for (int i = start + 1;; ++i) {
+                if (!s->SetInt("TotalCoin", i) || !s->SetFloat("SkillBarValue", i * 0.001f)) _exit(4);
+                if (write(pipeFds[1], &i, sizeof i) != sizeof i) _exit(5);
+            }
+        }
+        close(pipeFds[1]);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20 + rng() % 80));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself with " << WEXITSTATUS(status);
+        int last = 0, v;
+        while (read(pipeFds[0], &v, sizeof v) == sizeof v) last = v;
+        close(pipeFds[0]);
+        ASSERT_GT(last, 0);
+        auto folder = DataFolder::Acquire(dir.path);  // the killed writer's lock is gone
+        ASSERT_TRUE(folder.folder) << folder.error;
+        auto s = StoredSettings::Open(folder.folder->SettingsFile());
+        EXPECT_EQ(s->MovedAside(), std::nullopt);
+        int stored = s->GetInt("TotalCoin");
+        // The write after the last report may or may not have landed; none before it is lost.
+        EXPECT_GE(stored, last);
+        EXPECT_LE(stored, last + 1);
+    }
+}
+
+TEST_F(StoredSettingsTest, ASecondProcessOnTheSameDataFolderRefusesToStart) {
+    auto held = DataFolder::Acquire(dir.path);
+    ASSERT_TRUE(held.folder) << held.error;
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    pid_t child = fork();
+    if (child == 0) {
+        auto second = DataFolder::Acquire(dir.path);
+        std::string msg = second.folder ? "acquired" : second.error;
+        (void)!write(pipeFds[1], msg.data(), msg.size());
+        _exit(0);
+    }
+    close(pipeFds[1]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    char buf[512] = {};
+    (void)!read(pipeFds[0], buf, sizeof buf - 1);
+    close(pipeFds[0]);
+    std::string msg = buf;
+    EXPECT_NE(msg.find("another Lullwick (process " + std::to_string(getpid()) + ") is using the data folder"),
+              std::string::npos)
+        << msg;
+    held.folder.reset();  // released: now a new start gets it
+    EXPECT_TRUE(DataFolder::Acquire(dir.path).folder);
+}
+
+TEST_F(StoredSettingsTest, AStaleLockFileDoesNotBlockTheNextStart) {
+    WriteFile(dir.path / "lullwick.lock", "999999\n");  // left by a process long gone
+    auto folder = DataFolder::Acquire(dir.path);
+    ASSERT_TRUE(folder.folder) << folder.error;
+}
+
+}  // namespace
+}  // namespace lullwick
