@@ -1,8 +1,8 @@
 // The `lullwick` runner. For now it opens the data folder and its stored settings and runs the
 // engine's frame loop with nothing in it: paced at 60 frames a second until interrupted, or
 // headless as fast as possible for --seconds of game time.
-#include <csignal>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -17,7 +17,9 @@
 namespace {
 
 volatile std::sig_atomic_t g_stop = 0;
-void OnSignal(int) { g_stop = 1; }
+void OnSignal(int) {
+    g_stop = 1;
+}
 
 int Usage() {
     std::fprintf(stderr,

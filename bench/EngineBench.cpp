@@ -24,9 +24,18 @@ void BM_FrameWith10000Tweens(benchmark::State& state) {
         p.loop = LoopType::PingPong;
         p.ease = Ease::OutSine;
         switch (i % 3) {
-            case 0: p.y = o.Position().y - 0.2f; engine.Tweens().MoveTo(o, p); break;
-            case 1: p.x = 1.1f, p.y = 1.1f; engine.Tweens().ScaleTo(o, p); break;
-            default: p.z = 5; engine.Tweens().RotateTo(o, p); break;
+            case 0:
+                p.y = o.Position().y - 0.2f;
+                engine.Tweens().MoveTo(o, p);
+                break;
+            case 1:
+                p.x = 1.1f, p.y = 1.1f;
+                engine.Tweens().ScaleTo(o, p);
+                break;
+            default:
+                p.z = 5;
+                engine.Tweens().RotateTo(o, p);
+                break;
         }
     }
     engine.Frame();  // the tweens start
@@ -36,7 +45,7 @@ void BM_FrameWith10000Tweens(benchmark::State& state) {
 BENCHMARK(BM_FrameWith10000Tweens)->Unit(benchmark::kMicrosecond);
 
 class Waiter : public Behaviour {
-public:
+  public:
     static constexpr std::string_view kTypeName = "Waiter";
     int steps = 0;
     Sequence<> Loop() {
@@ -64,7 +73,8 @@ BENCHMARK(BM_Resume10000Sequences)->Unit(benchmark::kMicrosecond);
 // One stored-setting write, committed to disk (WAL) before it returns.
 void BM_StoredSettingWrite(benchmark::State& state) {
     Log::SetStderr(false);
-    auto dir = std::filesystem::temp_directory_path() / ("lullwick-bench-" + std::to_string(getpid()));
+    auto dir =
+        std::filesystem::temp_directory_path() / ("lullwick-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     {
         auto settings = StoredSettings::Open(dir / "settings.db");
@@ -75,7 +85,10 @@ void BM_StoredSettingWrite(benchmark::State& state) {
     }
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_StoredSettingWrite)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StoredSettingWrite)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace lullwick

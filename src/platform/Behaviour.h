@@ -18,7 +18,7 @@ class Clock;
 class Random;
 
 class Behaviour : public Component {
-public:
+  public:
     // The lifecycle hooks.
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -33,6 +33,7 @@ public:
     SequenceHandle<> StartSequence(Sequence<> seq, std::string name = "sequence");
     template <class T>
     SequenceHandle<T> StartSequence(Sequence<T> seq, std::string name = "sequence") {
+        CheckCanStart(name);  // before Release: a refused sequence's frame dies with `seq`
         auto state = seq.Release();
         StartState(state, std::move(name));
         return SequenceHandle<T>(std::move(state));
@@ -59,12 +60,13 @@ public:
     bool Awoken() const { return awoken_; }
     bool Started() const { return started_; }
 
-protected:
+  protected:
     Behaviour() = default;
     Behaviour(const Behaviour& other) : Component(other) {}
 
-private:
+  private:
     friend class Engine;
+    void CheckCanStart(const std::string& name) const;
     void StartState(std::shared_ptr<detail::SequenceState> state, std::string name);
     const Operation& RequireOperation(std::string_view name) const;
 

@@ -7,7 +7,7 @@
 namespace lullwick {
 
 class Clock {
-public:
+  public:
     // A frame never advances game time by more than this, so a stall (a page fault, the window
     // being dragged) does not teleport tweened or falling objects. Real time is not capped.
     static constexpr double kMaxStep = 1.0 / 10.0;
@@ -39,7 +39,7 @@ public:
     // Negative scales are treated as 0.
     void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
 
-private:
+  private:
     double time_ = 0, unscaledTime_ = 0, realTime_ = 0;
     double delta_ = 0, unscaledDelta_ = 0;
     float smoothDelta_ = 0;

@@ -14,7 +14,7 @@ class GameObject;
 class TypeInfo;
 
 class Component {
-public:
+  public:
     virtual ~Component() = default;
 
     GameObject& Object() const { return *object_; }
@@ -36,7 +36,7 @@ public:
     // "Soap (Drag)", for log lines.
     std::string Describe() const;
 
-protected:
+  protected:
     Component() = default;
     // Copies made by Instantiate keep the settings of the original, not its place.
     Component(const Component& other) : enabled_(other.enabled_) {}
@@ -45,7 +45,7 @@ protected:
     // (colliders end their contacts).
     virtual void OnEnabledChanged() {}
 
-private:
+  private:
     friend class Engine;
     friend class GameObject;
     GameObject* object_ = nullptr;

@@ -26,11 +26,14 @@ std::filesystem::path DataFolder::DefaultPath() {
 DataFolder::Result DataFolder::Acquire(const std::filesystem::path& path) {
     std::error_code ec;
     std::filesystem::create_directories(path, ec);
-    if (ec) return {nullptr, fmt::format("cannot create the data folder {}: {}", path.string(), ec.message())};
+    if (ec)
+        return {nullptr,
+                fmt::format("cannot create the data folder {}: {}", path.string(), ec.message())};
     std::filesystem::path lockFile = path / "lullwick.lock";
     int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
-        return {nullptr, fmt::format("cannot open {}: {}", lockFile.string(), std::strerror(errno))};
+        return {nullptr,
+                fmt::format("cannot open {}: {}", lockFile.string(), std::strerror(errno))};
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         int err = errno;
@@ -38,11 +41,13 @@ DataFolder::Result DataFolder::Acquire(const std::filesystem::path& path) {
         ssize_t n = ::pread(fd, buf, sizeof buf - 1, 0);
         ::close(fd);
         std::string holder = n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string("?");
-        while (!holder.empty() && (holder.back() == '\n' || holder.back() == ' ')) holder.pop_back();
+        while (!holder.empty() && (holder.back() == '\n' || holder.back() == ' '))
+            holder.pop_back();
         if (err == EWOULDBLOCK) {
-            return {nullptr, fmt::format("another Lullwick (process {}) is using the data folder {}; "
-                                         "close it first, or pass another --data-dir",
-                                         holder, path.string())};
+            return {nullptr,
+                    fmt::format("another Lullwick (process {}) is using the data folder {}; "
+                                "close it first, or pass another --data-dir",
+                                holder, path.string())};
         }
         return {nullptr, fmt::format("cannot lock {}: {}", lockFile.string(), std::strerror(err))};
     }

@@ -10,7 +10,7 @@
 namespace lullwick {
 
 class DataFolder {
-public:
+  public:
     struct Result {
         std::unique_ptr<DataFolder> folder;  // empty on failure
         std::string error;                   // why, for the player's terminal and the log
@@ -28,7 +28,7 @@ public:
     const std::filesystem::path& Path() const { return path_; }
     std::filesystem::path SettingsFile() const { return path_ / "settings.db"; }
 
-private:
+  private:
     DataFolder(std::filesystem::path path, int fd) : path_(std::move(path)), lockFd_(fd) {}
     std::filesystem::path path_;
     int lockFd_;

@@ -5,10 +5,11 @@
 
 namespace lullwick {
 
-void DelayedCalls::Add(Behaviour& target, const Operation& op, Arg arg, float delay, float interval) {
+void DelayedCalls::Add(Behaviour& target, const Operation& op, Arg arg, float delay,
+                       float interval) {
     const Clock& clock = engine_.GetClock();
-    calls_.push_back({target.RefAs<Behaviour>(), &op, std::move(arg), clock.Time() + delay, interval,
-                      clock.FrameCount(), false});
+    calls_.push_back({target.RefAs<Behaviour>(), &op, std::move(arg), clock.Time() + delay,
+                      interval, clock.FrameCount(), false});
 }
 
 void DelayedCalls::Cancel(const Behaviour& target) {
@@ -52,7 +53,8 @@ void DelayedCalls::RunDue() {
         // Copies: the call may add calls and move the vector.
         const Operation* op = c.op;
         Arg arg = c.arg;
-        engine_.Guard(b->Describe() + " delayed " + op->name, [&] { op->Call(*b, arg); });
+        Engine::Guard([&] { op->Call(*b, arg); },
+                      [&] { return b->Describe() + " delayed " + op->name; });
     }
     std::erase_if(calls_, [](const Call& c) { return c.cancelled; });
 }

@@ -15,7 +15,7 @@ class Behaviour;
 class Engine;
 
 class DelayedCalls {
-public:
+  public:
     explicit DelayedCalls(Engine& engine) : engine_(engine) {}
 
     // interval < 0: once.
@@ -27,7 +27,7 @@ public:
     void RunDue();
     size_t Count() const { return calls_.size(); }
 
-private:
+  private:
     struct Call {
         ComponentRef<Behaviour> target;
         const Operation* op;

@@ -9,14 +9,14 @@
 namespace lullwick {
 
 class Dispatcher {
-public:
+  public:
     // Safe from any thread.
     void Post(std::function<void()> work);
     // Takes everything posted so far; work posted while it runs waits for the next call.
     std::vector<std::function<void()>> TakePending();
     size_t Pending() const;
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<std::function<void()>> queue_;
 };

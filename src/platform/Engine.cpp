@@ -49,7 +49,8 @@ void Engine::UnloadScene(Scene& scene) {
     for (GameObject* root : std::vector<GameObject*>(scene.roots_)) Destroy(*root);
     // The scene's objects stay reachable until the end of the frame through the destroy queue;
     // the scene itself is dropped from the list now, so lookups no longer see it.
-    auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.get() == &scene; });
+    auto it =
+        std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.get() == &scene; });
     if (it == scenes_.end()) return;
     std::unique_ptr<Scene> dying = std::move(*it);
     scenes_.erase(it);
@@ -116,7 +117,7 @@ void Engine::EndAwakeBatch() {
 void Engine::AwakeAndEnable(Behaviour& b) {
     if (!b.awoken_) {
         b.awoken_ = true;
-        Guard(b.Describe() + " Awake", [&] { b.Awake(); });
+        Guard([&] { b.Awake(); }, [&] { return b.Describe() + " Awake"; });
     }
     // Awake may have disabled it, deactivated its object or destroyed it.
     if (b.enabled_ && !b.marked_ && b.Object().ActiveInHierarchy() && !b.Object().marked_) {
@@ -134,13 +135,13 @@ void Engine::EnableBehaviour(Behaviour& b) {
         return;
     }
     b.live_ = true;
-    Guard(b.Describe() + " OnEnable", [&] { b.OnEnable(); });
+    Guard([&] { b.OnEnable(); }, [&] { return b.Describe() + " OnEnable"; });
 }
 
 void Engine::DisableBehaviour(Behaviour& b) {
     if (!b.live_) return;
     b.live_ = false;
-    Guard(b.Describe() + " OnDisable", [&] { b.OnDisable(); });
+    Guard([&] { b.OnDisable(); }, [&] { return b.Describe() + " OnDisable"; });
 }
 
 void Engine::Activate(std::vector<GameObject*>& changed, bool nowActive) {
@@ -235,7 +236,8 @@ void Engine::ForEachUntil(const std::function<bool(GameObject&)>& fn) const {
             stack.pop_back();
             if (o->marked_) continue;
             if (fn(*o)) return true;
-            for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+            for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
+                stack.push_back(*it);
         }
         return false;
     };
@@ -305,16 +307,11 @@ void Engine::RunSystems(Phase phase) {
     }
 }
 
-bool Engine::Guard(std::string_view what, const std::function<void()>& fn) {
-    try {
-        fn();
-        return true;
-    } catch (const std::exception& e) {
-        Log::Error("{} failed: {}", what, e.what());
-    } catch (...) {
+void Engine::ReportFailure(const std::string& what, const char* error) {
+    if (error)
+        Log::Error("{} failed: {}", what, error);
+    else
         Log::Error("{} failed with an unknown error", what);
-    }
-    return false;
 }
 
 bool Engine::Updatable(const Behaviour& b) const {
@@ -329,7 +326,7 @@ void Engine::RunStarts() {
         Behaviour* b = behaviours_[i];
         if (b == nullptr || b->started_ || !b->live_ || b->marked_ || b->Object().marked_) continue;
         b->started_ = true;
-        Guard(b->Describe() + " Start", [b] { b->Start(); });
+        Guard([b] { b->Start(); }, [&] { return b->Describe() + " Start"; });
     }
 }
 
@@ -338,8 +335,10 @@ void Engine::RunUpdates(bool late) {
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = behaviours_[i];
         if (b == nullptr || !Updatable(*b)) continue;
-        if (late) Guard(b->Describe() + " LateUpdate", [b] { b->LateUpdate(); });
-        else Guard(b->Describe() + " Update", [b] { b->Update(); });
+        if (late)
+            Guard([b] { b->LateUpdate(); }, [&] { return b->Describe() + " LateUpdate"; });
+        else
+            Guard([b] { b->Update(); }, [&] { return b->Describe() + " Update"; });
     }
 }
 
@@ -393,8 +392,10 @@ void Engine::FlushDestroys() {
                 DisableBehaviour(b);
                 sequences_.StopOwner(&b);
                 calls_.Cancel(b);
-                if (b.awoken_) Guard(b.Describe() + " OnDestroy", [&] { b.OnDestroy(); });
-                std::replace(behaviours_.begin(), behaviours_.end(), &b, static_cast<Behaviour*>(nullptr));
+                if (b.awoken_)
+                    Guard([&] { b.OnDestroy(); }, [&] { return b.Describe() + " OnDestroy"; });
+                std::replace(behaviours_.begin(), behaviours_.end(), &b,
+                             static_cast<Behaviour*>(nullptr));
                 sweepBehaviours_ = true;
             }
             components_.Remove(c->id_, c->Describe());
@@ -431,7 +432,8 @@ void Engine::DestroyNow(GameObject& root) {
             DisableBehaviour(b);
             sequences_.StopOwner(&b);
             calls_.Cancel(b);
-            if (b.awoken_) Guard(b.Describe() + " OnDestroy", [&] { b.OnDestroy(); });
+            if (b.awoken_)
+                Guard([&] { b.OnDestroy(); }, [&] { return b.Describe() + " OnDestroy"; });
             b.marked_ = true;
         }
     }
@@ -440,8 +442,8 @@ void Engine::DestroyNow(GameObject& root) {
         GameObject* o = *it;
         for (auto& c : o->components_) {
             if (c->isBehaviour_) {
-                std::replace(behaviours_.begin(), behaviours_.end(), static_cast<Behaviour*>(c.get()),
-                             static_cast<Behaviour*>(nullptr));
+                std::replace(behaviours_.begin(), behaviours_.end(),
+                             static_cast<Behaviour*>(c.get()), static_cast<Behaviour*>(nullptr));
             }
             components_.Remove(c->id_, c->Describe());
         }

@@ -10,6 +10,7 @@
 //   8. the main-thread dispatcher   9. deferred destruction   10. Draw phase
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -35,7 +36,7 @@ class StoredSettings;
 enum class Phase { Input, Physics, Draw };
 
 class Engine {
-public:
+  public:
     // Headless runs and tests step the clock by this much.
     static constexpr double kFixedStep = 1.0 / 60.0;
 
@@ -119,12 +120,28 @@ public:
     void Advance(double seconds);
     void AddSystem(Phase phase, std::function<void()> system);
 
-    // Runs `fn`; whatever it throws is logged with `what` and swallowed. Every hook, sequence
-    // step, delayed call and button press goes through here, so a failing handler stops and
-    // the game goes on. Returns false when `fn` threw.
-    bool Guard(std::string_view what, const std::function<void()>& fn);
+    // Runs `fn`; whatever it throws is logged with what `describe()` names and swallowed.
+    // Every hook, sequence step, delayed call and button press goes through here, so a failing
+    // handler stops and the game goes on. Returns false when `fn` threw. The description is
+    // only built on failure: this sits on the path of every Update.
+    template <class Fn, class Describe>
+        requires std::invocable<Fn&> && std::invocable<Describe&>
+    static bool Guard(Fn&& fn, Describe&& describe) {
+        try {
+            fn();
+            return true;
+        } catch (const std::exception& e) {
+            ReportFailure(describe(), e.what());
+        } catch (...) {
+            ReportFailure(describe(), nullptr);
+        }
+        return false;
+    }
+    static bool Guard(std::string_view what, const std::function<void()>& fn) {
+        return Guard(fn, [what] { return std::string(what); });
+    }
 
-private:
+  private:
     friend class GameObject;
     friend class Behaviour;
     friend class Component;
@@ -134,6 +151,7 @@ private:
         double due;
     };
 
+    static void ReportFailure(const std::string& what, const char* error);
     void ForEachUntil(const std::function<bool(GameObject&)>& fn) const;
     void Register(GameObject& object, GameObject* parent);
     void OnComponentAttached(Component& component);

@@ -9,13 +9,14 @@ namespace lullwick {
 
 // An empty reference, or one to an object or component that has been destroyed, was used.
 class MissingReference : public std::runtime_error {
-public:
-    explicit MissingReference(const std::string& what) : std::runtime_error("MissingReference: " + what) {}
+  public:
+    explicit MissingReference(const std::string& what)
+        : std::runtime_error("MissingReference: " + what) {}
 };
 
 // An operation was asked for by a name its type does not have, or with the wrong argument.
 class OperationError : public std::runtime_error {
-public:
+  public:
     explicit OperationError(const std::string& what) : std::runtime_error(what) {}
 };
 

@@ -148,7 +148,9 @@ Component& GameObject::Attach(std::unique_ptr<Component> component, const TypeIn
     return c;
 }
 
-void GameObject::RemoveComponent(Component& component) { engine_->Destroy(component); }
+void GameObject::RemoveComponent(Component& component) {
+    engine_->Destroy(component);
+}
 
 void GameObject::SendMessage(std::string_view operation, const Arg& arg) {
     if (marked_) return;
@@ -164,7 +166,8 @@ void GameObject::SendMessage(std::string_view operation, const Arg& arg) {
                          ArgTypeName(op->arg), ArgTypeName(TypeOf(arg)));
             continue;
         }
-        engine_->Guard(b.Describe() + " message " + std::string(operation), [&] { op->Call(b, arg); });
+        Engine::Guard([&] { op->Call(b, arg); },
+                      [&] { return b.Describe() + " message " + std::string(operation); });
     }
 }
 

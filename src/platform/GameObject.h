@@ -20,7 +20,7 @@ class Engine;
 class Scene;
 
 class GameObject {
-public:
+  public:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
 
@@ -100,7 +100,8 @@ public:
     template <class T>
     T& Require() const {
         if (T* t = GetComponent<T>()) return *t;
-        throw MissingReference("'" + Path() + "' has no " + std::string(T::kTypeName) + " component");
+        throw MissingReference("'" + Path() + "' has no " + std::string(T::kTypeName) +
+                               " component");
     }
     // This object first, then its children depth first.
     template <class T>
@@ -127,7 +128,7 @@ public:
     // receiver. Each receiver's failure is logged on its own.
     void SendMessage(std::string_view operation, const Arg& arg = {});
 
-private:
+  private:
     friend class Engine;
     GameObject(Engine* engine, std::string name) : engine_(engine), name_(std::move(name)) {}
     Component& Attach(std::unique_ptr<Component> component, const TypeInfo& type);

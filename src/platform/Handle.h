@@ -22,7 +22,7 @@ struct SlotId {
 
 template <class T>
 class SlotTable {
-public:
+  public:
     SlotId Add(T* item) {
         uint32_t index;
         if (!free_.empty()) {
@@ -59,7 +59,7 @@ public:
     }
     size_t Live() const { return slots_.size() - free_.size(); }
 
-private:
+  private:
     struct Slot {
         T* item = nullptr;
         uint32_t generation = 1;
@@ -72,7 +72,7 @@ private:
 // A reference to a game object. Empty or stale references convert to false; using one through
 // `->` or `*` throws MissingReference naming what is missing.
 class ObjectRef {
-public:
+  public:
     ObjectRef() = default;
     ObjectRef(Engine* engine, SlotId id) : engine_(engine), id_(id) {}
 
@@ -86,7 +86,7 @@ public:
         return a.engine_ == b.engine_ && a.id_ == b.id_;
     }
 
-private:
+  private:
     GameObject& Checked() const;
     Engine* engine_ = nullptr;
     SlotId id_;
@@ -100,7 +100,7 @@ Component* ResolveComponent(Engine* engine, SlotId id);
 // A reference to a component of type T (a behaviour, a collider ...), checked like ObjectRef.
 template <class T>
 class ComponentRef {
-public:
+  public:
     ComponentRef() = default;
     ComponentRef(Engine* engine, SlotId id) : engine_(engine), id_(id) {}
 
@@ -117,7 +117,7 @@ public:
         return a.engine_ == b.engine_ && a.id_ == b.id_;
     }
 
-private:
+  private:
     T& Checked() const {
         T* c = Get();
         if (c == nullptr) {

@@ -23,14 +23,21 @@ std::atomic<bool> g_enabled{true};
 
 }  // namespace
 
-void Log::SetEnabled(bool enabled) { g_enabled = enabled; }
-bool Log::Enabled() { return g_enabled; }
+void Log::SetEnabled(bool enabled) {
+    g_enabled = enabled;
+}
+bool Log::Enabled() {
+    return g_enabled;
+}
 
 std::string_view Log::LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
@@ -73,14 +80,18 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { Log::RemoveSink(id_); }
+LogCapture::~LogCapture() {
+    Log::RemoveSink(id_);
+}
 
 std::vector<std::string> LogCapture::Lines() const {
     std::lock_guard lock(mutex_);
     return lines_;
 }
 
-bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
+bool LogCapture::Contains(std::string_view text) const {
+    return Count(text) > 0;
+}
 
 size_t LogCapture::Count(std::string_view text) const {
     std::lock_guard lock(mutex_);

@@ -16,7 +16,7 @@ namespace lullwick {
 enum class LogLevel { Info, Warning, Error };
 
 class Log {
-public:
+  public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     // The switch that release builds turn off. It silences info and warning lines only:
@@ -53,7 +53,7 @@ public:
 
 // Collects log lines while it lives; tests and the script driver read them back.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -64,7 +64,7 @@ public:
     size_t Count(std::string_view text) const;
     void Clear();
 
-private:
+  private:
     int id_;
     mutable std::mutex mutex_;
     std::vector<std::string> lines_;

@@ -17,7 +17,9 @@ Vec3 Vec3::Normalized() const {
     return {x / len, y / len, z / len};
 }
 
-float Distance(Vec3 a, Vec3 b) { return (a - b).Length(); }
+float Distance(Vec3 a, Vec3 b) {
+    return (a - b).Length();
+}
 
 Quat operator*(Quat a, Quat b) {
     return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
@@ -72,11 +74,21 @@ Vec3 Quat::EulerAngles() const {
 
 namespace math {
 
-float Clamp01(float t) { return std::clamp(t, 0.0f, 1.0f); }
-float Clamp(float v, float lo, float hi) { return std::clamp(v, lo, hi); }
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * Clamp01(t); }
-float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+float Clamp01(float t) {
+    return std::clamp(t, 0.0f, 1.0f);
+}
+float Clamp(float v, float lo, float hi) {
+    return std::clamp(v, lo, hi);
+}
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+Vec3 Lerp(Vec3 a, Vec3 b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 float Repeat360(float degrees) {
     float r = std::fmod(degrees, 360.0f);
@@ -90,7 +102,9 @@ float DeltaAngle(float from, float to) {
     return d > 180.0f ? d - 360.0f : d;
 }
 
-float PolarAngle(Vec2 v) { return Repeat360(std::atan2(v.y, v.x) * kRadToDeg); }
+float PolarAngle(Vec2 v) {
+    return Repeat360(std::atan2(v.y, v.x) * kRadToDeg);
+}
 
 bool Approximately(float a, float b) {
     float scale = std::max(std::max(std::fabs(a), std::fabs(b)), 1.0f);

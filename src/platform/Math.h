@@ -41,7 +41,9 @@ struct Vec3 {
     static constexpr Vec3 One() { return {1, 1, 1}; }
 };
 
-constexpr Vec3 Scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+constexpr Vec3 Scale(Vec3 a, Vec3 b) {
+    return {a.x * b.x, a.y * b.y, a.z * b.z};
+}
 float Distance(Vec3 a, Vec3 b);
 
 // Rotation as a unit quaternion. Euler angles follow the convention of the scene data: a

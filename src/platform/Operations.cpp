@@ -8,22 +8,32 @@ namespace lullwick {
 
 std::string_view ArgTypeName(ArgType type) {
     switch (type) {
-        case ArgType::None: return "nothing";
-        case ArgType::Int: return "an int";
-        case ArgType::Float: return "a float";
-        case ArgType::Text: return "a text";
-        case ArgType::Object: return "an object";
+        case ArgType::None:
+            return "nothing";
+        case ArgType::Int:
+            return "an int";
+        case ArgType::Float:
+            return "a float";
+        case ArgType::Text:
+            return "a text";
+        case ArgType::Object:
+            return "an object";
     }
     return "?";
 }
 
 ArgType TypeOf(const Arg& arg) {
     switch (arg.index()) {
-        case 1: return ArgType::Int;
-        case 2: return ArgType::Float;
-        case 3: return ArgType::Text;
-        case 4: return ArgType::Object;
-        default: return ArgType::None;
+        case 1:
+            return ArgType::Int;
+        case 2:
+            return ArgType::Float;
+        case 3:
+            return ArgType::Text;
+        case 4:
+            return ArgType::Object;
+        default:
+            return ArgType::None;
     }
 }
 

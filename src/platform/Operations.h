@@ -43,7 +43,7 @@ struct Operation {
 };
 
 class TypeInfo {
-public:
+  public:
     explicit TypeInfo(std::string name) : name_(std::move(name)) {}
     const std::string& Name() const { return name_; }
     const Operation* FindOperation(std::string_view name) const;
@@ -55,7 +55,7 @@ public:
     std::function<std::unique_ptr<Component>(const Component&)> clone;
     bool isBehaviour = false;
 
-private:
+  private:
     std::string name_;
     std::vector<Operation> operations_;
 };
@@ -65,12 +65,17 @@ namespace detail {
 template <class A>
 constexpr ArgType ArgTypeFor() {
     using D = std::remove_cvref_t<A>;
-    if constexpr (std::is_same_v<D, int>) return ArgType::Int;
-    else if constexpr (std::is_same_v<D, float>) return ArgType::Float;
+    if constexpr (std::is_same_v<D, int>)
+        return ArgType::Int;
+    else if constexpr (std::is_same_v<D, float>)
+        return ArgType::Float;
     else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>)
         return ArgType::Text;
-    else if constexpr (std::is_same_v<D, ObjectRef>) return ArgType::Object;
-    else static_assert(sizeof(A) == 0, "operations take no argument or one int, float, text or object");
+    else if constexpr (std::is_same_v<D, ObjectRef>)
+        return ArgType::Object;
+    else
+        static_assert(sizeof(A) == 0,
+                      "operations take no argument or one int, float, text or object");
 }
 
 template <class A>
@@ -100,14 +105,16 @@ void StartOperationSequence(Behaviour& b, Sequence<void> seq, const std::string&
 // A member returning Sequence<> registers an operation that starts that timed sequence.
 template <class T>
 class TypeBuilder {
-public:
+  public:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
     template <class R, class C>
     TypeBuilder& Op(std::string name, R (C::*fn)()) {
         static_assert(std::is_base_of_v<C, T>);
         Operation op{name, ArgType::None, detail::IsSequence<R>::value, {}};
-        op.invoke = [fn, name](Behaviour& b, const Arg&) { Run(b, name, [&](T& t) { return (t.*fn)(); }); };
+        op.invoke = [fn, name](Behaviour& b, const Arg&) {
+            Run(b, name, [&](T& t) { return (t.*fn)(); });
+        };
         info_.AddOperation(std::move(op));
         return *this;
     }
@@ -123,7 +130,7 @@ public:
         return *this;
     }
 
-private:
+  private:
     template <class F>
     static void Run(Behaviour& b, const std::string& name, F&& call) {
         T& self = static_cast<T&>(b);
@@ -142,7 +149,7 @@ private:
 // Every behaviour and component type, by name. A type registers on first use; content loading
 // registers the full list up front so that names in files can be checked.
 class TypeRegistry {
-public:
+  public:
     static TypeRegistry& Global();
 
     template <class T>
@@ -152,7 +159,7 @@ public:
     }
     const TypeInfo* Find(std::string_view name) const;
 
-private:
+  private:
     template <class T>
     const TypeInfo& RegisterSlow() {
         std::string name(T::kTypeName);
@@ -164,7 +171,7 @@ private:
                 return std::make_unique<T>(static_cast<const T&>(c));
             };
         }
-        if constexpr (requires(TypeBuilder<T>& b) { T::Describe(b); }) {
+        if constexpr (requires(TypeBuilder<T> & b) { T::Describe(b); }) {
             TypeBuilder<T> builder(*info);
             T::Describe(builder);
         }

@@ -44,6 +44,8 @@ float Random::Value() {
     return static_cast<float>(NextU32() >> 8) / 16777215.0f;
 }
 
-float Random::Range(float min, float maxInclusive) { return min + (maxInclusive - min) * Value(); }
+float Random::Range(float min, float maxInclusive) {
+    return min + (maxInclusive - min) * Value();
+}
 
 }  // namespace lullwick

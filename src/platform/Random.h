@@ -7,7 +7,7 @@
 namespace lullwick {
 
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 0x5eedULL) { Seed(seed); }
     void Seed(uint64_t seed);
 
@@ -20,7 +20,7 @@ public:
     float Value();
     uint32_t NextU32();
 
-private:
+  private:
     uint64_t state_[2];
 };
 

@@ -10,13 +10,13 @@ namespace lullwick {
 class GameObject;
 
 class Scene {
-public:
+  public:
     Scene(std::string name, int buildIndex) : name_(std::move(name)), buildIndex_(buildIndex) {}
     const std::string& Name() const { return name_; }
     int BuildIndex() const { return buildIndex_; }
     const std::vector<GameObject*>& Roots() const { return roots_; }
 
-private:
+  private:
     friend class Engine;
     friend class GameObject;
     std::string name_;

@@ -26,7 +26,9 @@ void StartChild(SequenceState& parent, std::shared_ptr<SequenceState> child) {
 
 using detail::SequenceState;
 
-SequenceRunner::~SequenceRunner() { Clear(); }
+SequenceRunner::~SequenceRunner() {
+    Clear();
+}
 
 void SequenceRunner::Clear() {
     for (auto& s : live_) {
@@ -49,16 +51,20 @@ void SequenceRunner::Start(std::shared_ptr<SequenceState> s, Behaviour* owner, s
 bool SequenceRunner::Ready(SequenceState& s) {
     if (s.Finished() || s.running) return false;
     // An object marked for destruction gets no further events; its sequences end with it.
-    if (s.owner && (s.owner->MarkedForDestroy() || s.owner->Object().MarkedForDestroy())) return false;
+    if (s.owner && (s.owner->MarkedForDestroy() || s.owner->Object().MarkedForDestroy()))
+        return false;
     // A sequence never resumes in the frame in which it suspended.
     if (clock_.FrameCount() <= s.suspendFrame) return false;
     switch (s.wait) {
         case SequenceState::WaitKind::None:
-        case SequenceState::WaitKind::Frame: return true;
-        case SequenceState::WaitKind::GameTime: return clock_.Time() >= s.until - Clock::kEpsilon;
+        case SequenceState::WaitKind::Frame:
+            return true;
+        case SequenceState::WaitKind::GameTime:
+            return clock_.Time() >= s.until - Clock::kEpsilon;
         case SequenceState::WaitKind::RealTime:
             return clock_.RealTime() >= s.until - Clock::kEpsilon;
-        case SequenceState::WaitKind::Other: return !s.other || s.other->Finished();
+        case SequenceState::WaitKind::Other:
+            return !s.other || s.other->Finished();
         case SequenceState::WaitKind::Until:
             try {
                 return s.predicate();

@@ -73,7 +73,7 @@ class SequenceHandle;
 // up to its first wait.
 template <class T = void>
 class Sequence {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -92,7 +92,7 @@ public:
     // waits for it, yielding its value.
     auto operator co_await() &&;
 
-private:
+  private:
     explicit Sequence(std::shared_ptr<detail::SequenceState> s) : state_(std::move(s)) {}
     void Reset() {
         // A sequence that was never started still owns its coroutine frame.
@@ -129,7 +129,7 @@ struct Sequence<void>::promise_type : detail::PromiseBase {
 };
 
 class SequenceStopped : public std::runtime_error {
-public:
+  public:
     SequenceStopped() : std::runtime_error("the awaited sequence was stopped before it finished") {}
 };
 
@@ -137,7 +137,7 @@ public:
 // Awaiting it waits until the sequence has finished.
 template <class T = void>
 class SequenceHandle {
-public:
+  public:
     SequenceHandle() = default;
     explicit SequenceHandle(std::shared_ptr<detail::SequenceState> s) : state_(std::move(s)) {}
 
@@ -146,8 +146,7 @@ public:
     // Finished by returning (not stopped, not failed).
     bool Succeeded() const { return state_ && state_->done && state_->hasValue; }
     template <class U = T>
-        requires(!std::is_void_v<U>)
-    const U& Value() const {
+    requires(!std::is_void_v<U>) const U& Value() const {
         auto& s = static_cast<detail::ValueState<U>&>(*state_);
         if (!s.value) throw SequenceStopped();
         return *s.value;
@@ -166,7 +165,7 @@ public:
         if constexpr (!std::is_void_v<T>) return Value();
     }
 
-private:
+  private:
     std::shared_ptr<detail::SequenceState> state_;
 };
 
@@ -246,7 +245,7 @@ struct WaitUntil {
 
 // Owns every running sequence of an engine, in the order they were started.
 class SequenceRunner {
-public:
+  public:
     explicit SequenceRunner(const Clock& clock) : clock_(clock) {}
     ~SequenceRunner();
     SequenceRunner(const SequenceRunner&) = delete;
@@ -264,7 +263,7 @@ public:
     void Clear();
     const Clock& GetClock() const { return clock_; }
 
-private:
+  private:
     bool Ready(detail::SequenceState& s);
     void Resume(detail::SequenceState& s);
     void Finish(detail::SequenceState& s);

@@ -37,7 +37,9 @@ void Check(sqlite3* db, int rc, const char* what) {
     throw OpenFailure(msg, IsFileFault(rc));
 }
 
-void Exec(sqlite3* db, const char* sql) { Check(db, sqlite3_exec(db, sql, nullptr, nullptr, nullptr), sql); }
+void Exec(sqlite3* db, const char* sql) {
+    Check(db, sqlite3_exec(db, sql, nullptr, nullptr, nullptr), sql);
+}
 
 int PragmaInt(sqlite3* db, const char* sql) {
     sqlite3_stmt* st = nullptr;
@@ -78,9 +80,9 @@ std::unique_ptr<StoredSettings> StoredSettings::Open(const std::filesystem::path
     s->file_ = file;
     for (int attempt = 0; attempt < 2; ++attempt) {
         try {
-            int rc = sqlite3_open_v2(file.c_str(), &s->db_,
-                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                                     nullptr);
+            int rc = sqlite3_open_v2(
+                file.c_str(), &s->db_,
+                SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
             if (rc != SQLITE_OK) Check(s->db_, rc, "open");
             sqlite3_extended_result_codes(s->db_, 1);
             sqlite3_busy_timeout(s->db_, 2000);
@@ -90,18 +92,20 @@ std::unique_ptr<StoredSettings> StoredSettings::Open(const std::filesystem::path
             s->Close();
             s->values_.clear();
             if (!failure.unreadable || attempt > 0) {
-                Log::Error("stored settings at {} cannot be used ({}); this run keeps its settings in "
-                           "memory only and will not save them",
-                           file.string(), failure.what());
+                Log::Error(
+                    "stored settings at {} cannot be used ({}); this run keeps its settings in "
+                    "memory only and will not save them",
+                    file.string(), failure.what());
                 return s;
             }
             std::filesystem::path aside = AsideName(file);
             std::error_code ec;
             std::filesystem::rename(file, aside, ec);
             if (ec) {
-                Log::Error("stored settings at {} are unreadable ({}) and could not be moved aside ({}); "
-                           "this run keeps its settings in memory only",
-                           file.string(), failure.what(), ec.message());
+                Log::Error(
+                    "stored settings at {} are unreadable ({}) and could not be moved aside ({}); "
+                    "this run keeps its settings in memory only",
+                    file.string(), failure.what(), ec.message());
                 return s;
             }
             for (const char* suffix : {"-wal", "-shm"}) {
@@ -113,9 +117,10 @@ std::unique_ptr<StoredSettings> StoredSettings::Open(const std::filesystem::path
                 std::filesystem::rename(side, sideAside, ec);
             }
             s->movedAside_ = aside;
-            Log::Error("stored settings at {} were unreadable ({}); moved them to {} and started with "
-                       "empty settings",
-                       file.string(), failure.what(), aside.string());
+            Log::Error(
+                "stored settings at {} were unreadable ({}); moved them to {} and started with "
+                "empty settings",
+                file.string(), failure.what(), aside.string());
         }
     }
     return s;
@@ -128,7 +133,8 @@ bool StoredSettings::Prepare() {
     int tables = PragmaInt(db, "SELECT count(*) FROM sqlite_master");
     if (tables == 0) {
         Exec(db, "PRAGMA journal_mode=WAL");
-        Exec(db, "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
+        Exec(db,
+             "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
         Exec(db, ("PRAGMA application_id=" + std::to_string(kApplicationId)).c_str());
         Exec(db, ("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str());
     } else {
@@ -147,37 +153,45 @@ bool StoredSettings::Prepare() {
 
     sqlite3_stmt* st = nullptr;
     // Naming the columns also checks the table has the shape we expect.
-    Check(db, sqlite3_prepare_v2(db, "SELECT key, kind, value FROM settings", -1, &st, nullptr), "read");
+    Check(db, sqlite3_prepare_v2(db, "SELECT key, kind, value FROM settings", -1, &st, nullptr),
+          "read");
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         const char* key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
         int kind = sqlite3_column_int(st, 1);
         if (key == nullptr) continue;
         switch (kind) {
-            case kInt: values_[key] = sqlite3_column_int(st, 2); break;
-            case kFloat: values_[key] = static_cast<float>(sqlite3_column_double(st, 2)); break;
+            case kInt:
+                values_[key] = sqlite3_column_int(st, 2);
+                break;
+            case kFloat:
+                values_[key] = static_cast<float>(sqlite3_column_double(st, 2));
+                break;
             case kText: {
                 auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
-                values_[key] = std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(st, 2)));
+                values_[key] =
+                    std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(st, 2)));
                 break;
             }
-            default: Log::Warning("stored setting '{}' has an unknown kind {}; ignored", key, kind);
+            default:
+                Log::Warning("stored setting '{}' has an unknown kind {}; ignored", key, kind);
         }
     }
     sqlite3_finalize(st);
     Check(db, rc, "read");
     // A torn page elsewhere in the file would otherwise surface later, at some write.
-    if (std::string ok = [&] {
-            sqlite3_stmt* q = nullptr;
-            Check(db, sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &q, nullptr), "check");
-            std::string result;
-            if (sqlite3_step(q) == SQLITE_ROW) {
-                auto* t = reinterpret_cast<const char*>(sqlite3_column_text(q, 0));
-                result = t ? t : "";
-            }
-            sqlite3_finalize(q);
-            return result;
-        }();
+    if (std::string ok =
+            [&] {
+                sqlite3_stmt* q = nullptr;
+                Check(db, sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &q, nullptr), "check");
+                std::string result;
+                if (sqlite3_step(q) == SQLITE_ROW) {
+                    auto* t = reinterpret_cast<const char*>(sqlite3_column_text(q, 0));
+                    result = t ? t : "";
+                }
+                sqlite3_finalize(q);
+                return result;
+            }();
         ok != "ok") {
         throw OpenFailure("integrity check failed: " + ok, true);
     }
@@ -185,9 +199,10 @@ bool StoredSettings::Prepare() {
     auto prep = [&](const char* sql, sqlite3_stmt** out) {
         Check(db, sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr), sql);
     };
-    prep("INSERT INTO settings(key, kind, value) VALUES(?1, ?2, ?3) "
-         "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
-         &upsert_);
+    prep(
+        "INSERT INTO settings(key, kind, value) VALUES(?1, ?2, ?3) "
+        "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+        &upsert_);
     prep("DELETE FROM settings WHERE key = ?1", &remove_);
     prep("DELETE FROM settings", &clear_);
     return true;
@@ -202,7 +217,9 @@ void StoredSettings::Close() {
     db_ = nullptr;
 }
 
-StoredSettings::~StoredSettings() { Close(); }
+StoredSettings::~StoredSettings() {
+    Close();
+}
 
 int StoredSettings::GetInt(std::string_view key, int fallback) const {
     auto it = values_.find(key);
@@ -225,18 +242,26 @@ std::string StoredSettings::GetString(std::string_view key, std::string_view fal
     return v ? *v : std::string(fallback);
 }
 
-bool StoredSettings::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool StoredSettings::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
-bool StoredSettings::SetInt(std::string_view key, int value) { return Write(key, value); }
-bool StoredSettings::SetFloat(std::string_view key, float value) { return Write(key, value); }
+bool StoredSettings::SetInt(std::string_view key, int value) {
+    return Write(key, value);
+}
+bool StoredSettings::SetFloat(std::string_view key, float value) {
+    return Write(key, value);
+}
 bool StoredSettings::SetString(std::string_view key, std::string_view value) {
     return Write(key, std::string(value));
 }
 
 bool StoredSettings::Write(std::string_view key, const Value& value) {
     auto it = values_.find(key);
-    if (it == values_.end()) values_.emplace(std::string(key), value);
-    else it->second = value;
+    if (it == values_.end())
+        values_.emplace(std::string(key), value);
+    else
+        it->second = value;
     if (db_ == nullptr) return memoryOnly_;
     sqlite3_stmt* st = upsert_;
     sqlite3_reset(st);
@@ -291,7 +316,8 @@ bool StoredSettings::DeleteAll() {
 
 bool StoredSettings::Save() {
     if (db_ == nullptr) return memoryOnly_;
-    return sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) == SQLITE_OK;
+    return sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) ==
+           SQLITE_OK;
 }
 
 }  // namespace lullwick

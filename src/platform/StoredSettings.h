@@ -18,7 +18,7 @@ struct sqlite3_stmt;
 namespace lullwick {
 
 class StoredSettings {
-public:
+  public:
     // Always gives a store. When the file exists but is not a readable settings store (garbage,
     // truncated, another schema), it is renamed to "<file>.unreadable-<timestamp>" and a fresh
     // store is made. When the file cannot be opened at all (no permission, a full disk), nothing
@@ -51,7 +51,7 @@ public:
     const std::optional<std::filesystem::path>& MovedAside() const { return movedAside_; }
     size_t Size() const { return values_.size(); }
 
-private:
+  private:
     using Value = std::variant<int, float, std::string>;
     StoredSettings() = default;
     bool Write(std::string_view key, const Value& value);

@@ -52,9 +52,12 @@ float RotateDelta(float current, float target) {
 
 Vec3 Current(const GameObject& o, TweenKind kind, Space space) {
     switch (kind) {
-        case TweenKind::Scale: return o.LocalScale();
-        case TweenKind::Rotate: return space == Space::World ? o.EulerAngles() : o.LocalEulerAngles();
-        default: return space == Space::World ? o.Position() : o.LocalPosition();
+        case TweenKind::Scale:
+            return o.LocalScale();
+        case TweenKind::Rotate:
+            return space == Space::World ? o.EulerAngles() : o.LocalEulerAngles();
+        default:
+            return space == Space::World ? o.Position() : o.LocalPosition();
     }
 }
 
@@ -97,7 +100,9 @@ void TweenControl::Kill() {
     if (engine_) engine_->Kill(id_);
 }
 
-bool TweenControl::Active() const { return engine_ && engine_->Active(id_); }
+bool TweenControl::Active() const {
+    return engine_ && engine_->Active(id_);
+}
 
 // Requests
 
@@ -134,12 +139,24 @@ uint64_t TweenEngine::Request(GameObject& object, TweenKind kind, bool from, Twe
     return t.id;
 }
 
-uint64_t TweenEngine::MoveTo(GameObject& o, TweenParams p) { return Request(o, TweenKind::Move, false, std::move(p)); }
-uint64_t TweenEngine::MoveFrom(GameObject& o, TweenParams p) { return Request(o, TweenKind::Move, true, std::move(p)); }
-uint64_t TweenEngine::ScaleTo(GameObject& o, TweenParams p) { return Request(o, TweenKind::Scale, false, std::move(p)); }
-uint64_t TweenEngine::ScaleFrom(GameObject& o, TweenParams p) { return Request(o, TweenKind::Scale, true, std::move(p)); }
-uint64_t TweenEngine::RotateTo(GameObject& o, TweenParams p) { return Request(o, TweenKind::Rotate, false, std::move(p)); }
-uint64_t TweenEngine::RotateFrom(GameObject& o, TweenParams p) { return Request(o, TweenKind::Rotate, true, std::move(p)); }
+uint64_t TweenEngine::MoveTo(GameObject& o, TweenParams p) {
+    return Request(o, TweenKind::Move, false, std::move(p));
+}
+uint64_t TweenEngine::MoveFrom(GameObject& o, TweenParams p) {
+    return Request(o, TweenKind::Move, true, std::move(p));
+}
+uint64_t TweenEngine::ScaleTo(GameObject& o, TweenParams p) {
+    return Request(o, TweenKind::Scale, false, std::move(p));
+}
+uint64_t TweenEngine::ScaleFrom(GameObject& o, TweenParams p) {
+    return Request(o, TweenKind::Scale, true, std::move(p));
+}
+uint64_t TweenEngine::RotateTo(GameObject& o, TweenParams p) {
+    return Request(o, TweenKind::Rotate, false, std::move(p));
+}
+uint64_t TweenEngine::RotateFrom(GameObject& o, TweenParams p) {
+    return Request(o, TweenKind::Rotate, true, std::move(p));
+}
 
 uint64_t TweenEngine::ValueTo(GameObject& o, TweenKind kind, std::function<float()> get,
                               std::function<void(float)> set, TweenParams p) {
@@ -227,7 +244,9 @@ void TweenEngine::Kill(uint64_t id) {
     if (Tween* t = Lookup(id)) t->dead = true;
 }
 
-bool TweenEngine::Active(uint64_t id) const { return Lookup(id) != nullptr; }
+bool TweenEngine::Active(uint64_t id) const {
+    return Lookup(id) != nullptr;
+}
 
 TweenEngine::Tween* TweenEngine::Lookup(uint64_t id) const {
     auto it = byId_.find(id);
@@ -291,8 +310,8 @@ void TweenEngine::Begin(Tween& t, GameObject& o) {
         // The replace rule, applied now that the tween starts rather than when it was asked for.
         auto& mine = byObject_[t.objectIndex];
         auto rival = [&](Tween* other) {
-            return other != &t && !other->dead && !other->fluent && other->started && !other->paused &&
-                   other->kind == t.kind && other->target == t.target;
+            return other != &t && !other->dead && !other->fluent && other->started &&
+                   !other->paused && other->kind == t.kind && other->target == t.target;
         };
         for (Tween* other : mine) {
             if (rival(other) && other->from == t.from && other->params == t.params) {
@@ -323,8 +342,10 @@ void TweenEngine::Begin(Tween& t, GameObject& o) {
             for (int i = 0; i < 3; ++i) {
                 if (!t.axis[i]) continue;
                 float d = RotateDelta(cur[i], t.to[i]);
-                if (t.from) t.start[i] = cur[i] + d;
-                else t.end[i] = cur[i] + d;
+                if (t.from)
+                    t.start[i] = cur[i] + d;
+                else
+                    t.end[i] = cur[i] + d;
             }
             break;
         }
@@ -349,7 +370,9 @@ void TweenEngine::Apply(Tween& t, GameObject& o, float progress) {
     float e = Evaluate(t.ease, p);
     // The ends are exact, not start + (end - start) * 1.
     auto mix = [&](int i) {
-        return e == 1 ? t.end[i] : e == 0 ? t.start[i] : math::LerpUnclamped(t.start[i], t.end[i], e);
+        return e == 1   ? t.end[i]
+               : e == 0 ? t.start[i]
+                        : math::LerpUnclamped(t.start[i], t.end[i], e);
     };
     switch (t.kind) {
         case TweenKind::Fade:
@@ -362,8 +385,10 @@ void TweenEngine::Apply(Tween& t, GameObject& o, float progress) {
             float q = p * t.jumps - std::floor(p * t.jumps);
             if (p >= 1) q = 0;
             v.y += t.power * 4 * q * (1 - q);
-            if (t.space == Space::World) o.SetPosition(v);
-            else o.SetLocalPosition(v);
+            if (t.space == Space::World)
+                o.SetPosition(v);
+            else
+                o.SetLocalPosition(v);
             return;
         }
         case TweenKind::Rotate: {
@@ -371,8 +396,10 @@ void TweenEngine::Apply(Tween& t, GameObject& o, float progress) {
             for (int i = 0; i < 3; ++i) {
                 if (t.axis[i]) v[i] = mix(i);
             }
-            if (t.space == Space::World) o.SetEulerAngles(v);
-            else o.SetLocalEulerAngles(v);
+            if (t.space == Space::World)
+                o.SetEulerAngles(v);
+            else
+                o.SetLocalEulerAngles(v);
             return;
         }
         case TweenKind::Move:
@@ -381,9 +408,12 @@ void TweenEngine::Apply(Tween& t, GameObject& o, float progress) {
             for (int i = 0; i < 3; ++i) {
                 if (t.axis[i]) v[i] = mix(i);
             }
-            if (t.kind == TweenKind::Scale) o.SetLocalScale(v);
-            else if (t.space == Space::World) o.SetPosition(v);
-            else o.SetLocalPosition(v);
+            if (t.kind == TweenKind::Scale)
+                o.SetLocalScale(v);
+            else if (t.space == Space::World)
+                o.SetPosition(v);
+            else
+                o.SetLocalPosition(v);
             return;
         }
     }
@@ -407,14 +437,15 @@ void TweenEngine::Complete(Tween& t, GameObject& o) {
     if (t.fluent) {
         if (t.onComplete) {
             auto callback = t.onComplete;  // the callback may kill this tween
-            engine_.Guard(o.Path() + " tween completion", callback);
+            Engine::Guard(callback, [&] { return o.Path() + " tween completion"; });
         }
         return;
     }
     if (t.params.onComplete.empty()) return;
     GameObject* receiver = t.params.onCompleteTarget.Empty() ? &o : t.params.onCompleteTarget.Get();
     if (receiver == nullptr) {
-        Log::Warning("tween on {}: completion {} has no receiver any more", o.Path(), t.params.onComplete);
+        Log::Warning("tween on {}: completion {} has no receiver any more", o.Path(),
+                     t.params.onComplete);
         return;
     }
     std::string op = t.params.onComplete;

@@ -69,10 +69,22 @@ struct TweenParams {
         p.x = v.x, p.y = v.y, p.time = time;
         return p;
     }
-    TweenParams& WithEase(lullwick::Ease e) { ease = e; return *this; }
-    TweenParams& WithDelay(float d) { delay = d; return *this; }
-    TweenParams& WithLoop(LoopType l) { loop = l; return *this; }
-    TweenParams& InLocalSpace() { space = Space::Local; return *this; }
+    TweenParams& WithEase(lullwick::Ease e) {
+        ease = e;
+        return *this;
+    }
+    TweenParams& WithDelay(float d) {
+        delay = d;
+        return *this;
+    }
+    TweenParams& WithLoop(LoopType l) {
+        loop = l;
+        return *this;
+    }
+    TweenParams& InLocalSpace() {
+        space = Space::Local;
+        return *this;
+    }
     TweenParams& WithCompletion(std::string op, ObjectRef target = {}, Arg arg = {}) {
         onComplete = std::move(op), onCompleteTarget = target, onCompleteArg = std::move(arg);
         return *this;
@@ -84,7 +96,7 @@ class TweenEngine;
 
 // A fluent tween, configured right after it is made (before it starts on the next frame).
 class TweenControl {
-public:
+  public:
     TweenControl() = default;
     TweenControl(TweenEngine* engine, uint64_t id) : engine_(engine), id_(id) {}
 
@@ -98,13 +110,13 @@ public:
     bool Active() const;
     uint64_t Id() const { return id_; }
 
-private:
+  private:
     TweenEngine* engine_ = nullptr;
     uint64_t id_ = 0;
 };
 
 class TweenEngine {
-public:
+  public:
     explicit TweenEngine(Engine& engine);
     ~TweenEngine();
     TweenEngine(const TweenEngine&) = delete;
@@ -147,7 +159,7 @@ public:
     // The frame phase.
     void Step();
 
-private:
+  private:
     friend class TweenControl;
     struct Tween;
 

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Recorder.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "Recorder.h"
 
 namespace lullwick {
 namespace {
@@ -39,7 +39,8 @@ Recorder& Add(Engine& e, std::vector<std::string>& j, const char* name) {
 
 const LifecycleCase kCases[] = {
     {"created_before_the_first_frame",
-     [](Engine& e, auto& j) { Add(e, j, "A"); }, 2,
+     [](Engine& e, auto& j) { Add(e, j, "A"); },
+     2,
      {"A:Awake", "A:OnEnable", "-- frame", "A:Start", "A:Update", "A:LateUpdate", "-- frame",
       "A:Update", "A:LateUpdate"}},
     {"awake_batch_awakes_in_creation_order_when_it_closes",
@@ -49,7 +50,8 @@ const LifecycleCase kCases[] = {
          Add(e, j, "B");
          j.push_back("batch closes");
          e.EndAwakeBatch();
-     }, 1,
+     },
+     1,
      {"batch closes", "A:Awake", "A:OnEnable", "B:Awake", "B:OnEnable", "-- frame", "A:Start",
       "B:Start", "A:Update", "B:Update", "A:LateUpdate", "B:LateUpdate"}},
     {"disabled_behaviour_awakes_but_does_not_start_until_enabled",
@@ -60,7 +62,8 @@ const LifecycleCase kCases[] = {
          Add(e, j, "B").onUpdate = [&r](Recorder& self) {
              if (self.Time().FrameCount() == 2) r.SetEnabled(true);
          };
-     }, 3,
+     },
+     3,
      {"A:Awake", "A:OnEnable", "A:OnDisable", "B:Awake", "B:OnEnable", "-- frame", "B:Start",
       "B:Update", "B:LateUpdate", "-- frame", "B:Update", "A:OnEnable", "B:LateUpdate", "-- frame",
       "A:Start", "A:Update", "B:Update", "A:LateUpdate", "B:LateUpdate"}},
@@ -72,15 +75,18 @@ const LifecycleCase kCases[] = {
          Add(e, j, "B").onUpdate = [&o](Recorder& self) {
              if (self.Time().FrameCount() == 1) o.SetActive(true);
          };
-     }, 2,
+     },
+     2,
      {"B:Awake", "B:OnEnable", "-- frame", "B:Start", "B:Update", "A:Awake", "A:OnEnable",
-      "B:LateUpdate", "-- frame", "A:Start", "A:Update", "B:Update", "A:LateUpdate", "B:LateUpdate"}},
+      "B:LateUpdate", "-- frame", "A:Start", "A:Update", "B:Update", "A:LateUpdate",
+      "B:LateUpdate"}},
     {"object_created_mid_frame_updates_from_the_next_frame",
      [](Engine& e, auto& j) {
          Add(e, j, "A").onUpdate = [&e, &j](Recorder& self) {
              if (self.Time().FrameCount() == 1) Add(e, j, "New");
          };
-     }, 2,
+     },
+     2,
      {"A:Awake", "A:OnEnable", "-- frame", "A:Start", "A:Update", "New:Awake", "New:OnEnable",
       "A:LateUpdate", "-- frame", "New:Start", "A:Update", "New:Update", "A:LateUpdate",
       "New:LateUpdate"}},
@@ -90,7 +96,8 @@ const LifecycleCase kCases[] = {
          Add(e, j, "B").onUpdate = [&a, &e](Recorder& self) {
              if (self.Time().FrameCount() == 1) e.Destroy(a.Object());
          };
-     }, 2,
+     },
+     2,
      // A updated before B destroyed it; it gets no late update, then goes at the frame's end.
      {"A:Awake", "A:OnEnable", "B:Awake", "B:OnEnable", "-- frame", "A:Start", "B:Start",
       "A:Update", "B:Update", "B:LateUpdate", "A:OnDisable", "A:OnDestroy", "-- frame", "B:Update",
@@ -104,17 +111,20 @@ const LifecycleCase kCases[] = {
          Add(e, j, "B").onUpdate = [&a](Recorder& self) {
              if (self.Time().FrameCount() == 2) a.Object().SetActive(true);
          };
-     }, 3,
-     {"A:Awake", "A:OnEnable", "B:Awake", "B:OnEnable", "-- frame", "A:Start", "B:Start",
-      "A:Update", "A:OnDisable", "B:Update", "B:LateUpdate", "-- frame", "B:Update", "A:OnEnable",
-      "A:LateUpdate", "B:LateUpdate", "-- frame", "A:Update", "B:Update", "A:LateUpdate", "B:LateUpdate"}},
+     },
+     3,
+     {"A:Awake",  "A:OnEnable",   "B:Awake",      "B:OnEnable",   "-- frame",     "A:Start",
+      "B:Start",  "A:Update",     "A:OnDisable",  "B:Update",     "B:LateUpdate", "-- frame",
+      "B:Update", "A:OnEnable",   "A:LateUpdate", "B:LateUpdate", "-- frame",     "A:Update",
+      "B:Update", "A:LateUpdate", "B:LateUpdate"}},
     {"destroying_a_parent_takes_its_children_parent_first",
      [](Engine& e, auto& j) {
          GameObject& p = e.CreateObject("P");
          p.AddComponent<Recorder>(&j);
          e.CreateObject("C", &p).AddComponent<Recorder>(&j);
          e.Destroy(p);
-     }, 1,
+     },
+     1,
      {"P:Awake", "P:OnEnable", "C:Awake", "C:OnEnable", "-- frame", "P:OnDisable", "P:OnDestroy",
       "C:OnDisable", "C:OnDestroy"}},
 };
@@ -123,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LifecycleOrder, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class Thrower : public Behaviour {
-public:
+  public:
     static constexpr std::string_view kTypeName = "Thrower";
     int updates = 0;
     ObjectRef victim;
@@ -149,7 +159,9 @@ TEST(FrameLoop, HookThatUsesADestroyedObjectIsLoggedAndTheLoopGoesOn) {
     engine.Frame();
     engine.Frame();
     EXPECT_EQ(thrower.updates, 4);
-    EXPECT_EQ(log.Count("Manager (Thrower) Update failed: MissingReference: the object 'Soap' has been destroyed"), 2u);
+    EXPECT_EQ(log.Count("Manager (Thrower) Update failed: MissingReference: the object 'Soap' has "
+                        "been destroyed"),
+              2u);
     // The behaviour after the failing one still updated every frame.
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "After:Update"), 4);
 }
@@ -216,7 +228,8 @@ TEST(FrameLoop, LiveObjectsCopyWithComponentsAndChildren) {
     EXPECT_EQ(copy.LocalPosition(), (Vec3{1, 2, 0}));
     ASSERT_EQ(copy.ChildCount(), 1u);
     EXPECT_NE(copy.GetComponent<Recorder>(), original.GetComponent<Recorder>());
-    EXPECT_THAT(journal, ElementsAreArray({"Coin:Awake", "Coin:OnEnable", "Shine:Awake", "Shine:OnEnable"}));
+    EXPECT_THAT(journal,
+                ElementsAreArray({"Coin:Awake", "Coin:OnEnable", "Shine:Awake", "Shine:OnEnable"}));
 }
 
 TEST(Finding, ByNamePathTagAndTypeInHierarchyOrder) {
@@ -239,7 +252,7 @@ TEST(Finding, ByNamePathTagAndTypeInHierarchyOrder) {
     EXPECT_THAT(engine.FindAllWithTag("Toy"), ElementsAreArray({&remover, &second}));
     EXPECT_EQ(room.FindChild("Candy/remover"), &remover);
     candy.SetActive(false);
-    EXPECT_EQ(engine.Find("remover"), nullptr);          // inactive ones are not found ...
+    EXPECT_EQ(engine.Find("remover"), nullptr);            // inactive ones are not found ...
     EXPECT_EQ(room.FindChild("Candy/remover"), &remover);  // ... except below an object
     EXPECT_EQ(engine.FindObjectOfType<Thrower>(), second.GetComponent<Thrower>());
     second.SetActive(false);

@@ -8,9 +8,10 @@ namespace {
 TEST(Math, AngleHelpers) {
     struct {
         float from, to, delta;
-    } deltas[] = {{0, 90, 90}, {350, 10, 20}, {10, 350, -20}, {0, 180, 180}, {0, -180, 180},
-                  {182.18f, -96, 81.82f}, {0, 720, 0}, {-1080, 0, 0}};
-    for (auto d : deltas) EXPECT_NEAR(math::DeltaAngle(d.from, d.to), d.delta, 1e-3) << d.from << "->" << d.to;
+    } deltas[] = {{0, 90, 90},    {350, 10, 20},          {10, 350, -20}, {0, 180, 180},
+                  {0, -180, 180}, {182.18f, -96, 81.82f}, {0, 720, 0},    {-1080, 0, 0}};
+    for (auto d : deltas)
+        EXPECT_NEAR(math::DeltaAngle(d.from, d.to), d.delta, 1e-3) << d.from << "->" << d.to;
     EXPECT_NEAR(math::PolarAngle({1, 0}), 0, 1e-4);
     EXPECT_NEAR(math::PolarAngle({0, 1}), 90, 1e-4);
     EXPECT_NEAR(math::PolarAngle({-1, 0}), 180, 1e-4);
@@ -31,7 +32,8 @@ TEST(Math, InterpolationClampsAndZeroVectorsStayZero) {
 }
 
 TEST(Math, EulerAnglesRoundTripThroughQuaternions) {
-    for (Vec3 e : {Vec3{0, 0, 56}, Vec3{0, 0, 270}, Vec3{30, 0, 0}, Vec3{10, 20, 30}, Vec3{0, 300, 45}}) {
+    for (Vec3 e :
+         {Vec3{0, 0, 56}, Vec3{0, 0, 270}, Vec3{30, 0, 0}, Vec3{10, 20, 30}, Vec3{0, 300, 45}}) {
         Vec3 back = Quat::Euler(e).EulerAngles();
         for (int i = 0; i < 3; ++i) EXPECT_NEAR(math::DeltaAngle(back[i], e[i]), 0, 1e-3) << i;
     }

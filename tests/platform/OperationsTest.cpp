@@ -10,7 +10,7 @@ namespace lullwick {
 namespace {
 
 class Shower : public Behaviour {
-public:
+  public:
     static constexpr std::string_view kTypeName = "Shower";
     static void Describe(TypeBuilder<Shower>& t) {
         t.Op("ActiveShower", &Shower::ActiveShower)
@@ -30,7 +30,7 @@ public:
 };
 
 class Duck : public Behaviour {
-public:
+  public:
     static constexpr std::string_view kTypeName = "Duck";
     static void Describe(TypeBuilder<Duck>& t) { t.Op("AddDrops", &Duck::Quack); }
     int quacks = 0;
@@ -128,7 +128,8 @@ TEST(Dispatcher, WorkPostedFromOtherThreadsRunsOnTheFrameInOrder) {
     Engine engine;
     std::vector<int> order;
     std::thread worker([&] {
-        for (int i = 0; i < 100; ++i) engine.GetDispatcher().Post([&order, i] { order.push_back(i); });
+        for (int i = 0; i < 100; ++i)
+            engine.GetDispatcher().Post([&order, i] { order.push_back(i); });
     });
     worker.join();
     engine.GetDispatcher().Post([] { throw std::runtime_error("late callback"); });

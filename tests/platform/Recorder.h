@@ -12,7 +12,7 @@ namespace lullwick::test {
 
 // Writes "<object>:<hook>" into a shared journal and runs optional actions inside hooks.
 class Recorder : public Behaviour {
-public:
+  public:
     static constexpr std::string_view kTypeName = "Recorder";
     explicit Recorder(std::vector<std::string>* journal) : journal_(journal) {}
 
@@ -26,7 +26,7 @@ public:
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
 
-private:
+  private:
     void Note(const char* hook) { journal_->push_back(Object().Name() + ":" + hook); }
     void Run(const std::function<void(Recorder&)>& f) {
         if (f) f(*this);

@@ -10,15 +10,19 @@ namespace {
 
 // Records on which frame each step of its sequences ran.
 class Stepper : public Behaviour {
-public:
+  public:
     static constexpr std::string_view kTypeName = "Stepper";
     static void Describe(TypeBuilder<Stepper>& t) {
         t.Op("Blink", &Stepper::Blink);
         t.Op("Mark", &Stepper::Mark);
     }
     std::vector<uint64_t> frames;
+    static inline int allMarks = 0;  // readable after the behaviour is gone
 
-    void Mark() { frames.push_back(Time().FrameCount()); }
+    void Mark() {
+        frames.push_back(Time().FrameCount());
+        ++allMarks;
+    }
 
     Sequence<> WaitThenMark(float seconds) {
         co_await Wait(seconds);
@@ -131,9 +135,10 @@ TEST_F(SequenceEnds, WithTheObjectsDeactivationOrDestructionButNotWithDisabling)
     object.SetActive(true);  // nothing restarts by itself
     stepper.SetEnabled(true);
     stepper.StartSequence("Blink");
+    int marks = Stepper::allMarks;
     engine.Destroy(object);
     Frames(3);  // a marked object's sequences take no further steps
-    EXPECT_EQ(stepper.frames.size(), 6u);
+    EXPECT_EQ(Stepper::allMarks, marks);
     EXPECT_EQ(engine.Sequences().Running(), 0u);
 }
 

@@ -82,7 +82,8 @@ TEST_F(StoredSettingsTest, UnreadableStoresAreMovedAsideAndTheGameStartsEmpty) {
          [](const fs::path& p) {
              {
                  auto s = StoredSettings::Open(p);
-                 for (int i = 0; i < 2000; ++i) s->SetString("key" + std::to_string(i), std::string(100, 'v'));
+                 for (int i = 0; i < 2000; ++i)
+                     s->SetString("key" + std::to_string(i), std::string(100, 'v'));
                  s->Save();
              }
              fs::resize_file(p, fs::file_size(p) / 2);
@@ -91,7 +92,8 @@ TEST_F(StoredSettingsTest, UnreadableStoresAreMovedAsideAndTheGameStartsEmpty) {
          [](const fs::path& p) {
              sqlite3* db = nullptr;
              sqlite3_open(p.c_str(), &db);
-             sqlite3_exec(db, "CREATE TABLE scores(name TEXT, points INTEGER)", nullptr, nullptr, nullptr);
+             sqlite3_exec(db, "CREATE TABLE scores(name TEXT, points INTEGER)", nullptr, nullptr,
+                          nullptr);
              sqlite3_close(db);
          }},
     };
@@ -104,7 +106,8 @@ TEST_F(StoredSettingsTest, UnreadableStoresAreMovedAsideAndTheGameStartsEmpty) {
         auto s = StoredSettings::Open(f);
         ASSERT_TRUE(s->MovedAside().has_value());
         EXPECT_TRUE(fs::exists(*s->MovedAside()));
-        EXPECT_NE(s->MovedAside()->filename().string().find("settings.db.unreadable-"), std::string::npos);
+        EXPECT_NE(s->MovedAside()->filename().string().find("settings.db.unreadable-"),
+                  std::string::npos);
         ASSERT_EQ(log.Lines().size(), 1u);
         EXPECT_NE(log.Lines()[0].find(f.string()), std::string::npos);
         EXPECT_NE(log.Lines()[0].find(s->MovedAside()->string()), std::string::npos);
@@ -150,7 +153,8 @@ TEST_F(StoredSettingsTest, AKilledWriterLosesNothingThatWasWritten) {
             auto s = StoredSettings::Open(folder.folder->SettingsFile());
             int start = s->GetInt("TotalCoin");
             for (int i = start + 1;; ++i) {
-                if (!s->SetInt("TotalCoin", i) || !s->SetFloat("SkillBarValue", i * 0.001f)) _exit(4);
+                if (!s->SetInt("TotalCoin", i) || !s->SetFloat("SkillBarValue", i * 0.001f))
+                    _exit(4);
                 if (write(pipeFds[1], &i, sizeof i) != sizeof i) _exit(5);
             }
         }
@@ -159,7 +163,8 @@ TEST_F(StoredSettingsTest, AKilledWriterLosesNothingThatWasWritten) {
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself with " << WEXITSTATUS(status);
+        ASSERT_TRUE(WIFSIGNALED(status))
+            << "the writer stopped by itself with " << WEXITSTATUS(status);
         int last = 0, v;
         while (read(pipeFds[0], &v, sizeof v) == sizeof v) last = v;
         close(pipeFds[0]);
@@ -194,7 +199,8 @@ TEST_F(StoredSettingsTest, ASecondProcessOnTheSameDataFolderRefusesToStart) {
     (void)!read(pipeFds[0], buf, sizeof buf - 1);
     close(pipeFds[0]);
     std::string msg = buf;
-    EXPECT_NE(msg.find("another Lullwick (process " + std::to_string(getpid()) + ") is using the data folder"),
+    EXPECT_NE(msg.find("another Lullwick (process " + std::to_string(getpid()) +
+                       ") is using the data folder"),
               std::string::npos)
         << msg;
     held.folder.reset();  // released: now a new start gets it

@@ -8,7 +8,7 @@ namespace lullwick {
 namespace {
 
 class Listener : public Behaviour {
-public:
+  public:
     static constexpr std::string_view kTypeName = "Listener";
     static void Describe(TypeBuilder<Listener>& t) {
         t.Op("Arrived", &Listener::Arrived).Op("Count", &Listener::Count);
@@ -38,7 +38,9 @@ struct Tweens : ::testing::Test {
 
 TEST_F(Tweens, MoveEndsExactlyOnItsTargetAndFollowsItsEasing) {
     soap.SetPosition({0, 0, 0});
-    tweens.MoveTo(soap, TweenParams::To({5.14f, -0.425f, 0}, 1).WithEase(Ease::InOutQuad).WithCompletion("Arrived"));
+    tweens.MoveTo(soap, TweenParams::To({5.14f, -0.425f, 0}, 1)
+                            .WithEase(Ease::InOutQuad)
+                            .WithCompletion("Arrived"));
     Frames(30);
     EXPECT_NEAR(soap.Position().x, 5.14f * Evaluate(Ease::InOutQuad, 0.5f), 1e-4);
     Frames(30);
@@ -63,7 +65,8 @@ TEST_F(Tweens, NamedAxesOnlyTouchThoseAxes) {
 
 TEST_F(Tweens, DelayCountsFromTheRequestAndFromTweensSwapEnds) {
     soap.SetLocalScale({1, 1, 1});
-    tweens.ScaleFrom(soap, TweenParams::To2D({0.7f, 0.7f}, 0.5f).WithDelay(0.5f).WithEase(Ease::Linear));
+    tweens.ScaleFrom(soap,
+                     TweenParams::To2D({0.7f, 0.7f}, 0.5f).WithDelay(0.5f).WithEase(Ease::Linear));
     Frames(29);
     EXPECT_EQ(soap.LocalScale().x, 1);  // still waiting
     Frames(1);
@@ -75,9 +78,12 @@ TEST_F(Tweens, DelayCountsFromTheRequestAndFromTweensSwapEnds) {
 TEST_F(Tweens, LoopRestartsAndPingPongComesBackReportingEveryLeg) {
     GameObject& arrow = engine.CreateObject("Arrow");
     auto& arrowListener = arrow.AddComponent<Listener>();
-    tweens.MoveTo(arrow, TweenParams::To({1, 0, 0}, 0.5f).WithEase(Ease::Linear).WithLoop(LoopType::PingPong)
+    tweens.MoveTo(arrow, TweenParams::To({1, 0, 0}, 0.5f)
+                             .WithEase(Ease::Linear)
+                             .WithLoop(LoopType::PingPong)
                              .WithCompletion("Arrived"));
-    tweens.MoveTo(soap, TweenParams::To({1, 0, 0}, 0.5f).WithEase(Ease::Linear).WithLoop(LoopType::Loop));
+    tweens.MoveTo(soap,
+                  TweenParams::To({1, 0, 0}, 0.5f).WithEase(Ease::Linear).WithLoop(LoopType::Loop));
     Frames(45);
     EXPECT_NEAR(arrow.Position().x, 0.5f, 1e-4);  // halfway back
     EXPECT_NEAR(soap.Position().x, 0.5f, 1e-4);   // halfway through the second run
@@ -96,7 +102,8 @@ TEST_F(Tweens, ANewTweenOfTheSameKindReplacesOneWithOtherArguments) {
     Frames(1);
     EXPECT_EQ(tweens.CountOn(soap), 1u);
     // Other arguments: the new one takes over when it starts, not when it is asked for.
-    tweens.ScaleTo(soap, TweenParams::To2D({1, 0.9f}, 1).WithDelay(0.5f).WithLoop(LoopType::PingPong));
+    tweens.ScaleTo(soap,
+                   TweenParams::To2D({1, 0.9f}, 1).WithDelay(0.5f).WithLoop(LoopType::PingPong));
     Frames(10);
     EXPECT_EQ(tweens.CountOn(soap), 2u);
     Frames(20);
@@ -131,14 +138,16 @@ TEST_F(Tweens, PauseHoldsOnlyTheTweensRunningAtThatMoment) {
 TEST_F(Tweens, RotationsTakeTheShortWayPlusTheTurnsTheTargetNames) {
     struct Case {
         float from, to, halfway;
-    } cases[] = {{-177.82f, -96, -136.91f}, {-177.82f, -260, -218.91f}, {0, -1080, -540}, {0, 90, 45}};
+    } cases[] = {
+        {-177.82f, -96, -136.91f}, {-177.82f, -260, -218.91f}, {0, -1080, -540}, {0, 90, 45}};
     for (Case c : cases) {
         Engine e;
         GameObject& nozzle = e.CreateObject("Nozel");
         nozzle.SetEulerAngles({0, 0, c.from});
         e.Tweens().RotateTo(nozzle, TurnZ(c.to, 1, Ease::Linear));
         for (int i = 0; i < 30; ++i) e.Frame();
-        EXPECT_NEAR(math::DeltaAngle(nozzle.EulerAngles().z, c.halfway), 0, 1e-2) << c.from << "->" << c.to;
+        EXPECT_NEAR(math::DeltaAngle(nozzle.EulerAngles().z, c.halfway), 0, 1e-2)
+            << c.from << "->" << c.to;
         for (int i = 0; i < 30; ++i) e.Frame();
         EXPECT_NEAR(math::DeltaAngle(nozzle.EulerAngles().z, c.to), 0, 1e-3);
     }
@@ -168,7 +177,9 @@ TEST_F(Tweens, FluentTweensDefaultToOutQuadAndCompleteAfterTheirLoops) {
     EXPECT_NEAR(soap.LocalPosition().x, 2 * Evaluate(Ease::OutQuad, 0.5f), 1e-4);
     Frames(30);
     EXPECT_EQ(done, 1);
-    tweens.Scale(soap, {1.2f, 1.2f, 1}, 0.5f).SetLoops(2, LoopType::PingPong).OnComplete([&] { ++done; });
+    tweens.Scale(soap, {1.2f, 1.2f, 1}, 0.5f).SetLoops(2, LoopType::PingPong).OnComplete([&] {
+        ++done;
+    });
     Frames(30);
     EXPECT_EQ(done, 1);
     Frames(30);
