@@ -7,7 +7,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <stdexcept>
 #include <type_traits>
+#include <typeindex>
 #include <variant>
 #include <vector>
 
@@ -44,7 +46,8 @@ struct Operation {
 
 class TypeInfo {
   public:
-    explicit TypeInfo(std::string name) : name_(std::move(name)) {}
+    TypeInfo(std::string name, std::type_index cppType) : name_(std::move(name)), cppType_(cppType) {}
+    std::type_index CppType() const { return cppType_; }
     const std::string& Name() const { return name_; }
     const Operation* FindOperation(std::string_view name) const;
     const std::vector<Operation>& Operations() const { return operations_; }
@@ -57,6 +60,7 @@ class TypeInfo {
 
   private:
     std::string name_;
+    std::type_index cppType_;
     std::vector<Operation> operations_;
 };
 
@@ -163,8 +167,14 @@ class TypeRegistry {
     template <class T>
     const TypeInfo& RegisterSlow() {
         std::string name(T::kTypeName);
-        if (const TypeInfo* existing = Find(name)) return *existing;
-        auto info = std::make_unique<TypeInfo>(name);
+        if (const TypeInfo* existing = Find(name)) {
+            // Scene files name types: two classes under one name would load the wrong one.
+            if (existing->CppType() != std::type_index(typeid(T))) {
+                throw std::logic_error("two component types are both named " + name);
+            }
+            return *existing;
+        }
+        auto info = std::make_unique<TypeInfo>(name, std::type_index(typeid(T)));
         info->isBehaviour = std::is_base_of_v<Behaviour, T>;
         if constexpr (std::is_copy_constructible_v<T>) {
             info->clone = [](const Component& c) -> std::unique_ptr<Component> {
