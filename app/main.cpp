@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     auto acquired = DataFolder::Acquire(dataDir);
     if (!acquired.folder) {
         std::fprintf(stderr, "lullwick: %s\n", acquired.error.c_str());
-        return 1;
+        return 2;  // it cannot run as asked; 1 is kept for a failed script expectation
     }
     auto settings = StoredSettings::Open(acquired.folder->SettingsFile());
 

@@ -58,13 +58,13 @@ size_t Behaviour::RunningSequences() const {
 
 void Behaviour::Invoke(std::string_view operation, float delay, Arg arg) {
     const Operation& op = RequireOperation(operation);
-    if (!Fits(op.arg, arg)) op.Call(*this, arg);  // throws the argument error
+    op.CheckArgument(*this, arg);
     GetEngine().Calls().Add(*this, op, std::move(arg), delay, -1);
 }
 
 void Behaviour::InvokeRepeating(std::string_view operation, float delay, float interval, Arg arg) {
     const Operation& op = RequireOperation(operation);
-    if (!Fits(op.arg, arg)) op.Call(*this, arg);
+    op.CheckArgument(*this, arg);
     GetEngine().Calls().Add(*this, op, std::move(arg), delay, interval < 0 ? 0 : interval);
 }
 

@@ -80,6 +80,7 @@ void Engine::Register(GameObject& object, GameObject* parent) {
     if (owned_.size() <= object.id_.index) owned_.resize(object.id_.index + 1);
     owned_[object.id_.index].reset(&object);
     if (parent != nullptr) {
+        object.marked_ = parent->marked_;  // a child of a dying object dies with it
         object.parent_ = parent;
         object.scene_ = parent->scene_;
         parent->children_.push_back(&object);
@@ -97,7 +98,9 @@ void Engine::OnComponentAttached(Component& c) {
     if (!c.isBehaviour_) return;
     auto& b = static_cast<Behaviour&>(c);
     behaviours_.push_back(&b);
-    if (batchDepth_ > 0) {
+    if (b.Object().marked_) {
+        b.marked_ = true;  // added to a dying object: it never wakes
+    } else if (batchDepth_ > 0) {
         pendingAwake_.push_back(&b);
     } else if (b.Object().ActiveInHierarchy()) {
         AwakeAndEnable(b);
@@ -414,27 +417,40 @@ void Engine::FlushDestroys() {
 }
 
 void Engine::DestroyNow(GameObject& root) {
-    // Hooks first, for the whole tree, while every object is still in place.
+    auto subtree = [&root] {
+        std::vector<GameObject*> out;
+        std::vector<GameObject*> stack{&root};
+        while (!stack.empty()) {
+            GameObject* o = stack.back();
+            stack.pop_back();
+            out.push_back(o);
+            for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
+                stack.push_back(*it);
+        }
+        return out;
+    };
+    // Hooks first, for the whole tree, while every object is still in place. A hook may give a
+    // dying object new children; they go with it, so the tree is walked until nothing is new.
     std::vector<GameObject*> order;
-    std::vector<GameObject*> stack{&root};
-    while (!stack.empty()) {
-        GameObject* o = stack.back();
-        stack.pop_back();
-        order.push_back(o);
-        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
-    }
-    for (GameObject* o : order) {
-        tweens_.Stop(*o);
-        for (size_t i = 0; i < o->components_.size(); ++i) {
-            Component* c = o->components_[i].get();
-            if (!c->isBehaviour_) continue;
-            auto& b = static_cast<Behaviour&>(*c);
-            DisableBehaviour(b);
-            sequences_.StopOwner(&b);
-            calls_.Cancel(b);
-            if (b.awoken_)
-                Guard([&] { b.OnDestroy(); }, [&] { return b.Describe() + " OnDestroy"; });
-            b.marked_ = true;
+    for (bool fresh = true; fresh;) {
+        fresh = false;
+        order = subtree();
+        for (GameObject* o : order) {
+            if (o->hooksDone_) continue;
+            fresh = true;
+            o->hooksDone_ = o->marked_ = true;
+            tweens_.Stop(*o);
+            for (size_t i = 0; i < o->components_.size(); ++i) {
+                Component* c = o->components_[i].get();
+                if (!c->isBehaviour_) continue;
+                auto& b = static_cast<Behaviour&>(*c);
+                DisableBehaviour(b);
+                sequences_.StopOwner(&b);
+                calls_.Cancel(b);
+                if (b.awoken_)
+                    Guard([&] { b.OnDestroy(); }, [&] { return b.Describe() + " OnDestroy"; });
+                b.marked_ = true;
+            }
         }
     }
     DetachFromParent(root);

@@ -125,7 +125,7 @@ class Engine {
     // handler stops and the game goes on. Returns false when `fn` threw. The description is
     // only built on failure: this sits on the path of every Update.
     template <class Fn, class Describe>
-        requires std::invocable<Fn&> && std::invocable<Describe&>
+    requires std::invocable<Fn&> && std::invocable<Describe&>
     static bool Guard(Fn&& fn, Describe&& describe) {
         try {
             fn();

@@ -50,6 +50,13 @@ void GameObject::SetSiblingIndex(int index) {
 
 void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     if (parent == parent_) return;
+    if (marked_ || (parent != nullptr && parent->marked_)) {
+        // Moving an object into or out of a tree that is being destroyed would leave one side
+        // pointing at freed objects at the end of the frame.
+        Log::Warning("'{}' is being destroyed and keeps its parent",
+                     marked_ ? Path() : parent->Path());
+        return;
+    }
     if (parent != nullptr && (parent == this || parent->IsChildOf(*this))) {
         throw OperationError("'" + Path() + "' cannot become a child of its own descendant");
     }

@@ -143,6 +143,7 @@ class GameObject {
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool marked_ = false;
+    bool hooksDone_ = false;  // OnDisable/OnDestroy ran: it is being taken apart
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     Vec3 localPosition_;

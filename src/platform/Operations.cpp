@@ -44,11 +44,15 @@ bool Fits(ArgType wanted, const Arg& arg) {
     return wanted == ArgType::Float && got == ArgType::Int;
 }
 
-void Operation::Call(Behaviour& target, const Arg& a) const {
+void Operation::CheckArgument(const Behaviour& target, const Arg& a) const {
     if (!Fits(arg, a)) {
         throw OperationError(fmt::format("{}.{} takes {}, not {}", target.TypeName(), name,
                                          ArgTypeName(arg), ArgTypeName(TypeOf(a))));
     }
+}
+
+void Operation::Call(Behaviour& target, const Arg& a) const {
+    CheckArgument(target, a);
     invoke(target, a);
 }
 

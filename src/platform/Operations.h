@@ -5,9 +5,9 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <stdexcept>
 #include <type_traits>
 #include <typeindex>
 #include <variant>
@@ -42,11 +42,14 @@ struct Operation {
 
     // Calls it on `target`; throws OperationError when the argument does not fit.
     void Call(Behaviour& target, const Arg& arg) const;
+    // Throws the same error without calling.
+    void CheckArgument(const Behaviour& target, const Arg& arg) const;
 };
 
 class TypeInfo {
   public:
-    TypeInfo(std::string name, std::type_index cppType) : name_(std::move(name)), cppType_(cppType) {}
+    TypeInfo(std::string name, std::type_index cppType)
+        : name_(std::move(name)), cppType_(cppType) {}
     std::type_index CppType() const { return cppType_; }
     const std::string& Name() const { return name_; }
     const Operation* FindOperation(std::string_view name) const;

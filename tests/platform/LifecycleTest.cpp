@@ -232,6 +232,46 @@ TEST(FrameLoop, LiveObjectsCopyWithComponentsAndChildren) {
                 ElementsAreArray({"Coin:Awake", "Coin:OnEnable", "Shine:Awake", "Shine:OnEnable"}));
 }
 
+TEST(FrameLoop, ABehaviourRemovingItselfFinishesItsCallbackAndGetsNoFurtherEvents) {
+    Engine engine;
+    std::vector<std::string> journal;
+    Recorder& r = Add(engine, journal, "Soap");
+    r.onUpdate = [&journal](Recorder& self) {
+        self.Object().RemoveComponent<Recorder>();
+        journal.push_back("still running");
+    };
+    engine.Frame();
+    engine.Frame();
+    EXPECT_THAT(journal,
+                ElementsAreArray({"Soap:Awake", "Soap:OnEnable", "Soap:Start", "Soap:Update",
+                                  "still running", "Soap:OnDisable", "Soap:OnDestroy"}));
+    EXPECT_EQ(engine.Find("Soap")->GetComponent<Recorder>(), nullptr);
+}
+
+class Spawner : public Behaviour {
+  public:
+    static constexpr std::string_view kTypeName = "Spawner";
+    void OnDestroy() override {
+        // Leaves a spark behind, under itself and at the root.
+        GetEngine().CreateObject("Spark", &Object());
+        GetEngine().CreateObject("Loose");
+        Object().SetParent(nullptr);  // refused: it is being destroyed
+    }
+};
+
+TEST(FrameLoop, ObjectsMadeByOnDestroyUnderTheDyingObjectGoWithIt) {
+    Log::SetStderr(false);
+    Engine engine;
+    GameObject& parent = engine.CreateObject("Basket");
+    engine.CreateObject("Ball", &parent).AddComponent<Spawner>();
+    size_t before = engine.ObjectCount();
+    engine.Destroy(parent);
+    engine.Frame();
+    EXPECT_EQ(engine.ObjectCount(), before - 2 + 1);  // Basket, Ball and Spark gone; Loose stays
+    EXPECT_NE(engine.Find("Loose"), nullptr);
+    engine.Frame();
+}
+
 TEST(Finding, ByNamePathTagAndTypeInHierarchyOrder) {
     Engine engine;
     GameObject& room = engine.CreateObject("Room");
