@@ -392,11 +392,7 @@ void Engine::FlushDestroys() {
             if (o.marked_) continue;  // goes with its object below
             if (c->isBehaviour_) {
                 auto& b = static_cast<Behaviour&>(*c);
-                DisableBehaviour(b);
-                sequences_.StopOwner(&b);
-                calls_.Cancel(b);
-                if (b.awoken_)
-                    Guard([&] { b.OnDestroy(); }, [&] { return b.Describe() + " OnDestroy"; });
+                EndBehaviour(b);
                 std::replace(behaviours_.begin(), behaviours_.end(), &b,
                              static_cast<Behaviour*>(nullptr));
                 sweepBehaviours_ = true;
@@ -414,6 +410,15 @@ void Engine::FlushDestroys() {
         sweepBehaviours_ = false;
     }
     unloadedScenes_.clear();
+}
+
+// The last hooks of a behaviour that is going: OnDisable if it was enabled, OnDestroy if it ever
+// woke; its sequences and delayed calls end first.
+void Engine::EndBehaviour(Behaviour& b) {
+    DisableBehaviour(b);
+    sequences_.StopOwner(&b);
+    calls_.Cancel(b);
+    if (b.awoken_) Guard([&] { b.OnDestroy(); }, [&] { return b.Describe() + " OnDestroy"; });
 }
 
 void Engine::DestroyNow(GameObject& root) {
@@ -444,11 +449,7 @@ void Engine::DestroyNow(GameObject& root) {
                 Component* c = o->components_[i].get();
                 if (!c->isBehaviour_) continue;
                 auto& b = static_cast<Behaviour&>(*c);
-                DisableBehaviour(b);
-                sequences_.StopOwner(&b);
-                calls_.Cancel(b);
-                if (b.awoken_)
-                    Guard([&] { b.OnDestroy(); }, [&] { return b.Describe() + " OnDestroy"; });
+                EndBehaviour(b);
                 b.marked_ = true;
             }
         }

@@ -163,6 +163,7 @@ class Engine {
     void RunUpdates(bool late);
     void RunTimedDestroys();
     void FlushDestroys();
+    void EndBehaviour(Behaviour& b);
     void DestroyNow(GameObject& object);
     void DetachFromParent(GameObject& object);
     GameObject& CloneTree(const GameObject& original, GameObject* parent);

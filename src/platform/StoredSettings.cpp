@@ -256,6 +256,18 @@ bool StoredSettings::SetString(std::string_view key, std::string_view value) {
     return Write(key, std::string(value));
 }
 
+// Runs one bound statement as its own transaction: committed when this returns true.
+bool StoredSettings::Commit(sqlite3_stmt* st, const char* verb, std::string_view key) {
+    int rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    if (rc != SQLITE_DONE) {
+        Log::Error("stored settings: {} '{}' failed: {}", verb, key, sqlite3_errmsg(db_));
+        return false;
+    }
+    return true;
+}
+
 bool StoredSettings::Write(std::string_view key, const Value& value) {
     auto it = values_.find(key);
     if (it == values_.end())
@@ -263,55 +275,33 @@ bool StoredSettings::Write(std::string_view key, const Value& value) {
     else
         it->second = value;
     if (db_ == nullptr) return memoryOnly_;
-    sqlite3_stmt* st = upsert_;
-    sqlite3_reset(st);
-    sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     if (auto* i = std::get_if<int>(&value)) {
-        sqlite3_bind_int(st, 2, kInt);
-        sqlite3_bind_int(st, 3, *i);
+        sqlite3_bind_int(upsert_, 2, kInt);
+        sqlite3_bind_int(upsert_, 3, *i);
     } else if (auto* f = std::get_if<float>(&value)) {
-        sqlite3_bind_int(st, 2, kFloat);
-        sqlite3_bind_double(st, 3, *f);
+        sqlite3_bind_int(upsert_, 2, kFloat);
+        sqlite3_bind_double(upsert_, 3, *f);
     } else {
-        const auto& s = std::get<std::string>(value);
-        sqlite3_bind_int(st, 2, kText);
-        sqlite3_bind_text(st, 3, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+        const auto& text = std::get<std::string>(value);
+        sqlite3_bind_int(upsert_, 2, kText);
+        sqlite3_bind_text(upsert_, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
     }
-    int rc = sqlite3_step(st);
-    sqlite3_reset(st);
-    if (rc != SQLITE_DONE) {
-        Log::Error("stored setting '{}' could not be written: {}", key, sqlite3_errmsg(db_));
-        return false;
-    }
-    return true;
+    return Commit(upsert_, "writing", key);
 }
 
 bool StoredSettings::DeleteKey(std::string_view key) {
     auto it = values_.find(key);
     if (it != values_.end()) values_.erase(it);
     if (db_ == nullptr) return memoryOnly_;
-    sqlite3_reset(remove_);
     sqlite3_bind_text(remove_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    int rc = sqlite3_step(remove_);
-    sqlite3_reset(remove_);
-    if (rc != SQLITE_DONE) {
-        Log::Error("stored setting '{}' could not be deleted: {}", key, sqlite3_errmsg(db_));
-        return false;
-    }
-    return true;
+    return Commit(remove_, "deleting", key);
 }
 
 bool StoredSettings::DeleteAll() {
     values_.clear();
     if (db_ == nullptr) return memoryOnly_;
-    sqlite3_reset(clear_);
-    int rc = sqlite3_step(clear_);
-    sqlite3_reset(clear_);
-    if (rc != SQLITE_DONE) {
-        Log::Error("stored settings could not be cleared: {}", sqlite3_errmsg(db_));
-        return false;
-    }
-    return true;
+    return Commit(clear_, "clearing", "every key");
 }
 
 bool StoredSettings::Save() {

@@ -55,6 +55,7 @@ class StoredSettings {
     using Value = std::variant<int, float, std::string>;
     StoredSettings() = default;
     bool Write(std::string_view key, const Value& value);
+    bool Commit(sqlite3_stmt* statement, const char* verb, std::string_view key);
     bool Prepare();
     void Close();
 

@@ -169,49 +169,44 @@ uint64_t TweenEngine::ValueTo(GameObject& o, TweenKind kind, std::function<float
     return id;
 }
 
-TweenControl TweenEngine::Scale(GameObject& o, Vec3 target, float duration) {
-    Tween& t = Make(o, TweenKind::Scale, true);
-    t.space = Space::Local;
+TweenControl TweenEngine::Fluent(GameObject& o, TweenKind kind, Space space, Vec3 target,
+                                 float duration) {
+    Tween& t = Make(o, kind, true);
+    t.space = space;
     t.to = target;
     t.duration = duration;
     return {this, t.id};
+}
+
+TweenControl TweenEngine::Scale(GameObject& o, Vec3 target, float duration) {
+    return Fluent(o, TweenKind::Scale, Space::Local, target, duration);
 }
 
 TweenControl TweenEngine::LocalMove(GameObject& o, Vec3 target, float duration) {
-    Tween& t = Make(o, TweenKind::Move, true);
-    t.space = Space::Local;
-    t.to = target;
-    t.duration = duration;
-    return {this, t.id};
+    return Fluent(o, TweenKind::Move, Space::Local, target, duration);
 }
 
 TweenControl TweenEngine::Move(GameObject& o, Vec3 target, float duration) {
-    Tween& t = Make(o, TweenKind::Move, true);
-    t.to = target;
-    t.duration = duration;
-    return {this, t.id};
+    return Fluent(o, TweenKind::Move, Space::World, target, duration);
 }
 
 TweenControl TweenEngine::Jump(GameObject& o, Vec3 target, float power, int count, float duration,
                                Space space) {
-    Tween& t = Make(o, TweenKind::Jump, true);
-    t.space = space;
-    t.to = target;
+    TweenControl control = Fluent(o, TweenKind::Jump, space, target, duration);
+    Tween& t = *byId_[control.Id()];
     t.power = power;
     t.jumps = std::max(count, 1);
-    t.duration = duration;
-    return {this, t.id};
+    return control;
 }
 
 TweenControl TweenEngine::Float(GameObject& o, TweenKind kind, std::function<float()> get,
                                 std::function<void(float)> set, float target, float duration) {
-    Tween& t = Make(o, kind, true);
+    TweenControl control = Fluent(o, kind, Space::Local, {target, 0, 0}, duration);
+    Tween& t = *byId_[control.Id()];
     t.get = std::move(get);
     t.set = std::move(set);
-    t.to = {target, 0, 0};
     t.axis[1] = t.axis[2] = false;
-    t.duration = duration;
-    return {this, t.id};
+    return control;
 }
 
 // Control per object

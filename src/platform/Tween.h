@@ -164,6 +164,8 @@ class TweenEngine {
     struct Tween;
 
     Tween& Make(GameObject& object, TweenKind kind, bool fluent);
+    TweenControl Fluent(GameObject& object, TweenKind kind, Space space, Vec3 target,
+                        float duration);
     uint64_t Request(GameObject& object, TweenKind kind, bool from, TweenParams params);
     Tween* Lookup(uint64_t id) const;
     void StepOne(Tween& t);
