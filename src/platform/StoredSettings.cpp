@@ -152,9 +152,13 @@ bool StoredSettings::Prepare() {
     Exec(db, "PRAGMA synchronous=NORMAL");
 
     sqlite3_stmt* st = nullptr;
-    // Naming the columns also checks the table has the shape we expect.
-    Check(db, sqlite3_prepare_v2(db, "SELECT key, kind, value FROM settings", -1, &st, nullptr),
-          "read");
+    // Naming the columns also checks the table has the shape we expect: a plain SQL error here
+    // means another schema, not trouble around the file.
+    if (int rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM settings", -1, &st, nullptr);
+        rc != SQLITE_OK) {
+        throw OpenFailure(std::string("read: ") + sqlite3_errmsg(db),
+                          IsFileFault(rc) || (rc & 0xff) == SQLITE_ERROR);
+    }
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         const char* key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));

@@ -88,6 +88,16 @@ TEST_F(StoredSettingsTest, UnreadableStoresAreMovedAsideAndTheGameStartsEmpty) {
              }
              fs::resize_file(p, fs::file_size(p) / 2);
          }},
+        {"our mark on another table",
+         [](const fs::path& p) {
+             sqlite3* db = nullptr;
+             sqlite3_open(p.c_str(), &db);
+             sqlite3_exec(db,
+                          "CREATE TABLE settings(name TEXT); PRAGMA application_id=1280071499; "
+                          "PRAGMA user_version=1",
+                          nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+         }},
         {"foreign schema",
          [](const fs::path& p) {
              sqlite3* db = nullptr;
