@@ -111,8 +111,12 @@ void Engine::EndAwakeBatch() {
     if (batchDepth_ == 0 || --batchDepth_ > 0) return;
     auto pending = std::exchange(pendingAwake_, {});
     for (Behaviour* b : pending) {
-        // Skip ones destroyed or deactivated while the batch was open; they awake later.
-        if (b->MarkedForDestroy() || b->awoken_ || !b->Object().ActiveInHierarchy()) continue;
+        // Skip ones destroyed (an earlier Awake may have destroyed a duplicate of a kept-alive
+        // object, this one's object included) or deactivated while the batch was open; the
+        // deactivated ones awake when they are activated.
+        if (b->MarkedForDestroy() || b->Object().marked_ || b->awoken_ ||
+            !b->Object().ActiveInHierarchy())
+            continue;
         AwakeAndEnable(*b);
     }
 }
@@ -154,6 +158,7 @@ void Engine::Activate(std::vector<GameObject*>& changed, bool nowActive) {
             Component* c = o->components_[i].get();
             if (!c->isBehaviour_ || c->marked_) continue;
             auto& b = static_cast<Behaviour&>(*c);
+            if (nowActive && o->marked_) break;  // an earlier hook destroyed the object
             if (nowActive) {
                 if (!b.awoken_) {
                     if (batchDepth_ == 0) AwakeAndEnable(b);

@@ -232,6 +232,45 @@ TEST(FrameLoop, LiveObjectsCopyWithComponentsAndChildren) {
                 ElementsAreArray({"Coin:Awake", "Coin:OnEnable", "Shine:Awake", "Shine:OnEnable"}));
 }
 
+// The kept-alive pattern: a sound keeper that survives scene loads, and a scene that brings
+// its own copy each time it loads again.
+class Keeper : public Behaviour {
+  public:
+    static constexpr std::string_view kTypeName = "Keeper";
+    void Awake() override {
+        for (Keeper* k : GetEngine().FindObjectsOfType<Keeper>()) {
+            if (k != this && k->Awoken()) {
+                GetEngine().Destroy(Object());  // the later duplicate goes
+                return;
+            }
+        }
+        GetEngine().DontDestroyOnLoad(Object());
+    }
+};
+
+TEST(FrameLoop, ALaterDuplicateOfAKeptObjectRunsNoHookAfterTheAwakeThatDestroysIt) {
+    Engine engine;
+    std::vector<std::string> journal;
+    auto load = [&] {
+        engine.BeginAwakeBatch();
+        GameObject& music = engine.CreateObject("Music");
+        music.AddComponent<Keeper>();
+        music.AddComponent<Recorder>(&journal);
+        engine.EndAwakeBatch();
+    };
+    load();
+    engine.Frame();
+    load();  // the scene again: its Music is a duplicate
+    engine.Frame();
+    engine.Frame();
+    EXPECT_THAT(journal,
+                ElementsAreArray({"Music:Awake", "Music:OnEnable", "Music:Start", "Music:Update",
+                                  "Music:LateUpdate", "Music:Update", "Music:LateUpdate",
+                                  "Music:Update", "Music:LateUpdate"}));
+    EXPECT_EQ(engine.FindObjectsOfType<Keeper>().size(), 1u);
+    EXPECT_EQ(engine.FindObjectOfType<Keeper>()->Object().GetScene(), &engine.PersistentScene());
+}
+
 TEST(FrameLoop, ABehaviourRemovingItselfFinishesItsCallbackAndGetsNoFurtherEvents) {
     Engine engine;
     std::vector<std::string> journal;
