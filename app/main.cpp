@@ -25,7 +25,7 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: lullwick [--headless] [--seconds S] [--data-dir DIR]\n"
                  "  --headless      no pacing: fixed 1/60 s steps as fast as possible\n"
-                 "  --seconds S     stop after S seconds of game time\n"
+                 "  --seconds S     stop after S seconds of game time (headless: 1 unless given)\n"
                  "  --data-dir DIR  stored settings and logs go here\n");
     return 2;
 }

@@ -43,9 +43,8 @@ void Behaviour::StartSequence(std::string_view operationName) {
     op.Call(*this, {});
 }
 
-void Behaviour::StopSequence(const SequenceHandle<>& handle) {
-    if (handle.State() && handle.State()->owner == this)
-        GetEngine().Sequences().Stop(*handle.State());
+void Behaviour::StopState(const std::shared_ptr<detail::SequenceState>& state) {
+    if (state && state->owner == this) GetEngine().Sequences().Stop(*state);
 }
 
 void Behaviour::StopAllSequences() {

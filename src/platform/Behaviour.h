@@ -40,7 +40,10 @@ class Behaviour : public Component {
     }
     // Starts the sequence operation registered under that name.
     void StartSequence(std::string_view operationName);
-    void StopSequence(const SequenceHandle<>& handle);
+    template <class T>
+    void StopSequence(const SequenceHandle<T>& handle) {
+        StopState(handle.State());
+    }
     void StopAllSequences();
     size_t RunningSequences() const;
 
@@ -68,6 +71,7 @@ class Behaviour : public Component {
     friend class Engine;
     void CheckCanStart(const std::string& name) const;
     void StartState(std::shared_ptr<detail::SequenceState> state, std::string name);
+    void StopState(const std::shared_ptr<detail::SequenceState>& state);
     const Operation& RequireOperation(std::string_view name) const;
 
     bool awoken_ = false;
