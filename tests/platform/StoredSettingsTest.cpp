@@ -169,13 +169,16 @@ TEST_F(StoredSettingsTest, AKilledWriterLosesNothingThatWasWritten) {
             }
         }
         close(pipeFds[1]);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20 + rng() % 80));
+        // The kill comes at a random moment after the first write returned, however slow the
+        // machine is to get the writer going.
+        int last = 0, v;
+        ASSERT_EQ(read(pipeFds[0], &last, sizeof last), static_cast<ssize_t>(sizeof last));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5 + rng() % 60));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status))
             << "the writer stopped by itself with " << WEXITSTATUS(status);
-        int last = 0, v;
         while (read(pipeFds[0], &v, sizeof v) == sizeof v) last = v;
         close(pipeFds[0]);
         ASSERT_GT(last, 0);
