@@ -47,18 +47,14 @@ void Engine::DontDestroyOnLoad(GameObject& object) {
 
 void Engine::UnloadScene(Scene& scene) {
     for (GameObject* root : std::vector<GameObject*>(scene.roots_)) Destroy(*root);
-    // The scene's objects stay reachable until the end of the frame through the destroy queue;
-    // the scene itself is dropped from the list now, so lookups no longer see it.
+    // Lookups stop seeing the scene now; the Scene object itself lives on until its objects are
+    // gone at the end of the frame, since they still point at it.
     auto it =
         std::find_if(scenes_.begin(), scenes_.end(), [&](auto& s) { return s.get() == &scene; });
     if (it == scenes_.end()) return;
-    std::unique_ptr<Scene> dying = std::move(*it);
+    unloadedScenes_.push_back(std::move(*it));
     scenes_.erase(it);
     if (activeScene_ == &scene) activeScene_ = scenes_.empty() ? nullptr : scenes_.front().get();
-    // Keep the Scene object alive until the roots are gone: they still point at it.
-    Scene* keep = dying.release();
-    for (GameObject* root : keep->roots_) root->scene_ = keep;
-    unloadedScenes_.emplace_back(keep);
 }
 
 std::vector<Scene*> Engine::Scenes() const {
@@ -158,7 +154,8 @@ void Engine::Activate(std::vector<GameObject*>& changed, bool nowActive) {
             Component* c = o->components_[i].get();
             if (!c->isBehaviour_ || c->marked_) continue;
             auto& b = static_cast<Behaviour&>(*c);
-            if (nowActive && o->marked_) break;  // an earlier hook destroyed the object
+            // An earlier hook may have destroyed the object, or switched it back.
+            if ((nowActive && o->marked_) || o->ActiveInHierarchy() != nowActive) break;
             if (nowActive) {
                 if (!b.awoken_) {
                     if (batchDepth_ == 0) AwakeAndEnable(b);
