@@ -10,17 +10,17 @@
 
 namespace lullwick::test {
 
-// Writes "<object>:<hook>" into a shared journal and runs optional actions inside hooks.
+// Writes "<object>:<hook>" into a shared journal and runs an optional action in Update.
 class Recorder : public Behaviour {
   public:
     static constexpr std::string_view kTypeName = "Recorder";
     explicit Recorder(std::vector<std::string>* journal) : journal_(journal) {}
 
-    std::function<void(Recorder&)> onAwake, onStart, onUpdate;
+    std::function<void(Recorder&)> onUpdate;
 
-    void Awake() override { Note("Awake"), Run(onAwake); }
+    void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
-    void Start() override { Note("Start"), Run(onStart); }
+    void Start() override { Note("Start"); }
     void Update() override { Note("Update"), Run(onUpdate); }
     void LateUpdate() override { Note("LateUpdate"); }
     void OnDisable() override { Note("OnDisable"); }
