@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/Component.h"
+#include "platform/Math.h"
 #include "platform/Operations.h"
 #include "platform/Sequence.h"
 
@@ -16,6 +17,14 @@ namespace lullwick {
 
 class Clock;
 class Random;
+
+// One pointer event: where the primary touch is, in screen pixels and in the world plane.
+struct PointerEvent {
+    Vec2 position;
+    Vec2 delta;  // since the last event of this press
+    Vec3 world;
+    int touchId = 0;
+};
 
 class Behaviour : public Component {
   public:
@@ -27,6 +36,14 @@ class Behaviour : public Component {
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // Pointer events of the primary touch, on the behaviours of the object it pressed: the
+    // topmost collider's object, or for UI the nearest button or event trigger at or above the
+    // topmost image. Drag comes every frame while held and up wherever the finger lifts; click
+    // (UI only) when it lifts over the object it pressed.
+    virtual void OnPointerDown(const PointerEvent&) {}
+    virtual void OnPointerDrag(const PointerEvent&) {}
+    virtual void OnPointerUp(const PointerEvent&) {}
+    virtual void OnPointerClick(const PointerEvent&) {}
 
     // Timed sequences owned by this behaviour; they end with its object's deactivation or
     // destruction. `name` only labels log lines.

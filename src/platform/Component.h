@@ -44,6 +44,10 @@ class Component {
     // For components without lifecycle hooks that still react to being switched on and off
     // (colliders end their contacts).
     virtual void OnEnabledChanged() {}
+    // Once attached (its object and id are set), and once removed from the world for good,
+    // just before it is deleted: colliders join and leave the physics world here.
+    virtual void OnAttached() {}
+    virtual void OnRemoved() {}
 
   private:
     friend class Engine;

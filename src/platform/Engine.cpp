@@ -2,12 +2,24 @@
 
 #include <algorithm>
 #include <exception>
+#include <unordered_map>
 
+#include "platform/Content.h"
+#include "platform/Fields.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/Physics2D.h"
+#include "platform/SceneManager.h"
+#include "platform/Services.h"
 
 namespace lullwick {
 
-Engine::Engine() : persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {
+Engine::Engine()
+    : services_(std::make_unique<Services>()),
+      input_(std::make_unique<Input>(*this)),
+      physics_(std::make_unique<Physics2D>(*this)),
+      sceneManager_(std::make_unique<SceneManager>(*this)),
+      persistent_(std::make_unique<Scene>("DontDestroyOnLoad", -1)) {
     activeScene_ = &CreateScene("Untitled");
 }
 
@@ -91,6 +103,7 @@ void Engine::Register(GameObject& object, GameObject* parent) {
 
 void Engine::OnComponentAttached(Component& c) {
     c.id_ = components_.Add(&c);
+    c.OnAttached();
     if (!c.isBehaviour_) return;
     auto& b = static_cast<Behaviour&>(c);
     behaviours_.push_back(&b);
@@ -176,12 +189,62 @@ GameObject& Engine::Instantiate(const GameObject& original, GameObject* parent) 
     GameObject* copy = nullptr;
     try {
         copy = &CloneTree(original, parent);
+        RemapCopy(original, *copy);
     } catch (...) {
         EndAwakeBatch();
         throw;
     }
     EndAwakeBatch();
     return *copy;
+}
+
+// References that pointed into the original tree point into the copy, as a copied prefab's
+// parts refer to each other; references to anything outside stay.
+void Engine::RemapCopy(const GameObject& original, GameObject& copy) {
+    std::unordered_map<uint64_t, SlotId> objects, components;
+    auto key = [](SlotId id) { return (uint64_t(id.index) << 32) | id.generation; };
+    std::vector<Component*> copied;
+    std::function<void(const GameObject&, GameObject&)> pair = [&](const GameObject& a, GameObject& b) {
+        objects[key(a.id_)] = b.id_;
+        // Copies skip components that cannot be copied or are dying: pair by type in order.
+        size_t j = 0;
+        for (auto& c : a.components_) {
+            if (c->marked_ || !c->type_->clone) continue;
+            if (j < b.components_.size()) {
+                components[key(c->id_)] = b.components_[j]->id_;
+                copied.push_back(b.components_[j].get());
+            }
+            ++j;
+        }
+        size_t k = 0;
+        for (GameObject* child : a.children_) {
+            if (child->marked_) continue;
+            if (k < b.children_.size()) pair(*child, *b.children_[k]);
+            ++k;
+        }
+    };
+    pair(original, copy);
+    RefMapper mapper;
+    mapper.object = [&](const ObjectRef& r) {
+        auto it = objects.find(key(r.Id()));
+        return it == objects.end() || r.Empty() ? r : ObjectRef(this, it->second);
+    };
+    mapper.component = [&](SlotId id) {
+        auto it = components.find(key(id));
+        return it == components.end() ? id : it->second;
+    };
+    for (Component* c : copied) {
+        for (const FieldInfo& f : c->type_->Fields()) {
+            if (f.remap) f.remap(*c, mapper);
+        }
+    }
+}
+
+GameObject& Engine::Instantiate(const TemplateRef& templateRef, GameObject* parent) {
+    Content* content = sceneManager_->GetContent();
+    if (content == nullptr) throw MissingReference("this run has no content to instantiate from");
+    if (templateRef.Empty()) throw MissingReference("an empty template reference was used");
+    return content->Instantiate(*this, templateRef.name, parent);
 }
 
 GameObject& Engine::CloneTree(const GameObject& original, GameObject* parent) {
@@ -363,6 +426,7 @@ void Engine::RunTimedDestroys() {
 void Engine::Frame(double realSeconds) {
     clock_.Tick(realSeconds);
     RunStarts();
+    input_->BeginFrame();
     RunSystems(Phase::Input);
     RunSystems(Phase::Physics);
     RunUpdates(false);
@@ -373,6 +437,7 @@ void Engine::Frame(double realSeconds) {
     RunUpdates(true);
     for (auto& work : dispatcher_.TakePending()) Guard("dispatched call", work);
     FlushDestroys();
+    sceneManager_->EndOfFrame();
     RunSystems(Phase::Draw);
 }
 
@@ -399,6 +464,7 @@ void Engine::FlushDestroys() {
                              static_cast<Behaviour*>(nullptr));
                 sweepBehaviours_ = true;
             }
+            c->OnRemoved();
             components_.Remove(c->id_, c->Describe());
             auto it = std::find_if(o.components_.begin(), o.components_.end(),
                                    [c](auto& p) { return p.get() == c; });
@@ -464,6 +530,7 @@ void Engine::DestroyNow(GameObject& root) {
                 std::replace(behaviours_.begin(), behaviours_.end(),
                              static_cast<Behaviour*>(c.get()), static_cast<Behaviour*>(nullptr));
             }
+            c->OnRemoved();
             components_.Remove(c->id_, c->Describe());
         }
         sweepBehaviours_ = true;

@@ -31,7 +31,13 @@
 
 namespace lullwick {
 
+class Content;
+class Input;
+class Physics2D;
+class SceneManager;
+class Services;
 class StoredSettings;
+struct TemplateRef;
 
 enum class Phase { Input, Physics, Draw };
 
@@ -56,7 +62,15 @@ class Engine {
     StoredSettings& Settings() const;
     void SetSettings(StoredSettings* settings) { settings_ = settings; }
 
-    // Scenes. New objects go into the active scene.
+    Input& GetInput() { return *input_; }
+    Physics2D& Physics() { return *physics_; }
+    SceneManager& GetSceneManager() { return *sceneManager_; }
+    Services& GetServices() { return *services_; }
+    // Pixels of the 16:9 game area: the window's backend sets it, headless runs keep 1280 x 720.
+    Vec2 ScreenSize() const { return screenSize_; }
+    void SetScreenSize(Vec2 size) { screenSize_ = size; }
+
+    // Scenes. New objects go into the active scene. GetSceneManager() loads them from content.
     Scene& CreateScene(std::string name, int buildIndex = -1);
     Scene* ActiveScene() const { return activeScene_; }
     void SetActiveScene(Scene& scene) { activeScene_ = &scene; }
@@ -72,6 +86,9 @@ class Engine {
     // A copy of a live object with its children and (copyable) components, placed under
     // `parent` or at the root of the active scene. The copies awake together once all exist.
     GameObject& Instantiate(const GameObject& original, GameObject* parent = nullptr);
+    // A new instance of a content template. Throws ContentError (or MissingReference when the
+    // run has no content).
+    GameObject& Instantiate(const TemplateRef& templateRef, GameObject* parent = nullptr);
     // Deferred to the end of the frame; from now on the object and its children get no events.
     void Destroy(GameObject& object);
     void Destroy(GameObject& object, float delay);
@@ -145,6 +162,7 @@ class Engine {
     friend class GameObject;
     friend class Behaviour;
     friend class Component;
+    friend class SceneManager;
 
     struct TimedDestroy {
         ObjectRef object;
@@ -167,6 +185,7 @@ class Engine {
     void DestroyNow(GameObject& object);
     void DetachFromParent(GameObject& object);
     GameObject& CloneTree(const GameObject& original, GameObject* parent);
+    void RemapCopy(const GameObject& original, GameObject& copy);
     void RunSystems(Phase phase);
     bool Updatable(const Behaviour& b) const;
 
@@ -177,6 +196,11 @@ class Engine {
     DelayedCalls calls_{*this};
     TweenEngine tweens_{*this};
     StoredSettings* settings_ = nullptr;
+    Vec2 screenSize_{1280, 720};
+    std::unique_ptr<Services> services_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<Physics2D> physics_;
+    std::unique_ptr<SceneManager> sceneManager_;
 
     SlotTable<GameObject> objects_;
     SlotTable<Component> components_;

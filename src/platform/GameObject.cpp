@@ -155,6 +155,11 @@ Component& GameObject::Attach(std::unique_ptr<Component> component, const TypeIn
     return c;
 }
 
+Component& GameObject::AddComponent(const TypeInfo& type) {
+    if (!type.create) throw OperationError(type.Name() + " cannot be made from a scene file");
+    return Attach(type.create(), type);
+}
+
 void GameObject::RemoveComponent(Component& component) {
     engine_->Destroy(component);
 }

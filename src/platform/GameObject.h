@@ -115,6 +115,8 @@ class GameObject {
     }
     template <class T, class... Args>
     T& AddComponent(Args&&... args);
+    // A fresh component of a registered type (the content loader's way to add one by name).
+    Component& AddComponent(const TypeInfo& type);
     // Removing a component the object lacks does nothing. The removal takes effect at the end of
     // the frame; the component gets no further events from now on.
     template <class T>
@@ -157,6 +159,18 @@ T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     const TypeInfo& type = TypeRegistry::Global().Register<T>();
     return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...), type));
+}
+
+template <class U>
+void FieldCodec<ComponentRef<U>>::Read(ComponentRef<U>& v, const Json& j, FieldContext& ctx) {
+    v = {};
+    std::string path = fieldio::ReadPath(j);
+    if (path.empty()) return;
+    ctx.Reference(path, [&v](GameObject& o) {
+        U* u = o.GetComponent<U>();
+        if (u == nullptr) detail::ThrowNoComponent(o, U::kTypeName);
+        v = u->template RefAs<U>();
+    });
 }
 
 }  // namespace lullwick

@@ -73,6 +73,26 @@ void TypeInfo::AddOperation(Operation op) {
     operations_.push_back(std::move(op));
 }
 
+const FieldInfo* TypeInfo::FindField(std::string_view name) const {
+    for (const auto& f : fields_) {
+        if (f.name == name) return &f;
+    }
+    return nullptr;
+}
+
+void TypeInfo::AddField(FieldInfo field) {
+    for (auto& existing : fields_) {
+        if (existing.name == field.name) throw std::logic_error(name_ + " declares the field " + field.name + " twice");
+    }
+    fields_.push_back(std::move(field));
+}
+
+std::string TypeInfo::FieldNames() const {
+    std::string out;
+    for (const auto& f : fields_) out += (out.empty() ? "" : ", ") + f.name;
+    return out.empty() ? "no fields" : out;
+}
+
 TypeRegistry& TypeRegistry::Global() {
     static TypeRegistry registry;
     return registry;

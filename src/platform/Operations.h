@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/Errors.h"
+#include "platform/Fields.h"
 #include "platform/Handle.h"
 
 namespace lullwick {
@@ -33,6 +34,40 @@ ArgType TypeOf(const Arg& arg);
 // An argument fits an operation when the types match; an int also fits a float operation.
 // An operation without an argument accepts any call and ignores the value, as messages do.
 bool Fits(ArgType wanted, const Arg& arg);
+
+// A call that scene data binds to an event (a button's press, a pointer event): an operation
+// of the first component of `type` on `target`, with a fixed argument. The type "GameObject"
+// names the object's own operations: SetActive (int 0 or 1) and Destroy.
+struct Binding {
+    ObjectRef target;
+    std::string type;
+    std::string operation;
+    Arg arg;
+
+    static Binding To(const Behaviour& behaviour, std::string operation, Arg arg = {});
+    static Binding ToObject(const ObjectRef& object, std::string operation, Arg arg = {});
+    // Calls it through Engine::Guard: a missing target or operation is logged and the call
+    // does nothing.
+    void Invoke() const;
+    bool Calls(std::string_view typeName, std::string_view op) const {
+        return type == typeName && operation == op;
+    }
+    std::string Describe() const;  // "LoadScene.LoadNextScene(\"Bath\") on Menu/Play"
+};
+
+namespace fieldio {
+// Checks the type, the operation and the argument now and the target once the tree exists.
+void ReadBinding(Binding& b, const Json& j, FieldContext& ctx);
+}  // namespace fieldio
+
+template <>
+struct FieldCodec<Binding> {
+    static std::string Name() { return "binding"; }
+    static void Read(Binding& b, const Json& j, FieldContext& ctx) {
+        fieldio::ReadBinding(b, j, ctx);
+    }
+    static void Remap(Binding& b, const RefMapper& m);
+};
 
 struct Operation {
     std::string name;
@@ -55,16 +90,27 @@ class TypeInfo {
     const Operation* FindOperation(std::string_view name) const;
     const std::vector<Operation>& Operations() const { return operations_; }
     void AddOperation(Operation op);
+    const FieldInfo* FindField(std::string_view name) const;
+    const std::vector<FieldInfo>& Fields() const { return fields_; }
+    void AddField(FieldInfo field);
+    std::string FieldNames() const;  // "a, b, c" for messages
+
+    // The bindings a press of this component calls (buttons, tap detectors); the script
+    // driver's op: selector looks for them.
+    std::function<void(const Component&, const std::function<void(const Binding&)>&)> presses;
 
     // Makes a copy of a component of this type for Instantiate; empty for types that cannot be
     // copied.
     std::function<std::unique_ptr<Component>(const Component&)> clone;
+    // Makes a fresh one for scene files; empty for types that need constructor arguments.
+    std::function<std::unique_ptr<Component>()> create;
     bool isBehaviour = false;
 
   private:
     std::string name_;
     std::type_index cppType_;
     std::vector<Operation> operations_;
+    std::vector<FieldInfo> fields_;
 };
 
 namespace detail {
@@ -137,6 +183,58 @@ class TypeBuilder {
         return *this;
     }
 
+    // A field that scene files may set; the member's type picks the codec (Fields.h).
+    template <class C, class V>
+    TypeBuilder& Field(std::string name, V C::*member) {
+        static_assert(std::is_base_of_v<C, T>);
+        FieldInfo f;
+        f.name = std::move(name);
+        f.valueType = FieldCodec<V>::Name();
+        f.read = [member](Component& c, const Json& j, FieldContext& ctx) {
+            FieldCodec<V>::Read(static_cast<T&>(c).*member, j, ctx);
+        };
+        if constexpr (requires(V& v, const RefMapper& m) { FieldCodec<V>::Remap(v, m); }) {
+            f.remap = [member](Component& c, const RefMapper& m) {
+                FieldCodec<V>::Remap(static_cast<T&>(c).*member, m);
+            };
+        }
+        if constexpr (requires(const V& v) { FieldCodec<V>::ObjectOf(v); }) {
+            f.object = [member](const Component& c) {
+                return FieldCodec<V>::ObjectOf(static_cast<const T&>(c).*member);
+            };
+        }
+        info_.AddField(std::move(f));
+        return *this;
+    }
+    // An enum field, written in files by the names given (or by its number).
+    template <class C, class E>
+    requires std::is_enum_v<E> TypeBuilder& Field(std::string name, E C::*member,
+                                                  std::vector<std::pair<std::string, E>> names) {
+        std::vector<std::pair<std::string, int>> table;
+        std::string list;
+        for (auto& [n, e] : names) {
+            table.emplace_back(n, static_cast<int>(e));
+            list += (list.empty() ? "" : "|") + n;
+        }
+        FieldInfo f;
+        f.name = std::move(name);
+        f.valueType = "one of " + list;
+        f.read = [member, table](Component& c, const Json& j, FieldContext&) {
+            static_cast<T&>(c).*member = static_cast<E>(fieldio::ReadEnum(j, table));
+        };
+        info_.AddField(std::move(f));
+        return *this;
+    }
+    // The list of bindings a press of this component calls.
+    template <class C>
+    TypeBuilder& Presses(std::vector<Binding> C::*member) {
+        info_.presses = [member](const Component& c,
+                                 const std::function<void(const Binding&)>& fn) {
+            for (const Binding& b : static_cast<const T&>(c).*member) fn(b);
+        };
+        return *this;
+    }
+
   private:
     template <class F>
     static void Run(Behaviour& b, const std::string& name, F&& call) {
@@ -183,6 +281,9 @@ class TypeRegistry {
             info->clone = [](const Component& c) -> std::unique_ptr<Component> {
                 return std::make_unique<T>(static_cast<const T&>(c));
             };
+        }
+        if constexpr (std::is_default_constructible_v<T>) {
+            info->create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
         }
         if constexpr (requires(TypeBuilder<T> & b) { T::Describe(b); }) {
             TypeBuilder<T> builder(*info);

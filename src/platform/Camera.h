@@ -1,0 +1,39 @@
+// The orthographic camera. Screen positions are pixels of the 16:9 game area (the letterbox is
+// outside it), origin at the bottom left, y up; a camera of size 5 sees 10 world units from
+// bottom to top. Scenes without a camera are seen by a default one at the origin.
+#pragma once
+
+#include <string_view>
+
+#include "platform/Behaviour.h"
+#include "platform/Math.h"
+
+namespace lullwick {
+
+class Engine;
+
+class Camera : public Behaviour {
+  public:
+    static constexpr std::string_view kTypeName = "Camera";
+    static void Describe(TypeBuilder<Camera>& t);
+
+    float orthographicSize = 5.0f;
+    float depth = 0.0f;
+    int cullingMask = -1;  // a bit per object layer
+    Color backgroundColor{0.53f, 0.81f, 0.92f, 1.0f};
+
+    // The camera tagged "MainCamera", else the first active camera; null when there is none.
+    static Camera* Main(const Engine& engine);
+
+    Vec3 ScreenToWorldPoint(Vec3 screen) const;  // screen z is the depth in front of the camera
+    Vec3 WorldToScreenPoint(Vec3 world) const;
+    // Through the main camera, or the default one.
+    static Vec3 ScreenToWorld(const Engine& engine, Vec3 screen);
+    static Vec3 WorldToScreen(const Engine& engine, Vec3 world);
+
+  private:
+    static Vec3 ToWorld(const Engine& engine, Vec3 camPos, float size, Vec3 screen);
+    static Vec3 ToScreen(const Engine& engine, Vec3 camPos, float size, Vec3 world);
+};
+
+}  // namespace lullwick

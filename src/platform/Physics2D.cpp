@@ -1,0 +1,218 @@
+#include "platform/Physics2D.h"
+
+#include <box2d/b2_dynamic_tree.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Engine.h"
+#include "platform/SpriteRenderer.h"
+
+namespace lullwick {
+
+namespace {
+
+// Even-odd rule: works for convex and concave outlines alike.
+bool InsidePolygon(const std::vector<Vec2>& p, Vec2 q) {
+    bool inside = false;
+    for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
+        if ((p[i].y > q.y) != (p[j].y > q.y) &&
+            q.x < (p[j].x - p[i].x) * (q.y - p[i].y) / (p[j].y - p[i].y) + p[i].x)
+            inside = !inside;
+    }
+    return inside;
+}
+
+// Where an object sits in the hierarchy, for "later is on top": its scene's place, then the
+// sibling indexes from its root down.
+std::vector<int> HierarchyKey(const Engine& engine, const GameObject& o) {
+    std::vector<int> key;
+    for (const GameObject* at = &o; at != nullptr; at = at->Parent()) key.push_back(at->SiblingIndex());
+    auto scenes = engine.Scenes();
+    auto it = std::find(scenes.begin(), scenes.end(), o.GetScene());
+    key.push_back(static_cast<int>(it - scenes.begin()));
+    std::reverse(key.begin(), key.end());
+    return key;
+}
+
+}  // namespace
+
+// Collider2D
+
+Collider2D::Shape Collider2D::Polygon(std::vector<Vec2> localPoints) const {
+    Shape s;
+    const GameObject& o = Object();
+    s.min = {INFINITY, INFINITY};
+    s.max = {-INFINITY, -INFINITY};
+    for (Vec2 lp : localPoints) {
+        Vec3 w = o.TransformPoint({lp.x + offset.x, lp.y + offset.y, 0});
+        Vec2 p{w.x, w.y};
+        s.points.push_back(p);
+        s.min = {std::min(s.min.x, p.x), std::min(s.min.y, p.y)};
+        s.max = {std::max(s.max.x, p.x), std::max(s.max.y, p.y)};
+    }
+    s.center = {(s.min.x + s.max.x) / 2, (s.min.y + s.max.y) / 2};
+    return s;
+}
+
+bool Collider2D::Contains(Vec2 q) const {
+    Shape s = WorldShape();
+    if (q.x < s.min.x || q.x > s.max.x || q.y < s.min.y || q.y > s.max.y) return false;
+    if (s.points.empty()) {
+        float dx = q.x - s.center.x, dy = q.y - s.center.y;
+        return s.radius > 0 && dx * dx + dy * dy <= s.radius * s.radius;
+    }
+    return s.points.size() >= 3 && InsidePolygon(s.points, q);
+}
+
+Vec2 Collider2D::Center() const {
+    return WorldShape().center;
+}
+
+void Collider2D::OnAttached() {
+    GetEngine().Physics().Add(*this);
+}
+
+void Collider2D::OnRemoved() {
+    GetEngine().Physics().Remove(*this);
+}
+
+void BoxCollider2D::Describe(TypeBuilder<BoxCollider2D>& t) {
+    DescribeCommon(t);
+    t.Field("size", &BoxCollider2D::size);
+}
+
+Collider2D::Shape BoxCollider2D::WorldShape() const {
+    float hx = size.x / 2, hy = size.y / 2;
+    return Polygon({{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}});
+}
+
+void CircleCollider2D::Describe(TypeBuilder<CircleCollider2D>& t) {
+    DescribeCommon(t);
+    t.Field("radius", &CircleCollider2D::radius);
+}
+
+// The radius scales with the larger of the x and y scales, as a circle cannot become an ellipse.
+Collider2D::Shape CircleCollider2D::WorldShape() const {
+    const GameObject& o = Object();
+    Vec3 c = o.TransformPoint({offset.x, offset.y, 0});
+    Vec3 scale = o.LossyScale();
+    Shape s;
+    s.center = {c.x, c.y};
+    s.radius = radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
+    s.min = {c.x - s.radius, c.y - s.radius};
+    s.max = {c.x + s.radius, c.y + s.radius};
+    return s;
+}
+
+void PolygonCollider2D::Describe(TypeBuilder<PolygonCollider2D>& t) {
+    DescribeCommon(t);
+    t.Field("points", &PolygonCollider2D::points);
+}
+
+Collider2D::Shape PolygonCollider2D::WorldShape() const {
+    return Polygon(points);
+}
+
+void BoxCollider::Describe(TypeBuilder<BoxCollider>& t) {
+    t.Field("isTrigger", &BoxCollider::isTrigger)
+        .Field("center", &BoxCollider::center)
+        .Field("size", &BoxCollider::size);
+}
+
+Collider2D::Shape BoxCollider::WorldShape() const {
+    float hx = size.x / 2, hy = size.y / 2, cx = center.x, cy = center.y;
+    return Polygon({{cx - hx, cy - hy}, {cx + hx, cy - hy}, {cx + hx, cy + hy}, {cx - hx, cy + hy}});
+}
+
+// Physics2D
+
+Physics2D::Physics2D(Engine& engine) : engine_(engine), tree_(std::make_unique<b2DynamicTree>()) {}
+Physics2D::~Physics2D() = default;
+
+namespace {
+b2AABB Bounds(const Collider2D::Shape& s) {
+    b2AABB box;
+    // NaN positions (a broken tween) would corrupt the tree: such a collider sits nowhere.
+    if (!std::isfinite(s.min.x) || !std::isfinite(s.min.y) || !std::isfinite(s.max.x) ||
+        !std::isfinite(s.max.y)) {
+        box.lowerBound.Set(1e30f, 1e30f);
+        box.upperBound.Set(1e30f, 1e30f);
+        return box;
+    }
+    box.lowerBound.Set(s.min.x, s.min.y);
+    box.upperBound.Set(s.max.x, s.max.y);
+    return box;
+}
+}  // namespace
+
+void Physics2D::Add(Collider2D& c) {
+    c.proxy_ = tree_->CreateProxy(Bounds(c.WorldShape()), &c);
+    colliders_.push_back(&c);
+}
+
+void Physics2D::Remove(Collider2D& c) {
+    if (c.proxy_ >= 0) tree_->DestroyProxy(c.proxy_);
+    c.proxy_ = -1;
+    std::erase(colliders_, &c);
+}
+
+void Physics2D::Sync() {
+    auto frame = static_cast<int64_t>(engine_.GetClock().FrameCount());
+    if (frame == syncedFrame_) return;
+    syncedFrame_ = frame;
+    for (Collider2D* c : colliders_) {
+        // Destroy and recreate: MoveProxy keeps fattened boxes that a point query over-reports,
+        // which the exact test below would catch anyway, but a fresh box keeps the tree tight.
+        tree_->DestroyProxy(c->proxy_);
+        c->proxy_ = tree_->CreateProxy(Bounds(c->WorldShape()), c);
+    }
+}
+
+bool Physics2D::Usable(const Collider2D& c) const {
+    return c.IsActiveAndEnabled();
+}
+
+std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 p) {
+    Sync();
+    struct Query {
+        const b2DynamicTree* tree;
+        std::vector<Collider2D*> found;
+        bool QueryCallback(int32 id) {
+            found.push_back(static_cast<Collider2D*>(tree->GetUserData(id)));
+            return true;
+        }
+    } query{tree_.get(), {}};
+    b2AABB box;
+    box.lowerBound.Set(p.x, p.y);
+    box.upperBound.Set(p.x, p.y);
+    tree_->Query(&query, box);
+
+    struct Hit {
+        Collider2D* collider;
+        int layer, order;
+        std::vector<int> hierarchy;
+    };
+    std::vector<Hit> hits;
+    for (Collider2D* c : query.found) {
+        if (!Usable(*c) || !c->Contains(p)) continue;
+        auto* r = c->Object().GetComponent<SpriteRenderer>();
+        hits.push_back({c, r ? r->sortingLayer : 0, r ? r->sortingOrder : 0,
+                        HierarchyKey(engine_, c->Object())});
+    }
+    std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+        if (a.layer != b.layer) return a.layer > b.layer;
+        if (a.order != b.order) return a.order > b.order;
+        return a.hierarchy > b.hierarchy;
+    });
+    std::vector<Collider2D*> out;
+    for (auto& h : hits) out.push_back(h.collider);
+    return out;
+}
+
+Collider2D* Physics2D::OverlapPoint(Vec2 p) {
+    auto all = OverlapPointAll(p);
+    return all.empty() ? nullptr : all.front();
+}
+
+}  // namespace lullwick

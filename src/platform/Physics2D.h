@@ -1,0 +1,118 @@
+// Colliders and the queries on them. A collider's footprint follows its object's world
+// position, rotation and scale (a scale of 0 is legal and hits nothing; z is ignored). A 3D box
+// is its footprint in the scene plane. The broad phase is Box2D's dynamic tree; the exact tests
+// are ours, so concave polygons work by the even-odd rule.
+//
+// Footprints are synced into the tree at the first query of a frame: a query later in the same
+// frame sees the places objects had when the frame's input was handled.
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/Operations.h"
+
+class b2DynamicTree;
+
+namespace lullwick {
+
+class Engine;
+class Physics2D;
+
+class Collider2D : public Component {
+  public:
+    bool isTrigger = false;
+    Vec2 offset;
+
+    // The footprint in world space: a polygon (boxes and polygons) or a circle.
+    struct Shape {
+        std::vector<Vec2> points;  // empty for a circle
+        Vec2 center;
+        float radius = 0;
+        Vec2 min, max;  // bounds
+    };
+    virtual Shape WorldShape() const = 0;
+    bool Contains(Vec2 world) const;
+    Vec2 Center() const;
+    // 3D boxes meet only 3D boxes in contacts; for input they are like any collider.
+    virtual bool Is3D() const { return false; }
+
+  protected:
+    template <class T>
+    static void DescribeCommon(TypeBuilder<T>& t) {
+        t.Field("isTrigger", &T::isTrigger).Field("offset", &T::offset);
+    }
+    Shape Polygon(std::vector<Vec2> localPoints) const;
+    void OnAttached() override;
+    void OnRemoved() override;
+
+  private:
+    friend class Physics2D;
+    int proxy_ = -1;
+};
+
+class BoxCollider2D : public Collider2D {
+  public:
+    static constexpr std::string_view kTypeName = "BoxCollider2D";
+    static void Describe(TypeBuilder<BoxCollider2D>& t);
+    Vec2 size{1, 1};
+    Shape WorldShape() const override;
+};
+
+class CircleCollider2D : public Collider2D {
+  public:
+    static constexpr std::string_view kTypeName = "CircleCollider2D";
+    static void Describe(TypeBuilder<CircleCollider2D>& t);
+    float radius = 0.5f;
+    Shape WorldShape() const override;
+};
+
+// Any simple polygon, convex or not, in local units.
+class PolygonCollider2D : public Collider2D {
+  public:
+    static constexpr std::string_view kTypeName = "PolygonCollider2D";
+    static void Describe(TypeBuilder<PolygonCollider2D>& t);
+    std::vector<Vec2> points{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    Shape WorldShape() const override;
+};
+
+// A 3D box collider; its footprint is the box's x-y rectangle.
+class BoxCollider : public Collider2D {
+  public:
+    static constexpr std::string_view kTypeName = "BoxCollider";
+    static void Describe(TypeBuilder<BoxCollider>& t);
+    Vec3 center;
+    Vec3 size{1, 1, 1};
+    Shape WorldShape() const override;
+    bool Is3D() const override { return true; }
+};
+
+class Physics2D {
+  public:
+    explicit Physics2D(Engine& engine);
+    ~Physics2D();
+
+    // The topmost enabled collider at the point (sorting layer and order of the object's
+    // sprite, then hierarchy: later is on top), or null.
+    Collider2D* OverlapPoint(Vec2 world);
+    // Every enabled collider at the point, topmost first.
+    std::vector<Collider2D*> OverlapPointAll(Vec2 world);
+    size_t ColliderCount() const { return colliders_.size(); }
+
+  private:
+    friend class Collider2D;
+    void Add(Collider2D& c);
+    void Remove(Collider2D& c);
+    void Sync();
+    bool Usable(const Collider2D& c) const;
+
+    Engine& engine_;
+    std::unique_ptr<b2DynamicTree> tree_;
+    std::vector<Collider2D*> colliders_;
+    int64_t syncedFrame_ = -1;
+};
+
+}  // namespace lullwick

@@ -1,0 +1,149 @@
+#include "platform/Ui.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+
+namespace lullwick {
+
+void Canvas::Describe(TypeBuilder<Canvas>& t) {
+    t.Field("sortingOrder", &Canvas::sortingOrder);
+}
+
+float Canvas::ScaleFactor(const Engine& engine) {
+    return engine.ScreenSize().x / 1280.0f;
+}
+
+void RectTransform::Describe(TypeBuilder<RectTransform>& t) {
+    t.Field("anchorMin", &RectTransform::anchorMin)
+        .Field("anchorMax", &RectTransform::anchorMax)
+        .Field("pivot", &RectTransform::pivot)
+        .Field("sizeDelta", &RectTransform::sizeDelta);
+}
+
+Canvas* RectTransform::GetCanvas() const {
+    for (GameObject* o = &Object(); o != nullptr; o = o->Parent()) {
+        if (auto* c = o->GetComponent<Canvas>()) return c;
+    }
+    return nullptr;
+}
+
+ScreenRect RectTransform::Rect() const {
+    const Engine& engine = GetEngine();
+    Vec2 screen = engine.ScreenSize();
+    ScreenRect parent{{0, 0}, screen};
+    GameObject* up = Object().Parent();
+    if (up != nullptr && Object().GetComponent<Canvas>() == nullptr) {
+        if (auto* pr = up->GetComponent<RectTransform>()) parent = pr->Rect();
+    }
+    float k = Canvas::ScaleFactor(engine);
+    Vec2 psize{parent.max.x - parent.min.x, parent.max.y - parent.min.y};
+    Vec2 a0{parent.min.x + anchorMin.x * psize.x, parent.min.y + anchorMin.y * psize.y};
+    Vec2 a1{parent.min.x + anchorMax.x * psize.x, parent.min.y + anchorMax.y * psize.y};
+    Vec3 scale = Object().LocalScale();
+    Vec2 size{((a1.x - a0.x) + sizeDelta.x * k) * scale.x, ((a1.y - a0.y) + sizeDelta.y * k) * scale.y};
+    Vec3 pos = Object().LocalPosition();
+    Vec2 pivotAt{a0.x + (a1.x - a0.x) * pivot.x + pos.x * k, a0.y + (a1.y - a0.y) * pivot.y + pos.y * k};
+    ScreenRect r{{pivotAt.x - size.x * pivot.x, pivotAt.y - size.y * pivot.y}, {}};
+    r.max = {r.min.x + size.x, r.min.y + size.y};
+    if (r.min.x > r.max.x) std::swap(r.min.x, r.max.x);
+    if (r.min.y > r.max.y) std::swap(r.min.y, r.max.y);
+    return r;
+}
+
+void Image::Describe(TypeBuilder<Image>& t) {
+    t.Field("sprite", &Image::sprite)
+        .Field("color", &Image::color)
+        .Field("raycastTarget", &Image::raycastTarget)
+        .Field("fillAmount", &Image::fillAmount)
+        .Field("fillMethod", &Image::fillMethod,
+               {{"Horizontal", FillMethod::Horizontal},
+                {"Vertical", FillMethod::Vertical},
+                {"Radial360", FillMethod::Radial360}})
+        .Field("preserveAspect", &Image::preserveAspect);
+}
+
+void Text::Describe(TypeBuilder<Text>& t) {
+    t.Field("text", &Text::text)
+        .Field("fontSize", &Text::fontSize)
+        .Field("color", &Text::color)
+        .Field("alignment", &Text::alignment,
+               {{"Left", TextAlign::Left}, {"Center", TextAlign::Center}, {"Right", TextAlign::Right}})
+        .Field("raycastTarget", &Text::raycastTarget)
+        .Op("SetText", &Text::SetText);
+}
+
+void Button::Describe(TypeBuilder<Button>& t) {
+    t.Field("interactable", &Button::interactable)
+        .Field("onClick", &Button::onClick)
+        .Presses(&Button::onClick)
+        .Op("Press", &Button::Press);
+}
+
+void Button::RemoveListener(std::string_view type, std::string_view operation) {
+    std::erase_if(onClick, [&](const Binding& b) { return b.Calls(type, operation); });
+}
+
+void Button::Press() {
+    if (!interactable || !IsActiveAndEnabled()) return;
+    // A copy: a listener may change the list (a lock pop-up rebinding its buttons).
+    auto calls = onClick;
+    for (const Binding& b : calls) b.Invoke();
+}
+
+void Button::OnPointerClick(const PointerEvent&) {
+    Press();
+}
+
+void EventTrigger::Describe(TypeBuilder<EventTrigger>& t) {
+    t.Field("onPointerDown", &EventTrigger::onPointerDown)
+        .Field("onPointerUp", &EventTrigger::onPointerUp)
+        .Field("onPointerClick", &EventTrigger::onPointerClick)
+        .Field("onDrag", &EventTrigger::onDrag)
+        .Presses(&EventTrigger::onPointerClick);
+}
+
+namespace {
+void CallAll(const std::vector<Binding>& list) {
+    auto calls = list;
+    for (const Binding& b : calls) b.Invoke();
+}
+}  // namespace
+
+void EventTrigger::OnPointerDown(const PointerEvent&) {
+    CallAll(onPointerDown);
+}
+void EventTrigger::OnPointerDrag(const PointerEvent&) {
+    CallAll(onDrag);
+}
+void EventTrigger::OnPointerUp(const PointerEvent&) {
+    CallAll(onPointerUp);
+}
+void EventTrigger::OnPointerClick(const PointerEvent&) {
+    CallAll(onPointerClick);
+}
+
+GameObject* UiHit(const Engine& engine, Vec2 screen) {
+    // Walk in hierarchy order; a later hit in the same canvas, or one in a canvas of a higher
+    // sorting order, is on top.
+    GameObject* best = nullptr;
+    int bestOrder = 0;
+    engine.ForEachObject([&](GameObject& o) {
+        if (!o.ActiveInHierarchy()) return;
+        bool target = false;
+        if (auto* img = o.GetComponent<Image>()) target |= img->Enabled() && img->raycastTarget;
+        if (auto* txt = o.GetComponent<Text>()) target |= txt->Enabled() && txt->raycastTarget;
+        if (!target) return;
+        auto* rect = o.GetComponent<RectTransform>();
+        if (rect == nullptr) return;
+        Canvas* canvas = rect->GetCanvas();
+        if (canvas == nullptr || !canvas->Enabled() || !rect->Rect().Contains(screen)) return;
+        if (best == nullptr || canvas->sortingOrder >= bestOrder) {
+            best = &o;
+            bestOrder = canvas->sortingOrder;
+        }
+    });
+    return best;
+}
+
+}  // namespace lullwick

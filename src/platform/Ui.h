@@ -1,0 +1,112 @@
+// UI: canvases drawn over the world, rectangles laid out from the 1280 x 720 reference, images,
+// texts and buttons. A UI object's "position" is its anchored position in reference pixels:
+// the offset of its pivot from its anchors' reference point inside the parent rectangle.
+// Pointer hits go to images and texts with raycastTarget set, topmost first (canvas sorting
+// order, then hierarchy: later is on top); every UI hit lies above every world collider.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/Math.h"
+
+namespace lullwick {
+
+class Engine;
+
+// A rectangle in screen pixels (origin bottom left).
+struct ScreenRect {
+    Vec2 min, max;
+    Vec2 Center() const { return {(min.x + max.x) / 2, (min.y + max.y) / 2}; }
+    bool Contains(Vec2 p) const {
+        return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+    }
+};
+
+class Canvas : public Behaviour {
+  public:
+    static constexpr std::string_view kTypeName = "Canvas";
+    static void Describe(TypeBuilder<Canvas>& t);
+    int sortingOrder = 0;
+    // Screen pixels per reference pixel: the game area is always 16:9.
+    static float ScaleFactor(const Engine& engine);
+};
+
+class RectTransform : public Component {
+  public:
+    static constexpr std::string_view kTypeName = "RectTransform";
+    static void Describe(TypeBuilder<RectTransform>& t);
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 sizeDelta{100, 100};
+
+    // Laid out inside the parent's rectangle (the whole game area at the canvas), scaled by the
+    // object's local scale about the pivot.
+    ScreenRect Rect() const;
+    Canvas* GetCanvas() const;  // the nearest canvas at or above, or null
+};
+
+enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+class Image : public Behaviour {
+  public:
+    static constexpr std::string_view kTypeName = "Image";
+    static void Describe(TypeBuilder<Image>& t);
+    std::string sprite;
+    Color color = Color::White();
+    bool raycastTarget = true;
+    float fillAmount = 1.0f;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    bool preserveAspect = false;
+};
+
+enum class TextAlign { Left, Center, Right };
+
+class Text : public Behaviour {
+  public:
+    static constexpr std::string_view kTypeName = "Text";
+    static void Describe(TypeBuilder<Text>& t);
+    std::string text;
+    int fontSize = 36;
+    Color color{0.2f, 0.2f, 0.3f, 1};
+    TextAlign alignment = TextAlign::Center;
+    bool raycastTarget = false;
+    void SetText(std::string value) { text = std::move(value); }
+};
+
+// Clicks on release over itself; calls its bindings in order.
+class Button : public Behaviour {
+  public:
+    static constexpr std::string_view kTypeName = "Button";
+    static void Describe(TypeBuilder<Button>& t);
+    bool interactable = true;
+    std::vector<Binding> onClick;
+
+    void AddListener(Binding binding) { onClick.push_back(std::move(binding)); }
+    void RemoveListener(std::string_view type, std::string_view operation);
+    void RemoveAllListeners() { onClick.clear(); }
+    // What a click does, for code and the script driver alike.
+    void Press();
+    void OnPointerClick(const PointerEvent&) override;
+};
+
+// Bindings for the pointer events of its object, for world colliders and UI alike.
+class EventTrigger : public Behaviour {
+  public:
+    static constexpr std::string_view kTypeName = "EventTrigger";
+    static void Describe(TypeBuilder<EventTrigger>& t);
+    std::vector<Binding> onPointerDown, onPointerUp, onPointerClick, onDrag;
+
+    void OnPointerDown(const PointerEvent&) override;
+    void OnPointerDrag(const PointerEvent&) override;
+    void OnPointerUp(const PointerEvent&) override;
+    void OnPointerClick(const PointerEvent&) override;
+};
+
+// The UI object the pointer is over (the topmost raycast target), or null.
+GameObject* UiHit(const Engine& engine, Vec2 screen);
+
+}  // namespace lullwick
