@@ -7,7 +7,7 @@
 namespace lullwick {
 
 void Canvas::Describe(TypeBuilder<Canvas>& t) {
-    t.Field("sortingOrder", &Canvas::sortingOrder);
+    t.Field("sortingOrder", &Canvas::sortingOrder).Field("worldCamera", &Canvas::worldCamera);
 }
 
 float Canvas::ScaleFactor(const Engine& engine) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Behaviour.h"
+#include "platform/Camera.h"
 #include "platform/Math.h"
 
 namespace lullwick {
@@ -30,6 +31,8 @@ class Canvas : public Behaviour {
     static constexpr std::string_view kTypeName = "Canvas";
     static void Describe(TypeBuilder<Canvas>& t);
     int sortingOrder = 0;
+    // The camera a world-space canvas would face; screen canvases only keep it.
+    ComponentRef<Camera> worldCamera;
     // Screen pixels per reference pixel: the game area is always 16:9.
     static float ScaleFactor(const Engine& engine);
 };

@@ -1,0 +1,11 @@
+#include "Runner.h"
+#include "platform/EngineTypes.h"
+
+namespace lullwick {
+
+// Each game folder adds its behaviours here as they are written.
+void RegisterGameTypes() {
+    RegisterEngineTypes();
+}
+
+}  // namespace lullwick

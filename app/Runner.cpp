@@ -1,0 +1,269 @@
+#include "Runner.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <random>
+#include <stdexcept>
+#include <string_view>
+#include <thread>
+
+#include "ScriptDriver.h"
+#include "platform/Camera.h"
+#include "platform/Content.h"
+#include "platform/DataFolder.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Png.h"
+#include "platform/SceneManager.h"
+#include "platform/Services.h"
+#include "platform/StoredSettings.h"
+
+#ifndef LULLWICK_CONTENT_DIR
+#define LULLWICK_CONTENT_DIR "content"
+#endif
+
+namespace lullwick {
+
+namespace {
+
+volatile std::sig_atomic_t g_stop = 0;
+void OnSignal(int) {
+    g_stop = 1;
+}
+
+double ParseSeconds(const char* v) {
+    char* end = nullptr;
+    double s = std::strtod(v, &end);
+    if (*end != '\0' || !(s >= 0) || s > 1e7) throw std::invalid_argument(std::string("not a time in seconds: ") + v);
+    return s;
+}
+
+// Until the renderer draws the frame, a screenshot holds the camera's clear colour.
+bool CaptureFrame(Engine& engine, const std::filesystem::path& file, std::string* error) {
+    Vec2 size = engine.ScreenSize();
+    PngImage image;
+    image.width = static_cast<uint32_t>(size.x);
+    image.height = static_cast<uint32_t>(size.y);
+    Color c = Camera::Main(engine) ? Camera::Main(engine)->backgroundColor : Camera().backgroundColor;
+    auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
+    image.rgba.resize(size_t(image.width) * image.height * 4);
+    for (size_t i = 0; i < image.rgba.size(); i += 4) {
+        image.rgba[i] = byte(c.r);
+        image.rgba[i + 1] = byte(c.g);
+        image.rgba[i + 2] = byte(c.b);
+        image.rgba[i + 3] = 255;
+    }
+    if (!WritePng(file, image, error)) return false;
+    Log::Info("Screenshot saved to {}", file.string());
+    return true;
+}
+
+}  // namespace
+
+std::string UsageText() {
+    return "usage: lullwick [options]\n"
+           "  --headless                 no window; fixed 1/60 s steps, as fast as possible\n"
+           "  --scene NAME               start in that scene instead of build index 0\n"
+           "  --data-dir DIR             stored settings, caches and logs go here\n"
+           "  --content DIR              the content folder (default: the game's own)\n"
+           "  --seed N                   fixed random seed\n"
+           "  --script FILE              drive input and check results\n"
+           "  --seconds S                stop after S seconds of game time\n"
+           "  --screenshot FILE.png      save the last frame\n"
+           "  --log FILE                 write the engine log here as well\n"
+           "  --offline | --online       report no internet reachability / force it on\n"
+           "  --setting NAME=VALUE       override a game setting\n"
+           "  --remote-config FILE|URL   remote ad settings source\n"
+           "  --check-content            validate every scene and template, then exit\n"
+           "exit status: 0 success, 1 a script expectation failed, 2 bad usage, script or content\n";
+}
+
+RunOptions ParseArgs(int argc, const char* const* argv) {
+    RunOptions o;
+    o.dataDir = DataFolder::DefaultPath();
+    o.contentDir = LULLWICK_CONTENT_DIR;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        auto value = [&]() -> const char* {
+            if (i + 1 >= argc) throw std::invalid_argument(std::string(arg) + " needs a value");
+            return argv[++i];
+        };
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--scene") {
+            o.scene = value();
+        } else if (arg == "--data-dir") {
+            o.dataDir = value();
+        } else if (arg == "--content") {
+            o.contentDir = value();
+        } else if (arg == "--seed") {
+            const char* v = value();
+            char* end = nullptr;
+            errno = 0;
+            unsigned long long n = std::strtoull(v, &end, 10);
+            if (*end != '\0' || *v == '\0' || *v == '-' || errno != 0)
+                throw std::invalid_argument(std::string("not a seed: ") + v);
+            o.seed = n;
+        } else if (arg == "--script") {
+            o.script = value();
+        } else if (arg == "--seconds") {
+            o.seconds = ParseSeconds(value());
+        } else if (arg == "--screenshot") {
+            o.screenshot = value();
+        } else if (arg == "--log") {
+            o.logFile = value();
+        } else if (arg == "--offline") {
+            o.online = false;
+        } else if (arg == "--online") {
+            o.online = true;
+        } else if (arg == "--setting") {
+            std::string kv = value();
+            size_t eq = kv.find('=');
+            if (eq == std::string::npos || eq == 0)
+                throw std::invalid_argument("--setting wants NAME=VALUE, not " + kv);
+            o.settings.emplace_back(kv.substr(0, eq), kv.substr(eq + 1));
+        } else if (arg == "--remote-config") {
+            o.remoteConfig = value();
+        } else if (arg == "--check-content") {
+            o.checkContent = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else {
+            throw std::invalid_argument("unknown option " + std::string(arg));
+        }
+    }
+    return o;
+}
+
+int Run(const RunOptions& opts) {
+    RegisterGameTypes();
+    std::unique_ptr<Content> content;
+    try {
+        content = Content::Open(opts.contentDir);
+    } catch (const ContentError& e) {
+        std::fprintf(stderr, "lullwick: content error in %s: %s\n", opts.contentDir.c_str(), e.what());
+        return kExitUsage;
+    }
+    if (opts.checkContent) {
+        auto errors = content->CheckAll();
+        for (auto& e : errors) std::fprintf(stderr, "lullwick: content error: %s\n", e.c_str());
+        if (!errors.empty()) return kExitUsage;
+        std::printf("content in %s is sound: %zu scenes in the build list\n", opts.contentDir.c_str(),
+                    content->BuildList().size());
+        return kExitOk;
+    }
+    std::optional<Script> script;
+    if (!opts.script.empty()) {
+        try {
+            script = Script::Load(opts.script);
+        } catch (const ScriptError& e) {
+            std::fprintf(stderr, "lullwick: bad script: %s\n", e.what());
+            return kExitUsage;
+        }
+    }
+    std::string first = opts.scene;
+    if (first.empty()) {
+        if (content->BuildList().empty()) {
+            std::fprintf(stderr, "lullwick: the build list is empty\n");
+            return kExitUsage;
+        }
+        first = content->BuildList().front();
+    }
+
+    auto acquired = DataFolder::Acquire(opts.dataDir);
+    if (!acquired.folder) {
+        std::fprintf(stderr, "lullwick: %s\n", acquired.error.c_str());
+        return kExitUsage;
+    }
+    auto settings = StoredSettings::Open(acquired.folder->SettingsFile());
+
+    // Everything logged from here on: `expect log` reads it, --log keeps it.
+    LogCapture capture;
+    FILE* logFile = nullptr;
+    int logSink = 0;
+    if (!opts.logFile.empty()) {
+        logFile = std::fopen(opts.logFile.c_str(), "a");
+        if (logFile == nullptr) {
+            std::fprintf(stderr, "lullwick: cannot write the log file %s\n", opts.logFile.c_str());
+            return kExitUsage;
+        }
+        logSink = Log::AddSink([logFile](LogLevel level, std::string_view text) {
+            std::fprintf(logFile, "%s %.*s\n", std::string(Log::LevelName(level)).c_str(),
+                         static_cast<int>(text.size()), text.data());
+            std::fflush(logFile);
+        });
+    }
+    struct CloseLog {
+        FILE* f;
+        int sink;
+        ~CloseLog() {
+            if (f) {
+                Log::RemoveSink(sink);
+                std::fclose(f);
+            }
+        }
+    } closeLog{logFile, logSink};
+
+    Engine engine;
+    engine.SetSettings(settings.get());
+    engine.GetRandom().Seed(opts.seed ? *opts.seed : std::random_device{}());
+    for (auto& [name, value] : opts.settings) engine.GetServices().SetGameSetting(name, value);
+    if (!opts.remoteConfig.empty()) engine.GetServices().SetGameSetting("RemoteConfig", opts.remoteConfig);
+    engine.GetServices().ForceReachability(opts.online);
+    engine.GetSceneManager().SetContent(content.get());
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    Log::Info("lullwick started; data folder {}", opts.dataDir.string());
+    if (!engine.GetSceneManager().LoadNow(first)) {
+        std::fprintf(stderr, "lullwick: scene '%s' could not be loaded (see the log)\n", first.c_str());
+        return kExitUsage;
+    }
+
+    using WallClock = std::chrono::steady_clock;
+    auto last = WallClock::now();
+    auto step = [&] {
+        if (opts.headless) {
+            engine.Frame(Engine::kFixedStep);
+            return;
+        }
+        std::this_thread::sleep_until(last + std::chrono::microseconds(16667));
+        auto now = WallClock::now();
+        engine.Frame(std::chrono::duration<double>(now - last).count());
+        last = now;
+    };
+
+    int status = kExitOk;
+    double seconds = opts.seconds;
+    if (script) {
+        ScriptDriver driver(engine, capture,
+                            {step, [&](const std::filesystem::path& f, std::string* error) {
+                                 return CaptureFrame(engine, f, error);
+                             }});
+        status = driver.Run(*script);
+        if (status != kExitOk) {
+            Log::Error("script failed: {}", driver.Failure());
+            std::fprintf(stderr, "lullwick: %s\n", driver.Failure().c_str());
+        }
+    } else if (opts.headless && seconds < 0) {
+        seconds = 1;
+    }
+    while (status == kExitOk && !g_stop && seconds >= 0 &&
+           engine.GetClock().RealTime() < seconds - Clock::kEpsilon)
+        step();
+    while (!script && !opts.headless && opts.seconds < 0 && !g_stop) step();
+
+    if (!opts.screenshot.empty()) {
+        std::string error;
+        if (!CaptureFrame(engine, opts.screenshot, &error)) {
+            std::fprintf(stderr, "lullwick: screenshot failed: %s\n", error.c_str());
+            if (status == kExitOk) status = kExitUsage;
+        }
+    }
+    Log::Info("lullwick stopped after {} frames", engine.GetClock().FrameCount());
+    return status;
+}
+
+}  // namespace lullwick

@@ -1,0 +1,44 @@
+// The `lullwick` runner: command line, content, stored settings, the first scene, and the
+// frame loop, windowed or headless, optionally driven by a script.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace lullwick {
+
+struct RunOptions {
+    bool headless = false;
+    std::string scene;  // empty: build index 0
+    std::filesystem::path dataDir;
+    std::filesystem::path contentDir;
+    std::optional<uint64_t> seed;
+    std::filesystem::path script;
+    double seconds = -1;  // < 0: until the script ends, or forever when windowed
+    std::filesystem::path screenshot;
+    std::filesystem::path logFile;
+    std::optional<bool> online;  // --online / --offline
+    std::vector<std::pair<std::string, std::string>> settings;
+    std::string remoteConfig;
+    bool checkContent = false;
+    bool help = false;
+};
+
+// Exit statuses.
+constexpr int kExitOk = 0;
+constexpr int kExitExpectationFailed = 1;
+constexpr int kExitUsage = 2;  // bad usage, bad script or content error
+
+// Throws std::invalid_argument with the reason for a bad command line.
+RunOptions ParseArgs(int argc, const char* const* argv);
+std::string UsageText();
+int Run(const RunOptions& options);
+
+// Every component type scene files may name: the engine's and the game's.
+void RegisterGameTypes();
+
+}  // namespace lullwick

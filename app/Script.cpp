@@ -1,0 +1,287 @@
+#include "Script.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Operations.h"
+
+namespace lullwick {
+
+namespace {
+
+struct Word {
+    std::string text;
+    bool quoted = false;
+};
+
+std::vector<Word> Split(std::string_view line) {
+    std::vector<Word> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        char c = line[i];
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++i;
+        } else if (c == '#') {
+            break;
+        } else if (c == '"') {
+            Word w{"", true};
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                char d = line[i++];
+                if (d == '\\' && i < line.size()) {
+                    w.text += line[i++];
+                } else if (d == '"') {
+                    closed = true;
+                    break;
+                } else {
+                    w.text += d;
+                }
+            }
+            if (!closed) throw ScriptError("a quote is not closed");
+            words.push_back(std::move(w));
+        } else {
+            size_t end = line.find_first_of(" \t\r", i);
+            if (end == std::string_view::npos) end = line.size();
+            words.push_back({std::string(line.substr(i, end - i)), false});
+            i = end;
+        }
+    }
+    return words;
+}
+
+std::optional<int> AsInt(const std::string& s) {
+    int v = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    return v;
+}
+
+std::optional<float> AsFloat(const std::string& s) {
+    if (s.empty()) return std::nullopt;
+    char* end = nullptr;
+    float v = std::strtof(s.c_str(), &end);
+    if (end != s.c_str() + s.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+float Seconds(const Word& w) {
+    auto v = AsFloat(w.text);
+    if (w.quoted || !v || *v < 0) throw ScriptError("'" + w.text + "' is not a number of seconds");
+    return *v;
+}
+
+PrefValue Value(const Word& w) {
+    if (w.quoted) return w.text;
+    if (auto i = AsInt(w.text)) return *i;
+    if (auto f = AsFloat(w.text)) return *f;
+    throw ScriptError("'" + w.text + "' is not an int, a float or a \"quoted text\"");
+}
+
+// Splits "Type.Member" and checks both against the registered types.
+void TypeAndMember(Selector& s, std::string_view spec, bool isField) {
+    size_t dot = spec.find('.');
+    if (dot == std::string_view::npos || dot == 0 || dot + 1 == spec.size())
+        throw ScriptError(fmt::format("'{}' should be Type.{}", s.text, isField ? "Field" : "Operation"));
+    s.value = std::string(spec.substr(0, dot));
+    s.member = std::string(spec.substr(dot + 1));
+    if (!isField && s.value == "GameObject") {
+        if (s.member != "SetActive" && s.member != "Destroy")
+            throw ScriptError(fmt::format("{}: GameObject has SetActive and Destroy", s.text));
+        return;
+    }
+    const TypeInfo* type = TypeRegistry::Global().Find(s.value);
+    if (type == nullptr) throw ScriptError(fmt::format("{}: there is no type '{}'", s.text, s.value));
+    if (isField) {
+        const FieldInfo* f = type->FindField(s.member);
+        if (f == nullptr) throw ScriptError(fmt::format("{}: {} has no field '{}'", s.text, s.value, s.member));
+        if (!f->object)
+            throw ScriptError(fmt::format("{}: {}.{} holds no object", s.text, s.value, s.member));
+    } else if (type->FindOperation(s.member) == nullptr) {
+        throw ScriptError(fmt::format("{}: {} has no operation '{}'", s.text, s.value, s.member));
+    }
+}
+
+Selector ParseSelector(const Word& w) {
+    Selector s;
+    s.text = w.text;
+    std::string_view t = w.text;
+    auto prefixed = [&](std::string_view p) {
+        if (w.quoted || t.substr(0, p.size()) != p) return false;
+        t.remove_prefix(p.size());
+        return true;
+    };
+    if (prefixed("tag:")) {
+        s.kind = Selector::Kind::Tag;
+        s.value = std::string(t);
+    } else if (prefixed("path:")) {
+        s.kind = Selector::Kind::Path;
+        s.value = std::string(t);
+    } else if (prefixed("field:")) {
+        s.kind = Selector::Kind::Field;
+        TypeAndMember(s, t, true);
+    } else if (prefixed("op:")) {
+        s.kind = Selector::Kind::Op;
+        size_t colon = t.find(':');
+        if (colon != std::string_view::npos) {
+            s.hasArg = true;
+            s.arg = std::string(t.substr(colon + 1));
+            t = t.substr(0, colon);
+        }
+        TypeAndMember(s, t, false);
+    } else {
+        s.value = w.text;
+    }
+    if (s.kind != Selector::Kind::Field && s.kind != Selector::Kind::Op && s.value.empty())
+        throw ScriptError("an empty selector");
+    return s;
+}
+
+Command ParseLine(const std::vector<Word>& w) {
+    using K = Command::Kind;
+    Command c{};
+    auto need = [&](size_t n, const char* usage) {
+        if (w.size() != n) throw ScriptError(fmt::format("usage: {}", usage));
+    };
+    auto is = [&](size_t i, std::string_view s) { return i < w.size() && !w[i].quoted && w[i].text == s; };
+    const std::string& verb = w[0].text;
+    if (w[0].quoted) throw ScriptError("a command cannot be quoted");
+
+    if (verb == "wait") {
+        need(2, "wait SECONDS");
+        c.kind = K::Wait;
+        c.seconds = Seconds(w[1]);
+    } else if (verb == "until" && is(1, "scene")) {
+        need(4, "until scene NAME SECONDS");
+        c.kind = K::UntilScene;
+        c.word = w[2].text;
+        c.seconds = Seconds(w[3]);
+    } else if (verb == "until" && is(1, "active")) {
+        need(4, "until active SELECTOR SECONDS");
+        c.kind = K::UntilActive;
+        c.a = ParseSelector(w[2]);
+        c.seconds = Seconds(w[3]);
+    } else if (verb == "tap" && is(1, "all") && w.size() == 3) {
+        c.kind = K::TapAll;
+        c.a = ParseSelector(w[2]);
+    } else if (verb == "tap") {
+        need(2, "tap SELECTOR | tap all SELECTOR");
+        c.kind = K::Tap;
+        c.a = ParseSelector(w[1]);
+    } else if (verb == "press") {
+        need(2, "press SELECTOR");
+        c.kind = K::Press;
+        c.a = ParseSelector(w[1]);
+    } else if (verb == "release") {
+        need(1, "release");
+        c.kind = K::Release;
+    } else if (verb == "drag" || verb == "rub") {
+        bool drag = verb == "drag";
+        if (w.size() != 5 || !is(2, drag ? "to" : "on"))
+            throw ScriptError(drag ? "usage: drag SELECTOR to SELECTOR SECONDS"
+                                   : "usage: rub SELECTOR on SELECTOR SECONDS");
+        c.kind = drag ? K::Drag : K::Rub;
+        c.a = ParseSelector(w[1]);
+        c.b = ParseSelector(w[3]);
+        c.seconds = Seconds(w[4]);
+    } else if (verb == "back") {
+        need(1, "back");
+        c.kind = K::Back;
+    } else if (verb == "expect" && w.size() >= 2) {
+        const std::string& what = w[1].text;
+        if (what == "scene") {
+            need(3, "expect scene NAME");
+            c.kind = K::ExpectScene;
+            c.word = w[2].text;
+        } else if (what == "pref") {
+            c.kind = K::ExpectPref;
+            if (w.size() == 4) {
+                c.word = w[2].text;
+                c.value = Value(w[3]);
+            } else if (w.size() == 5) {
+                static const char* kCompares[] = {"==", "=", ">", ">=", "<", "<="};
+                c.word = w[2].text;
+                c.compare = w[3].text;
+                bool known = false;
+                for (const char* k : kCompares) known |= c.compare == k;
+                if (!known || w[3].quoted) throw ScriptError("compare with =, >, >=, < or <=");
+                if (c.compare == "=") c.compare = "==";
+                c.value = Value(w[4]);
+            } else {
+                throw ScriptError("usage: expect pref KEY [> | >= | < | <=] VALUE");
+            }
+        } else if (what == "absent" || what == "active" || what == "inactive") {
+            need(3, "expect absent|active|inactive SELECTOR");
+            c.kind = what == "absent" ? K::ExpectAbsent : what == "active" ? K::ExpectActive : K::ExpectInactive;
+            c.a = ParseSelector(w[2]);
+        } else if (what == "text") {
+            need(4, "expect text SELECTOR \"TEXT\"");
+            c.kind = K::ExpectText;
+            c.a = ParseSelector(w[2]);
+            c.word = w[3].text;
+        } else if (what == "log") {
+            need(3, "expect log \"TEXT\"");
+            c.kind = K::ExpectLog;
+            c.word = w[2].text;
+        } else {
+            throw ScriptError("expect what? scene, pref, absent, active, inactive, text or log");
+        }
+    } else if (verb == "set" && is(1, "pref")) {
+        need(4, "set pref KEY VALUE");
+        c.kind = K::SetPref;
+        c.word = w[2].text;
+        c.value = Value(w[3]);
+    } else if (verb == "screenshot") {
+        need(2, "screenshot FILE.png");
+        c.kind = K::Screenshot;
+        c.word = w[1].text;
+    } else {
+        throw ScriptError("unknown command '" + verb + "'");
+    }
+    return c;
+}
+
+}  // namespace
+
+Script Script::Parse(std::string_view text, std::string file) {
+    Script script;
+    script.file = std::move(file);
+    int number = 0;
+    size_t at = 0;
+    while (at <= text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(at, end - at);
+        at = end + 1;
+        ++number;
+        try {
+            auto words = Split(line);
+            if (words.empty()) continue;
+            Command c = ParseLine(words);
+            c.line = number;
+            c.source = std::string(line);
+            while (!c.source.empty() && (c.source.back() == '\r' || c.source.back() == ' '))
+                c.source.pop_back();
+            script.commands.push_back(std::move(c));
+        } catch (const ScriptError& e) {
+            throw ScriptError(fmt::format("{}:{}: {}", script.file, number, e.what()));
+        }
+        if (end == text.size()) break;
+    }
+    return script;
+}
+
+Script Script::Load(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw ScriptError(file.string() + ": cannot be read");
+    std::stringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), file.string());
+}
+
+}  // namespace lullwick

@@ -1,0 +1,50 @@
+#include "platform/Png.h"
+
+#include <spng.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace lullwick {
+
+bool WritePng(const std::filesystem::path& file, const PngImage& image, std::string* error) {
+    auto fail = [&](std::string why) {
+        if (error) *error = file.string() + ": " + why;
+        return false;
+    };
+    if (image.rgba.size() != size_t(image.width) * image.height * 4 || image.width == 0)
+        return fail("the image has no pixels or the wrong number of them");
+    std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)> ctx(spng_ctx_new(SPNG_CTX_ENCODER),
+                                                           spng_ctx_free);
+    if (!ctx) return fail("out of memory");
+    spng_set_option(ctx.get(), SPNG_ENCODE_TO_BUFFER, 1);
+    spng_ihdr ihdr{};
+    ihdr.width = image.width;
+    ihdr.height = image.height;
+    ihdr.bit_depth = 8;
+    ihdr.color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
+    spng_set_ihdr(ctx.get(), &ihdr);
+    if (int err = spng_encode_image(ctx.get(), image.rgba.data(), image.rgba.size(), SPNG_FMT_PNG,
+                                    SPNG_ENCODE_FINALIZE))
+        return fail(spng_strerror(err));
+    size_t size = 0;
+    int err = 0;
+    std::unique_ptr<void, decltype(&free)> png(spng_get_png_buffer(ctx.get(), &size, &err), free);
+    if (!png) return fail(spng_strerror(err));
+
+    std::filesystem::path temp = file;
+    temp += ".tmp";
+    FILE* out = std::fopen(temp.c_str(), "wb");
+    if (out == nullptr) return fail("cannot be written");
+    bool ok = std::fwrite(png.get(), 1, size, out) == size;
+    ok = (std::fclose(out) == 0) && ok;
+    std::error_code ec;
+    if (ok) std::filesystem::rename(temp, file, ec);
+    if (!ok || ec) {
+        std::filesystem::remove(temp, ec);
+        return fail("cannot be written");
+    }
+    return true;
+}
+
+}  // namespace lullwick

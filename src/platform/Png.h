@@ -1,0 +1,20 @@
+// PNG files through libspng: RGBA8 pixels, rows top to bottom.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace lullwick {
+
+struct PngImage {
+    uint32_t width = 0, height = 0;
+    std::vector<uint8_t> rgba;  // width * height * 4
+};
+
+// Writes through a temporary name and a rename, so a crash leaves no half file. False (and an
+// error in `error`) when it cannot.
+bool WritePng(const std::filesystem::path& file, const PngImage& image, std::string* error = nullptr);
+
+}  // namespace lullwick
