@@ -160,7 +160,9 @@ void ScriptDriver::MoveOver(const std::function<Vec2(double t)>& path, double se
         engine_.GetInput().TouchMove(kFinger, path(t));
         hooks_.step();
     }
+    // A last frame held at the end, so the pressed object hears the finger arrive.
     engine_.GetInput().TouchMove(kFinger, path(seconds));
+    hooks_.step();
     engine_.GetInput().TouchUp(kFinger, path(seconds));
     hooks_.step();
 }

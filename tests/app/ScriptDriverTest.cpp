@@ -1,0 +1,174 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "../platform/ContentFixture.h"
+#include "Script.h"
+#include "ScriptDriver.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Physics2D.h"
+#include "platform/StoredSettings.h"
+
+namespace lullwick::test {
+namespace {
+
+using ::testing::HasSubstr;
+
+// Notes where the pressed object was dragged, and rolls the run's dice on each press.
+class Tracker : public Behaviour {
+  public:
+    static constexpr std::string_view kTypeName = "Tracker";
+    std::vector<Vec3> drags;
+    std::string rolls;
+    void OnPointerDown(const PointerEvent&) override {
+        rolls += std::to_string(Rand().Range(0, 1000)) + " ";
+    }
+    void OnPointerDrag(const PointerEvent& e) override { drags.push_back(e.world); }
+};
+
+// The test scene, driven in-process.
+class Driven : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        RegisterTestTypes();
+        content = Content::Open(TestContentDir());
+        engine.SetSettings(settings.get());
+        engine.GetSceneManager().SetContent(content.get());
+        ASSERT_TRUE(engine.GetSceneManager().LoadNow("ScriptTest"));
+    }
+    int Play(const std::string& text) {
+        driver = std::make_unique<ScriptDriver>(engine, log, ScriptDriver::Hooks{[this] { engine.Frame(); }, {}});
+        return driver->Run(Script::Parse(text, "test.txt"));
+    }
+    LogCapture log;
+    std::unique_ptr<StoredSettings> settings = StoredSettings::InMemory();
+    std::unique_ptr<Content> content;
+    Engine engine;
+    std::unique_ptr<ScriptDriver> driver;
+};
+
+TEST_F(Driven, AFailedExpectationNamesItsLineAndWhatWasFound) {
+    EXPECT_EQ(Play("expect text Status \"ready\"\n\n# a comment\nexpect text Status \"done\"\nwait 1\n"), 1);
+    EXPECT_EQ(driver->Failure(), "test.txt:4: expect text Status \"done\": found \"ready\"");
+    EXPECT_EQ(Play("until active Panel 0.5"), 1);
+    EXPECT_THAT(driver->Failure(), HasSubstr("not so after 0.5 s: 'Canvas/Panel' is inactive"));
+    EXPECT_EQ(Play("expect pref TotalCoin > 3"), 1);
+    EXPECT_THAT(driver->Failure(), HasSubstr("found 0 (the key is not stored)"));
+    EXPECT_EQ(Play("tap Panel"), 1);
+    EXPECT_THAT(driver->Failure(), HasSubstr("nothing to tap: 'Canvas/Panel' is inactive"));
+}
+
+TEST_F(Driven, TapOnAButtonOverAWorldColliderClicksOnlyTheButton) {
+    EXPECT_EQ(Play("tap Cover\nexpect text Status \"cover\""), 0) << driver->Failure();
+    // Off the button, the same collider takes the touch.
+    EXPECT_EQ(Play("tap path:Under\nexpect text Status \"under\""), 1);  // its centre is under the button
+    engine.Find("Canvas/Cover")->SetActive(false);
+    EXPECT_EQ(Play("tap Under\nexpect text Status \"under\""), 0) << driver->Failure();
+}
+
+TEST_F(Driven, SelectorsFindByNameTagPathFieldAndBoundOperation) {
+    auto first = [&](const std::string& text) {
+        Script script = Script::Parse("expect active " + text, "t");
+        auto m = driver->Matches(script.commands.at(0).a);
+        return m.empty() ? std::string("none") : m.front()->Path();
+    };
+    Play("");
+    EXPECT_EQ(first("Label"), "BadgeA/Label");
+    EXPECT_EQ(first("tag:Badge"), "BadgeA");
+    EXPECT_EQ(first("path:BadgeB/Label"), "BadgeB/Label");
+    EXPECT_EQ(first("field:Canvas.worldCamera"), "Main Camera");
+    EXPECT_EQ(first("op:GameObject.SetActive:1"), "Canvas/ShowPanel");
+    EXPECT_EQ(first("op:GameObject.SetActive:0"), "none");  // the close button is inactive
+    EXPECT_EQ(first("op:Text.SetText:cover"), "Canvas/Cover");
+    // Listeners added at run time are found too.
+    Probe& probe = engine.Find("Box")->AddComponent<Probe>();
+    engine.Find("Canvas/Cover")->GetComponent<Button>()->AddListener(Binding::To(probe, "Add", 5));
+    EXPECT_EQ(first("op:Probe.Add:5"), "Canvas/Cover");
+    EXPECT_EQ(Play("tap op:Probe.Add:5"), 0);
+    EXPECT_EQ(probe.count, 5);
+}
+
+TEST_F(Driven, DragEndsOnTheTargetAndRubSweepsAcrossIt) {
+    auto& tracker = engine.Find("Box")->AddComponent<Tracker>();
+    ASSERT_EQ(Play("drag Box to Target 1"), 0);
+    ASSERT_FALSE(tracker.drags.empty());
+    EXPECT_NEAR(tracker.drags.back().x, 4, 0.05);
+    EXPECT_NEAR(tracker.drags.back().y, 0, 0.05);
+
+    tracker.drags.clear();
+    ASSERT_EQ(Play("rub Box on Target 2"), 0);
+    // Target is 3 units wide at x 4: the finger crosses it from side to side many times.
+    int crossings = 0;
+    bool left = true;
+    for (Vec3 p : tracker.drags) {
+        EXPECT_LE(p.x, 5.5f);
+        if (p.x > 2.5f && p.x < 5.5f && std::fabs(p.y) > 1.5f) ADD_FAILURE() << "off the target";
+        if (left && p.x > 5) left = false, ++crossings;
+        if (!left && p.x < 3) left = true, ++crossings;
+    }
+    EXPECT_GE(crossings, 6);
+    ASSERT_EQ(engine.GetInput().TouchCount(), 1);  // lifted in the last frame
+    EXPECT_EQ(engine.GetInput().GetTouch(0).phase, TouchPhase::Ended);
+}
+
+TEST_F(Driven, PrefsAreWrittenAndCompared) {
+    EXPECT_EQ(Play("set pref TotalCoin 49\nexpect pref TotalCoin < 50\nset pref TotalCoin 50\n"
+                   "expect pref TotalCoin >= 50\nset pref Vol 0.25\nexpect pref Vol 0.25\n"
+                   "set pref Who \"Lulu Bear\"\nexpect pref Who \"Lulu Bear\""),
+              0)
+        << driver->Failure();
+    EXPECT_EQ(settings->GetInt("TotalCoin"), 50);
+    EXPECT_EQ(settings->GetString("Who"), "Lulu Bear");
+}
+
+TEST(ScriptParse, BadScriptsNameTheirLine) {
+    RegisterTestTypes();
+    const std::pair<const char*, const char*> cases[] = {
+        {"jump Box", "unknown command 'jump'"},
+        {"wait", "usage: wait SECONDS"},
+        {"wait soon", "'soon' is not a number of seconds"},
+        {"wait -1", "'-1' is not a number of seconds"},
+        {"tap field:Nope._x", "there is no type 'Nope'"},
+        {"tap field:Canvas.sortingOrder", "Canvas.sortingOrder holds no object"},
+        {"tap op:Button.Explode", "Button has no operation 'Explode'"},
+        {"expect text Status \"open", "a quote is not closed"},
+        {"expect pref Coins ~ 3", "compare with =, >, >=, < or <="},
+        {"set pref Name Lulu", "'Lulu' is not an int, a float or a \"quoted text\""},
+        {"drag Box onto Target 1", "usage: drag SELECTOR to SELECTOR SECONDS"},
+        {"expect colour Box", "expect what?"},
+    };
+    for (auto& [text, message] : cases) {
+        try {
+            Script::Parse(std::string("wait 1\n") + text, "x.txt");
+            ADD_FAILURE() << text;
+        } catch (const ScriptError& e) {
+            EXPECT_THAT(e.what(), HasSubstr(message)) << text;
+            EXPECT_THAT(e.what(), HasSubstr("x.txt:2:")) << text;
+        }
+    }
+}
+
+// Two runs of one script with one seed end alike.
+TEST(ScriptDeterminism, SameSeedSameResult) {
+    RegisterTestTypes();
+    auto run = [](uint64_t seed) {
+        auto content = Content::Open(TestContentDir());
+        auto settings = StoredSettings::InMemory();
+        LogCapture log;
+        Engine engine;
+        engine.SetSettings(settings.get());
+        engine.GetRandom().Seed(seed);
+        engine.GetSceneManager().SetContent(content.get());
+        engine.GetSceneManager().LoadNow("ScriptTest");
+        auto& tracker = engine.Find("Box")->AddComponent<Tracker>();
+        ScriptDriver driver(engine, log, {[&] { engine.Frame(); }, {}});
+        driver.Run(Script::Parse("tap Box\nrub Box on Target 0.5\ntap Box\ntap Box", "d"));
+        return tracker.rolls + std::to_string(tracker.drags.size()) + " " +
+               std::to_string(engine.GetClock().FrameCount());
+    };
+    EXPECT_EQ(run(7), run(7));
+    EXPECT_NE(run(7), run(8));
+}
+
+}  // namespace
+}  // namespace lullwick::test

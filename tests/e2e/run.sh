@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# run.sh STATUS TEXT DIR COMMAND...: runs COMMAND in a fresh DIR (also its data folder) and
+# passes when it exits with STATUS and its output contains TEXT.
+set -u
+want_status=$1 want_text=$2 dir=$3
+shift 3
+rm -rf "$dir" && mkdir -p "$dir" && cd "$dir" || exit 1
+"$@" --data-dir "$dir/data" >"$dir/output.txt" 2>&1
+status=$?
+if [[ $status -ne $want_status ]]; then
+    echo "exit status $status, wanted $want_status"; cat "$dir/output.txt"; exit 1
+fi
+if ! grep -qF -- "$want_text" "$dir/output.txt"; then
+    echo "the output lacks: $want_text"; cat "$dir/output.txt"; exit 1
+fi
+exit 0
