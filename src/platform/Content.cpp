@@ -22,6 +22,11 @@ const std::set<std::string> kObjectKeys = {"name",  "tag",        "layer",    "a
                                            "position", "rotation", "scale", "components",
                                            "children", "use",      "set"};
 
+// Scene and template names are file names: nothing that could climb out of their folder.
+bool PlainName(std::string_view name) {
+    return !name.empty() && name.find_first_of("/\\") == std::string_view::npos && name[0] != '.';
+}
+
 Vec3 ReadScale(const Json& j) {
     if (j.is_number()) {
         float s = j.get<float>();
@@ -349,6 +354,7 @@ std::unique_ptr<Content> Content::Open(const fs::path& root) {
             throw ContentError(file + ": a build entry must be a scene name, not " +
                                fieldio::Describe(entry));
         std::string name = entry.get<std::string>();
+        if (!PlainName(name)) throw ContentError(file + ": '" + name + "' is not a scene name");
         if (c->BuildIndex(name) >= 0)
             throw ContentError(fmt::format("{}: scene '{}' is listed twice (build indexes {} and {})",
                                            file, name, c->BuildIndex(name), c->build_.size()));
@@ -365,9 +371,7 @@ int Content::BuildIndex(std::string_view scene) const {
 }
 
 bool Content::HasTemplate(std::string_view name) const {
-    // Names are file names: nothing that could climb out of the folder.
-    if (name.empty() || name.find_first_of("/\\") != std::string_view::npos || name[0] == '.')
-        return false;
+    if (!PlainName(name)) return false;
     return fs::exists(root_ / "templates" / (std::string(name) + ".json"));
 }
 
@@ -393,7 +397,7 @@ const Json& Content::Load(const fs::path& file) {
 }
 
 const Json& Content::SceneFile(const std::string& name) {
-    if (BuildIndex(name) < 0 && !fs::exists(root_ / "scenes" / (name + ".json")))
+    if (!PlainName(name) || !fs::exists(root_ / "scenes" / (name + ".json")))
         throw ContentError("no scene named '" + name + "'");
     return Load(root_ / "scenes" / (name + ".json"));
 }

@@ -160,6 +160,37 @@ TEST_F(TestScene, TemplatesInstantiateAtRunTimeAndCopiesReferToTheirOwnParts) {
     EXPECT_THROW(engine.Instantiate(TemplateRef{"Ghost"}), ContentError);
 }
 
+// A use that sets a reference field again points it where the use says, in the use's own
+// terms: paths from the scene's roots, not the template's.
+TEST(TemplateOverrides, ReferenceFieldsSetAgainResolveInTheUsersScope) {
+    TempContent dir({{"build.json", R"({"scenes": ["S"]})"},
+                     {"templates/Toy.json", R"({"name": "Toy",
+                        "components": [{"type": "Probe", "other": "Part", "count": 2},
+                                       {"type": "Button", "onClick": [{"target": "Part", "call": "Probe.Bump"}]}],
+                        "children": [{"name": "Part", "components": [{"type": "Probe"}]}]})"},
+                     {"scenes/S.json", Scene(R"({"name": "Shelf", "components": [{"type": "Probe"}]},
+                        {"use": "Toy", "name": "Duck",
+                         "components": [{"type": "Probe", "other": "Shelf"},
+                                        {"type": "Button", "onClick": [{"target": "Shelf", "call": "Probe.Add", "arg": 2},
+                                                                       {"target": "Duck/Part", "call": "Probe.Bump"}]}]},
+                        {"use": "Toy"})")}});
+    auto content = Content::Open(dir.Root());
+    ASSERT_THAT(content->CheckAll(), ::testing::IsEmpty());
+    Engine engine;
+    engine.GetSceneManager().SetContent(content.get());
+    ASSERT_TRUE(engine.GetSceneManager().LoadNow("S"));
+    GameObject* shelf = engine.Find("Shelf");
+    GameObject* duck = engine.Find("Duck");
+    GameObject* toy = engine.Find("Toy");
+    EXPECT_EQ(duck->GetComponent<Probe>()->other.Get(), shelf);
+    EXPECT_EQ(duck->GetComponent<Probe>()->count, 2);  // what the use left alone stays
+    EXPECT_EQ(duck->GetComponents<Probe>().size(), 1u);
+    EXPECT_EQ(toy->GetComponent<Probe>()->other.Get(), toy->FindChild("Part"));
+    duck->GetComponent<Button>()->Press();
+    EXPECT_EQ(shelf->GetComponent<Probe>()->count, 2);
+    EXPECT_EQ(duck->FindChild("Part")->GetComponent<Probe>()->count, 1);
+}
+
 // A scene whose file turns out bad keeps the player where they were, with nothing half made.
 TEST(SceneLoadFailure, KeepsTheCurrentSceneAndLeavesNothingBehind) {
     TempContent dir({{"build.json", R"({"scenes": ["Good", "Bad"]})"},
