@@ -37,7 +37,8 @@ void OnSignal(int) {
 double ParseSeconds(const char* v) {
     char* end = nullptr;
     double s = std::strtod(v, &end);
-    if (*end != '\0' || !(s >= 0) || s > 1e7) throw std::invalid_argument(std::string("not a time in seconds: ") + v);
+    if (*end != '\0' || !(s >= 0) || s > 1e7)
+        throw std::invalid_argument(std::string("not a time in seconds: ") + v);
     return s;
 }
 
@@ -47,8 +48,11 @@ bool CaptureFrame(Engine& engine, const std::filesystem::path& file, std::string
     PngImage image;
     image.width = static_cast<uint32_t>(size.x);
     image.height = static_cast<uint32_t>(size.y);
-    Color c = Camera::Main(engine) ? Camera::Main(engine)->backgroundColor : Camera().backgroundColor;
-    auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
+    Color c =
+        Camera::Main(engine) ? Camera::Main(engine)->backgroundColor : Camera().backgroundColor;
+    auto byte = [](float v) {
+        return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
+    };
     image.rgba.resize(size_t(image.width) * image.height * 4);
     for (size_t i = 0; i < image.rgba.size(); i += 4) {
         image.rgba[i] = byte(c.r);
@@ -78,7 +82,8 @@ std::string UsageText() {
            "  --setting NAME=VALUE       override a game setting\n"
            "  --remote-config FILE|URL   remote ad settings source\n"
            "  --check-content            validate every scene and template, then exit\n"
-           "exit status: 0 success, 1 a script expectation failed, 2 bad usage, script or content\n";
+           "exit status: 0 success, 1 a script expectation failed, 2 bad usage, script or "
+           "content\n";
 }
 
 RunOptions ParseArgs(int argc, const char* const* argv) {
@@ -144,15 +149,16 @@ int Run(const RunOptions& opts) {
     try {
         content = Content::Open(opts.contentDir);
     } catch (const ContentError& e) {
-        std::fprintf(stderr, "lullwick: content error in %s: %s\n", opts.contentDir.c_str(), e.what());
+        std::fprintf(stderr, "lullwick: content error in %s: %s\n", opts.contentDir.c_str(),
+                     e.what());
         return kExitUsage;
     }
     if (opts.checkContent) {
         auto errors = content->CheckAll();
         for (auto& e : errors) std::fprintf(stderr, "lullwick: content error: %s\n", e.c_str());
         if (!errors.empty()) return kExitUsage;
-        std::printf("content in %s is sound: %zu scenes in the build list\n", opts.contentDir.c_str(),
-                    content->BuildList().size());
+        std::printf("content in %s is sound: %zu scenes in the build list\n",
+                    opts.contentDir.c_str(), content->BuildList().size());
         return kExitOk;
     }
     std::optional<Script> script;
@@ -211,14 +217,16 @@ int Run(const RunOptions& opts) {
     engine.SetSettings(settings.get());
     engine.GetRandom().Seed(opts.seed ? *opts.seed : std::random_device{}());
     for (auto& [name, value] : opts.settings) engine.GetServices().SetGameSetting(name, value);
-    if (!opts.remoteConfig.empty()) engine.GetServices().SetGameSetting("RemoteConfig", opts.remoteConfig);
+    if (!opts.remoteConfig.empty())
+        engine.GetServices().SetGameSetting("RemoteConfig", opts.remoteConfig);
     engine.GetServices().ForceReachability(opts.online);
     engine.GetSceneManager().SetContent(content.get());
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     Log::Info("lullwick started; data folder {}", opts.dataDir.string());
     if (!engine.GetSceneManager().LoadNow(first)) {
-        std::fprintf(stderr, "lullwick: scene '%s' could not be loaded (see the log)\n", first.c_str());
+        std::fprintf(stderr, "lullwick: scene '%s' could not be loaded (see the log)\n",
+                     first.c_str());
         return kExitUsage;
     }
 

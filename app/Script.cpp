@@ -4,8 +4,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <optional>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "platform/Operations.h"
@@ -87,7 +87,8 @@ PrefValue Value(const Word& w) {
 void TypeAndMember(Selector& s, std::string_view spec, bool isField) {
     size_t dot = spec.find('.');
     if (dot == std::string_view::npos || dot == 0 || dot + 1 == spec.size())
-        throw ScriptError(fmt::format("'{}' should be Type.{}", s.text, isField ? "Field" : "Operation"));
+        throw ScriptError(
+            fmt::format("'{}' should be Type.{}", s.text, isField ? "Field" : "Operation"));
     s.value = std::string(spec.substr(0, dot));
     s.member = std::string(spec.substr(dot + 1));
     if (!isField && s.value == "GameObject") {
@@ -96,10 +97,12 @@ void TypeAndMember(Selector& s, std::string_view spec, bool isField) {
         return;
     }
     const TypeInfo* type = TypeRegistry::Global().Find(s.value);
-    if (type == nullptr) throw ScriptError(fmt::format("{}: there is no type '{}'", s.text, s.value));
+    if (type == nullptr)
+        throw ScriptError(fmt::format("{}: there is no type '{}'", s.text, s.value));
     if (isField) {
         const FieldInfo* f = type->FindField(s.member);
-        if (f == nullptr) throw ScriptError(fmt::format("{}: {} has no field '{}'", s.text, s.value, s.member));
+        if (f == nullptr)
+            throw ScriptError(fmt::format("{}: {} has no field '{}'", s.text, s.value, s.member));
         if (!f->object)
             throw ScriptError(fmt::format("{}: {}.{} holds no object", s.text, s.value, s.member));
     } else if (type->FindOperation(s.member) == nullptr) {
@@ -148,7 +151,9 @@ Command ParseLine(const std::vector<Word>& w) {
     auto need = [&](size_t n, const char* usage) {
         if (w.size() != n) throw ScriptError(fmt::format("usage: {}", usage));
     };
-    auto is = [&](size_t i, std::string_view s) { return i < w.size() && !w[i].quoted && w[i].text == s; };
+    auto is = [&](size_t i, std::string_view s) {
+        return i < w.size() && !w[i].quoted && w[i].text == s;
+    };
     const std::string& verb = w[0].text;
     if (w[0].quoted) throw ScriptError("a command cannot be quoted");
 
@@ -217,7 +222,9 @@ Command ParseLine(const std::vector<Word>& w) {
             }
         } else if (what == "absent" || what == "active" || what == "inactive") {
             need(3, "expect absent|active|inactive SELECTOR");
-            c.kind = what == "absent" ? K::ExpectAbsent : what == "active" ? K::ExpectActive : K::ExpectInactive;
+            c.kind = what == "absent"   ? K::ExpectAbsent
+                     : what == "active" ? K::ExpectActive
+                                        : K::ExpectInactive;
             c.a = ParseSelector(w[2]);
         } else if (what == "text") {
             need(4, "expect text SELECTOR \"TEXT\"");

@@ -21,11 +21,11 @@ class ScriptError : public std::runtime_error {
 struct Selector {
     enum class Kind { Name, Tag, Path, Field, Op };
     Kind kind = Kind::Name;
-    std::string value;     // name, tag, path; the type for field: and op:
-    std::string member;    // the field or operation
-    bool hasArg = false;   // op:Type.Operation:ARG
+    std::string value;    // name, tag, path; the type for field: and op:
+    std::string member;   // the field or operation
+    bool hasArg = false;  // op:Type.Operation:ARG
     std::string arg;
-    std::string text;      // as written, for messages
+    std::string text;  // as written, for messages
 };
 
 using PrefValue = std::variant<int, float, std::string>;

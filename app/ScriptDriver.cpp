@@ -70,7 +70,8 @@ std::vector<GameObject*> ScriptDriver::Matches(const Selector& s) const {
                     if (c->MarkedForDestroy() || !c->Enabled() || !c->Type().presses) continue;
                     bool bound = false;
                     c->Type().presses(*c, [&](const Binding& b) {
-                        bound |= b.Calls(s.value, s.member) && (!s.hasArg || ArgText(b.arg) == s.arg);
+                        bound |=
+                            b.Calls(s.value, s.member) && (!s.hasArg || ArgText(b.arg) == s.arg);
                     });
                     if (bound) {
                         out.push_back(&o);
@@ -97,7 +98,8 @@ std::vector<GameObject*> ScriptDriver::Matches(const Selector& s) const {
         }
         return out;
     }
-    std::stable_partition(out.begin(), out.end(), [](GameObject* o) { return o->ActiveInHierarchy(); });
+    std::stable_partition(out.begin(), out.end(),
+                          [](GameObject* o) { return o->ActiveInHierarchy(); });
     return out;
 }
 
@@ -189,7 +191,8 @@ void ScriptDriver::Execute(const Command& c) {
                 } else {
                     auto m = Matches(c.a);
                     done = !m.empty() && m.front()->ActiveInHierarchy();
-                    found = m.empty() ? "no object matches" : "'" + m.front()->Path() + "' is inactive";
+                    found =
+                        m.empty() ? "no object matches" : "'" + m.front()->Path() + "' is inactive";
                 }
                 if (done) break;
                 if (engine_.GetClock().RealTime() >= end - Clock::kEpsilon)
@@ -336,9 +339,12 @@ void ScriptDriver::Execute(const Command& c) {
             bool ok = std::visit(
                 [&](auto& v) {
                     using V = std::decay_t<decltype(v)>;
-                    if constexpr (std::is_same_v<V, int>) return prefs.SetInt(c.word, v);
-                    else if constexpr (std::is_same_v<V, float>) return prefs.SetFloat(c.word, v);
-                    else return prefs.SetString(c.word, v);
+                    if constexpr (std::is_same_v<V, int>)
+                        return prefs.SetInt(c.word, v);
+                    else if constexpr (std::is_same_v<V, float>)
+                        return prefs.SetFloat(c.word, v);
+                    else
+                        return prefs.SetString(c.word, v);
                 },
                 c.value);
             if (!ok) throw Failed{"the stored settings refused the write"};

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Object entries may only hold these keys; anything else is a typo worth an error.
-const std::set<std::string> kObjectKeys = {"name",  "tag",        "layer",    "active",
+const std::set<std::string> kObjectKeys = {"name",     "tag",      "layer", "active",
                                            "position", "rotation", "scale", "components",
                                            "children", "use",      "set"};
 
@@ -60,18 +60,22 @@ class ContentBuilder {
 
     GameObject& BuildEntry(const Json& j, GameObject* parent, const ScopePtr& scope) {
         GameObject* made = nullptr;
-        if (!j.is_object()) Fail(scope->file, parent, "", "an object entry must be {...}, not " +
-                                                          fieldio::Describe(j));
+        if (!j.is_object())
+            Fail(scope->file, parent, "",
+                 "an object entry must be {...}, not " + fieldio::Describe(j));
         for (auto& [key, value] : j.items()) {
             if (!kObjectKeys.count(key)) {
-                Fail(scope->file, parent, "", fmt::format("unknown key '{}' in an object entry", key));
+                Fail(scope->file, parent, "",
+                     fmt::format("unknown key '{}' in an object entry", key));
             }
         }
         if (j.contains("use")) {
             made = &BuildUse(j, parent, scope);
         } else {
-            if (j.contains("set")) Fail(scope->file, parent, "set", "\"set\" belongs to a template use");
-            if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
+            if (j.contains("set"))
+                Fail(scope->file, parent, "set", "\"set\" belongs to a template use");
+            if (!j.contains("name") || !j["name"].is_string() ||
+                j["name"].get<std::string>().empty())
                 Fail(scope->file, parent, "name", "an object needs a name");
             made = &engine_.CreateObject(j["name"].get<std::string>(), parent);
             if (parent == nullptr) roots_.push_back(made);
@@ -132,14 +136,17 @@ class ContentBuilder {
       public:
         FieldScope(ContentBuilder& b, ScopePtr scope, GameObject& owner, SlotId component,
                    std::string field, std::string where)
-            : b_(b), scope_(std::move(scope)), owner_(owner), component_(component),
-              field_(std::move(field)), where_(std::move(where)) {}
+            : b_(b),
+              scope_(std::move(scope)),
+              owner_(owner),
+              component_(component),
+              field_(std::move(field)),
+              where_(std::move(where)) {}
         void Reference(const std::string& path, std::function<void(GameObject&)> set) override {
             b_.pending_.push_back({scope_, path, std::move(set), where_, component_, field_});
         }
         void CheckTemplate(const std::string& name) override {
-            if (!b_.content_.HasTemplate(name))
-                throw FieldError("unknown template '" + name + "'");
+            if (!b_.content_.HasTemplate(name)) throw FieldError("unknown template '" + name + "'");
         }
         GameObject& Owner() override { return owner_; }
         void Later(std::function<void()> check) override {
@@ -177,7 +184,8 @@ class ContentBuilder {
     GameObject& BuildUse(const Json& j, GameObject* parent, const ScopePtr& scope) {
         if (!j["use"].is_string()) Fail(scope->file, parent, "use", "expected a template name");
         std::string name = j["use"].get<std::string>();
-        if (!content_.HasTemplate(name)) Fail(scope->file, parent, "use", "unknown template '" + name + "'");
+        if (!content_.HasTemplate(name))
+            Fail(scope->file, parent, "use", "unknown template '" + name + "'");
         if (std::find(using_.begin(), using_.end(), name) != using_.end()) {
             std::string cycle;
             for (auto& u : using_) cycle += u + " -> ";
@@ -201,15 +209,19 @@ class ContentBuilder {
         Apply(root, j, scope, /*merge=*/true);
         if (j.contains("set")) {
             const Json& set = j["set"];
-            if (!set.is_object()) Fail(scope->file, &root, "set", "expected {\"Child/Path\": {...}}");
+            if (!set.is_object())
+                Fail(scope->file, &root, "set", "expected {\"Child/Path\": {...}}");
             for (auto& [path, entry] : set.items()) {
                 GameObject* target = path == "." ? &root : root.FindChild(path);
                 if (target == nullptr)
-                    Fail(scope->file, &root, "set", fmt::format("template '{}' has no object '{}'", name, path));
+                    Fail(scope->file, &root, "set",
+                         fmt::format("template '{}' has no object '{}'", name, path));
                 if (!entry.is_object()) Fail(scope->file, target, "set", "expected {...}");
                 for (auto& [key, value] : entry.items()) {
-                    if (!kObjectKeys.count(key) || key == "children" || key == "use" || key == "set")
-                        Fail(scope->file, target, "set", fmt::format("'{}' cannot be set here", key));
+                    if (!kObjectKeys.count(key) || key == "children" || key == "use" ||
+                        key == "set")
+                        Fail(scope->file, target, "set",
+                             fmt::format("'{}' cannot be set here", key));
                 }
                 Apply(*target, entry, scope, /*merge=*/true);
             }
@@ -241,7 +253,8 @@ class ContentBuilder {
         });
         prop("position", [&](const Json& v) { o.SetLocalPosition(fieldio::ReadVec3(v)); });
         prop("rotation", [&](const Json& v) {
-            o.SetLocalEulerAngles(v.is_number() ? Vec3{0, 0, v.get<float>()} : fieldio::ReadVec3(v));
+            o.SetLocalEulerAngles(v.is_number() ? Vec3{0, 0, v.get<float>()}
+                                                : fieldio::ReadVec3(v));
         });
         prop("scale", [&](const Json& v) { o.SetLocalScale(ReadScale(v)); });
         if (j.contains("components")) {
@@ -269,12 +282,14 @@ class ContentBuilder {
             }
         }
         if (c == nullptr) {
-            if (!type->create) Fail(scope->file, &o, typeName, "this type cannot be made from a file");
+            if (!type->create)
+                Fail(scope->file, &o, typeName, "this type cannot be made from a file");
             c = &o.AddComponent(*type);
         }
         for (auto& [key, value] : j.items()) {
             if (key == "type") continue;
-            std::string where = fmt::format("{}: object '{}': {}.{}", scope->file, o.Path(), typeName, key);
+            std::string where =
+                fmt::format("{}: object '{}': {}.{}", scope->file, o.Path(), typeName, key);
             if (key == "enabled") {
                 try {
                     c->SetEnabled(fieldio::ReadBool(value));
@@ -356,10 +371,12 @@ std::unique_ptr<Content> Content::Open(const fs::path& root) {
         std::string name = entry.get<std::string>();
         if (!PlainName(name)) throw ContentError(file + ": '" + name + "' is not a scene name");
         if (c->BuildIndex(name) >= 0)
-            throw ContentError(fmt::format("{}: scene '{}' is listed twice (build indexes {} and {})",
-                                           file, name, c->BuildIndex(name), c->build_.size()));
+            throw ContentError(
+                fmt::format("{}: scene '{}' is listed twice (build indexes {} and {})", file, name,
+                            c->BuildIndex(name), c->build_.size()));
         if (!fs::exists(root / "scenes" / (name + ".json")))
-            throw ContentError(fmt::format("{}: scene '{}' has no file scenes/{}.json", file, name, name));
+            throw ContentError(
+                fmt::format("{}: scene '{}' has no file scenes/{}.json", file, name, name));
         c->build_.push_back(name);
     }
     return c;
@@ -432,7 +449,8 @@ void Content::BuildScene(Engine& engine, const std::string& name, Scene& into) {
     if (before != nullptr) engine.SetActiveScene(*before);
 }
 
-GameObject& Content::Instantiate(Engine& engine, const std::string& templateName, GameObject* parent) {
+GameObject& Content::Instantiate(Engine& engine, const std::string& templateName,
+                                 GameObject* parent) {
     ContentBuilder builder(*this, engine);
     auto scope = std::make_shared<ContentBuilder::FileScope>();
     scope->file = "a run-time instance";

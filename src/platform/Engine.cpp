@@ -204,7 +204,8 @@ void Engine::RemapCopy(const GameObject& original, GameObject& copy) {
     std::unordered_map<uint64_t, SlotId> objects, components;
     auto key = [](SlotId id) { return (uint64_t(id.index) << 32) | id.generation; };
     std::vector<Component*> copied;
-    std::function<void(const GameObject&, GameObject&)> pair = [&](const GameObject& a, GameObject& b) {
+    std::function<void(const GameObject&, GameObject&)> pair = [&](const GameObject& a,
+                                                                   GameObject& b) {
         objects[key(a.id_)] = b.id_;
         // Copies skip components that cannot be copied or are dying: pair by type in order.
         size_t j = 0;

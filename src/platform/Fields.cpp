@@ -78,8 +78,7 @@ Color ReadColor(const Json& j) {
 
 std::string ReadPath(const Json& j) {
     if (j.is_null()) return {};
-    if (!j.is_string() || j.get_ref<const std::string&>().empty())
-        Expected("a path or null", j);
+    if (!j.is_string() || j.get_ref<const std::string&>().empty()) Expected("a path or null", j);
     return j.get<std::string>();
 }
 
@@ -123,8 +122,8 @@ void ReadBinding(Binding& b, const Json& j, FieldContext& ctx) {
         if (b.operation == "SetActive")
             wanted = ArgType::Int;
         else if (b.operation != "Destroy")
-            throw FieldError(fmt::format("unknown operation '{}' (GameObject has: SetActive, Destroy)",
-                                         b.operation));
+            throw FieldError(fmt::format(
+                "unknown operation '{}' (GameObject has: SetActive, Destroy)", b.operation));
     } else {
         const TypeInfo* type = TypeRegistry::Global().Find(b.type);
         if (type == nullptr) throw FieldError(fmt::format("unknown type '{}' in call", b.type));

@@ -187,7 +187,7 @@ struct FieldCodec<std::vector<V>> {
         }
     }
     static void Remap(std::vector<V>& v, const RefMapper& m) {
-        if constexpr (requires(V& x) { FieldCodec<V>::Remap(x, m); }) {
+        if constexpr (requires(V & x) { FieldCodec<V>::Remap(x, m); }) {
             for (auto& x : v) FieldCodec<V>::Remap(x, m);
         }
     }

@@ -82,7 +82,8 @@ const FieldInfo* TypeInfo::FindField(std::string_view name) const {
 
 void TypeInfo::AddField(FieldInfo field) {
     for (auto& existing : fields_) {
-        if (existing.name == field.name) throw std::logic_error(name_ + " declares the field " + field.name + " twice");
+        if (existing.name == field.name)
+            throw std::logic_error(name_ + " declares the field " + field.name + " twice");
     }
     fields_.push_back(std::move(field));
 }

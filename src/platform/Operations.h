@@ -193,7 +193,7 @@ class TypeBuilder {
         f.read = [member](Component& c, const Json& j, FieldContext& ctx) {
             FieldCodec<V>::Read(static_cast<T&>(c).*member, j, ctx);
         };
-        if constexpr (requires(V& v, const RefMapper& m) { FieldCodec<V>::Remap(v, m); }) {
+        if constexpr (requires(V & v, const RefMapper& m) { FieldCodec<V>::Remap(v, m); }) {
             f.remap = [member](Component& c, const RefMapper& m) {
                 FieldCodec<V>::Remap(static_cast<T&>(c).*member, m);
             };

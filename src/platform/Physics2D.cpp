@@ -27,7 +27,8 @@ bool InsidePolygon(const std::vector<Vec2>& p, Vec2 q) {
 // sibling indexes from its root down.
 std::vector<int> HierarchyKey(const Engine& engine, const GameObject& o) {
     std::vector<int> key;
-    for (const GameObject* at = &o; at != nullptr; at = at->Parent()) key.push_back(at->SiblingIndex());
+    for (const GameObject* at = &o; at != nullptr; at = at->Parent())
+        key.push_back(at->SiblingIndex());
     auto scenes = engine.Scenes();
     auto it = std::find(scenes.begin(), scenes.end(), o.GetScene());
     key.push_back(static_cast<int>(it - scenes.begin()));
@@ -122,7 +123,8 @@ void BoxCollider::Describe(TypeBuilder<BoxCollider>& t) {
 
 Collider2D::Shape BoxCollider::WorldShape() const {
     float hx = size.x / 2, hy = size.y / 2, cx = center.x, cy = center.y;
-    return Polygon({{cx - hx, cy - hy}, {cx + hx, cy - hy}, {cx + hx, cy + hy}, {cx - hx, cy + hy}});
+    return Polygon(
+        {{cx - hx, cy - hy}, {cx + hx, cy - hy}, {cx + hx, cy + hy}, {cx - hx, cy + hy}});
 }
 
 // Physics2D

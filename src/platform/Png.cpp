@@ -15,7 +15,7 @@ bool WritePng(const std::filesystem::path& file, const PngImage& image, std::str
     if (image.rgba.size() != size_t(image.width) * image.height * 4 || image.width == 0)
         return fail("the image has no pixels or the wrong number of them");
     std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)> ctx(spng_ctx_new(SPNG_CTX_ENCODER),
-                                                           spng_ctx_free);
+                                                            spng_ctx_free);
     if (!ctx) return fail("out of memory");
     spng_set_option(ctx.get(), SPNG_ENCODE_TO_BUFFER, 1);
     spng_ihdr ihdr{};

@@ -15,6 +15,7 @@ struct PngImage {
 
 // Writes through a temporary name and a rename, so a crash leaves no half file. False (and an
 // error in `error`) when it cannot.
-bool WritePng(const std::filesystem::path& file, const PngImage& image, std::string* error = nullptr);
+bool WritePng(const std::filesystem::path& file, const PngImage& image,
+              std::string* error = nullptr);
 
 }  // namespace lullwick

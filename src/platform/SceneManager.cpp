@@ -87,7 +87,8 @@ int SceneManager::SceneCountInBuildSettings() const {
 }
 
 std::string SceneManager::SceneNameAt(int buildIndex) const {
-    if (content_ == nullptr || buildIndex < 0 || buildIndex >= SceneCountInBuildSettings()) return {};
+    if (content_ == nullptr || buildIndex < 0 || buildIndex >= SceneCountInBuildSettings())
+        return {};
     return content_->BuildList()[static_cast<size_t>(buildIndex)];
 }
 
@@ -158,7 +159,8 @@ bool SceneManager::Activate(const std::string& name, LoadMode mode) {
     if (mode == LoadMode::Single) {
         auto listeners = listeners_;
         for (auto& [id, fn] : listeners) {
-            Engine::Guard([&] { fn(previous, scene); }, [] { return std::string("scene-changed listener"); });
+            Engine::Guard([&] { fn(previous, scene); },
+                          [] { return std::string("scene-changed listener"); });
         }
     }
     return true;

@@ -4,8 +4,9 @@
 // and the scene-changed listeners hear of it. Objects kept alive across loads stay.
 //
 // An asynchronous load reads its file at the end of the requesting frame and then reports 0.9;
-// it activates once allowed, at the end of a later frame, and then reports 1 and done. A load that fails (no such scene, a bad file) logs why, keeps
-// the current scenes, and stays at progress 0, never done.
+// it activates once allowed, at the end of a later frame, and then reports 1 and done. A load that
+// fails (no such scene, a bad file) logs why, keeps the current scenes, and stays at progress 0,
+// never done.
 #pragma once
 
 #include <functional>
@@ -52,7 +53,8 @@ class SceneManager {
     // False (and logged) when there is no such scene in the build list.
     bool LoadScene(std::string_view name, LoadMode mode = LoadMode::Single);
     bool LoadScene(int buildIndex, LoadMode mode = LoadMode::Single);
-    std::shared_ptr<AsyncLoad> LoadSceneAsync(std::string_view name, LoadMode mode = LoadMode::Single);
+    std::shared_ptr<AsyncLoad> LoadSceneAsync(std::string_view name,
+                                              LoadMode mode = LoadMode::Single);
     std::shared_ptr<AsyncLoad> LoadSceneAsync(int buildIndex, LoadMode mode = LoadMode::Single);
     // Unloads every loaded scene of that name or index (at the end of the frame); false when
     // none is loaded.

@@ -41,9 +41,11 @@ ScreenRect RectTransform::Rect() const {
     Vec2 a0{parent.min.x + anchorMin.x * psize.x, parent.min.y + anchorMin.y * psize.y};
     Vec2 a1{parent.min.x + anchorMax.x * psize.x, parent.min.y + anchorMax.y * psize.y};
     Vec3 scale = Object().LocalScale();
-    Vec2 size{((a1.x - a0.x) + sizeDelta.x * k) * scale.x, ((a1.y - a0.y) + sizeDelta.y * k) * scale.y};
+    Vec2 size{((a1.x - a0.x) + sizeDelta.x * k) * scale.x,
+              ((a1.y - a0.y) + sizeDelta.y * k) * scale.y};
     Vec3 pos = Object().LocalPosition();
-    Vec2 pivotAt{a0.x + (a1.x - a0.x) * pivot.x + pos.x * k, a0.y + (a1.y - a0.y) * pivot.y + pos.y * k};
+    Vec2 pivotAt{a0.x + (a1.x - a0.x) * pivot.x + pos.x * k,
+                 a0.y + (a1.y - a0.y) * pivot.y + pos.y * k};
     ScreenRect r{{pivotAt.x - size.x * pivot.x, pivotAt.y - size.y * pivot.y}, {}};
     r.max = {r.min.x + size.x, r.min.y + size.y};
     if (r.min.x > r.max.x) std::swap(r.min.x, r.max.x);
@@ -67,8 +69,9 @@ void Text::Describe(TypeBuilder<Text>& t) {
     t.Field("text", &Text::text)
         .Field("fontSize", &Text::fontSize)
         .Field("color", &Text::color)
-        .Field("alignment", &Text::alignment,
-               {{"Left", TextAlign::Left}, {"Center", TextAlign::Center}, {"Right", TextAlign::Right}})
+        .Field(
+            "alignment", &Text::alignment,
+            {{"Left", TextAlign::Left}, {"Center", TextAlign::Center}, {"Right", TextAlign::Right}})
         .Field("raycastTarget", &Text::raycastTarget)
         .Op("SetText", &Text::SetText);
 }

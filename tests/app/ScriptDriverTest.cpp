@@ -37,7 +37,8 @@ class Driven : public ::testing::Test {
         ASSERT_TRUE(engine.GetSceneManager().LoadNow("ScriptTest"));
     }
     int Play(const std::string& text) {
-        driver = std::make_unique<ScriptDriver>(engine, log, ScriptDriver::Hooks{[this] { engine.Frame(); }, {}});
+        driver = std::make_unique<ScriptDriver>(
+            engine, log, ScriptDriver::Hooks{[this] { engine.Frame(); }, {}});
         return driver->Run(Script::Parse(text, "test.txt"));
     }
     LogCapture log;
@@ -48,7 +49,9 @@ class Driven : public ::testing::Test {
 };
 
 TEST_F(Driven, AFailedExpectationNamesItsLineAndWhatWasFound) {
-    EXPECT_EQ(Play("expect text Status \"ready\"\n\n# a comment\nexpect text Status \"done\"\nwait 1\n"), 1);
+    EXPECT_EQ(
+        Play("expect text Status \"ready\"\n\n# a comment\nexpect text Status \"done\"\nwait 1\n"),
+        1);
     EXPECT_EQ(driver->Failure(), "test.txt:4: expect text Status \"done\": found \"ready\"");
     EXPECT_EQ(Play("until active Panel 0.5"), 1);
     EXPECT_THAT(driver->Failure(), HasSubstr("not so after 0.5 s: 'Canvas/Panel' is inactive"));
@@ -61,7 +64,8 @@ TEST_F(Driven, AFailedExpectationNamesItsLineAndWhatWasFound) {
 TEST_F(Driven, TapOnAButtonOverAWorldColliderClicksOnlyTheButton) {
     EXPECT_EQ(Play("tap Cover\nexpect text Status \"cover\""), 0) << driver->Failure();
     // Off the button, the same collider takes the touch.
-    EXPECT_EQ(Play("tap path:Under\nexpect text Status \"under\""), 1);  // its centre is under the button
+    EXPECT_EQ(Play("tap path:Under\nexpect text Status \"under\""),
+              1);  // its centre is under the button
     engine.Find("Canvas/Cover")->SetActive(false);
     EXPECT_EQ(Play("tap Under\nexpect text Status \"under\""), 0) << driver->Failure();
 }

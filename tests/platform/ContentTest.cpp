@@ -40,28 +40,42 @@ const BadCase kBadCases[] = {
      {{"scenes/Bad.json", Scene(R"({"name": "A", "components": [{"type": "Nope"}]})")}},
      "scenes/Bad.json: object 'A': components: unknown type 'Nope'"},
     {"unknown field",
-     {{"scenes/Bad.json", Scene(R"({"name": "A", "components": [{"type": "SpriteRenderer", "colour": "#fff"}]})")}},
-     "scenes/Bad.json: object 'A': SpriteRenderer.colour: unknown field (SpriteRenderer has: sprite, color"},
+     {{"scenes/Bad.json",
+       Scene(R"({"name": "A", "components": [{"type": "SpriteRenderer", "colour": "#fff"}]})")}},
+     "scenes/Bad.json: object 'A': SpriteRenderer.colour: unknown field (SpriteRenderer has: "
+     "sprite, color"},
     {"wrong value type",
-     {{"scenes/Bad.json", Scene(R"({"name": "A", "children": [{"name": "B", "components": [{"type": "BoxCollider2D", "size": "big"}]}]})")}},
+     {{"scenes/Bad.json",
+       Scene(
+           R"({"name": "A", "children": [{"name": "B", "components": [{"type": "BoxCollider2D", "size": "big"}]}]})")}},
      "scenes/Bad.json: object 'A/B': BoxCollider2D.size: expected [x, y], got \"big\""},
     {"int given a fraction",
-     {{"scenes/Bad.json", Scene(R"({"name": "A", "components": [{"type": "Probe", "count": 1.5}]})")}},
+     {{"scenes/Bad.json",
+       Scene(R"({"name": "A", "components": [{"type": "Probe", "count": 1.5}]})")}},
      "object 'A': Probe.count: expected an int, got 1.5"},
     {"dangling reference",
-     {{"scenes/Bad.json", Scene(R"({"name": "A", "components": [{"type": "Probe", "other": "Room/Nowhere"}]})")}},
+     {{"scenes/Bad.json",
+       Scene(R"({"name": "A", "components": [{"type": "Probe", "other": "Room/Nowhere"}]})")}},
      "object 'A': Probe.other: no object at path 'Room/Nowhere'"},
     {"reference to an object without the component",
-     {{"scenes/Bad.json", Scene(R"({"name": "A", "components": [{"type": "Probe", "buddy": "B"}]}, {"name": "B"})")}},
+     {{"scenes/Bad.json",
+       Scene(R"({"name": "A", "components": [{"type": "Probe", "buddy": "B"}]}, {"name": "B"})")}},
      "object 'A': Probe.buddy: 'B' has no Probe component"},
     {"unknown operation",
-     {{"scenes/Bad.json", Scene(R"({"name": "A", "components": [{"type": "Button", "onClick": [{"target": "A", "call": "Probe.Explode"}]}]})")}},
-     "object 'A': Button.onClick: item 0: unknown operation 'Probe.Explode' (Probe has: Bump, Add)"},
+     {{"scenes/Bad.json",
+       Scene(
+           R"({"name": "A", "components": [{"type": "Button", "onClick": [{"target": "A", "call": "Probe.Explode"}]}]})")}},
+     "object 'A': Button.onClick: item 0: unknown operation 'Probe.Explode' (Probe has: Bump, "
+     "Add)"},
     {"argument of the wrong type",
-     {{"scenes/Bad.json", Scene(R"({"name": "A", "components": [{"type": "Probe"}, {"type": "Button", "onClick": [{"call": "Probe.Add", "arg": "two"}]}]})")}},
+     {{"scenes/Bad.json",
+       Scene(
+           R"({"name": "A", "components": [{"type": "Probe"}, {"type": "Button", "onClick": [{"call": "Probe.Add", "arg": "two"}]}]})")}},
      "Button.onClick: item 0: arg of Probe.Add: expected an int, got \"two\""},
     {"binding target without that behaviour",
-     {{"scenes/Bad.json", Scene(R"({"name": "A", "components": [{"type": "Button", "onClick": [{"target": "B", "call": "Probe.Bump"}]}]}, {"name": "B"})")}},
+     {{"scenes/Bad.json",
+       Scene(
+           R"({"name": "A", "components": [{"type": "Button", "onClick": [{"target": "B", "call": "Probe.Bump"}]}]}, {"name": "B"})")}},
      "object 'A': Button.onClick: 'B' has no Probe component"},
     {"a cycle of template uses",
      {{"scenes/Bad.json", Scene(R"({"use": "Loop"})")},
@@ -82,7 +96,8 @@ const BadCase kBadCases[] = {
      {{"scenes/Bad.json", R"({"objects": [{"name": "A",]})"}},
      "scenes/Bad.json: not valid JSON"},
     {"bad enum name",
-     {{"scenes/Bad.json", Scene(R"({"name": "A", "components": [{"type": "Image", "fillMethod": "Diagonal"}]})")}},
+     {{"scenes/Bad.json",
+       Scene(R"({"name": "A", "components": [{"type": "Image", "fillMethod": "Diagonal"}]})")}},
      "Image.fillMethod: expected one of Horizontal, Vertical, Radial360, got \"Diagonal\""},
 };
 
@@ -94,9 +109,11 @@ TEST(BuildList, DuplicateOrMissingScenesAreContentErrors) {
         Content::Open(twice.Root());
         FAIL();
     } catch (const ContentError& e) {
-        EXPECT_THAT(e.what(), HasSubstr("build.json: scene 'A' is listed twice (build indexes 0 and 1)"));
+        EXPECT_THAT(e.what(),
+                    HasSubstr("build.json: scene 'A' is listed twice (build indexes 0 and 1)"));
     }
-    TempContent missing(std::map<std::string, std::string>{{"build.json", R"({"scenes": ["Gone"]})"}});
+    TempContent missing(
+        std::map<std::string, std::string>{{"build.json", R"({"scenes": ["Gone"]})"}});
     EXPECT_THROW(Content::Open(missing.Root()), ContentError);
 }
 
@@ -146,14 +163,17 @@ TEST_F(TestScene, TemplatesInstantiateAtRunTimeAndCopiesReferToTheirOwnParts) {
     GameObject& made = engine.Instantiate(TemplateRef{"Badge"}, &holder);
     EXPECT_EQ(made.Parent(), &holder);
     EXPECT_EQ(made.Path(), "Holder/Badge");
-    EXPECT_EQ(made.GetComponent<EventTrigger>()->onPointerDown.at(0).target.Get(), made.FindChild("Label"));
+    EXPECT_EQ(made.GetComponent<EventTrigger>()->onPointerDown.at(0).target.Get(),
+              made.FindChild("Label"));
 
     // A copy of a live object points its internal references at its own parts.
     GameObject& copy = engine.Instantiate(made);
-    EXPECT_EQ(copy.GetComponent<EventTrigger>()->onPointerDown.at(0).target.Get(), copy.FindChild("Label"));
+    EXPECT_EQ(copy.GetComponent<EventTrigger>()->onPointerDown.at(0).target.Get(),
+              copy.FindChild("Label"));
     // References to outside objects stay.
     GameObject& canvasCopy = engine.Instantiate(*engine.Find("Canvas"));
-    EXPECT_EQ(&canvasCopy.GetComponent<Canvas>()->worldCamera->Object(), engine.Find("Main Camera"));
+    EXPECT_EQ(&canvasCopy.GetComponent<Canvas>()->worldCamera->Object(),
+              engine.Find("Main Camera"));
     EXPECT_EQ(canvasCopy.FindChild("ShowPanel")->GetComponent<Button>()->onClick.at(0).target.Get(),
               canvasCopy.FindChild("Panel"));
 
@@ -163,12 +183,13 @@ TEST_F(TestScene, TemplatesInstantiateAtRunTimeAndCopiesReferToTheirOwnParts) {
 // A use that sets a reference field again points it where the use says, in the use's own
 // terms: paths from the scene's roots, not the template's.
 TEST(TemplateOverrides, ReferenceFieldsSetAgainResolveInTheUsersScope) {
-    TempContent dir({{"build.json", R"({"scenes": ["S"]})"},
-                     {"templates/Toy.json", R"({"name": "Toy",
+    TempContent dir(
+        {{"build.json", R"({"scenes": ["S"]})"},
+         {"templates/Toy.json", R"({"name": "Toy",
                         "components": [{"type": "Probe", "other": "Part", "count": 2},
                                        {"type": "Button", "onClick": [{"target": "Part", "call": "Probe.Bump"}]}],
                         "children": [{"name": "Part", "components": [{"type": "Probe"}]}]})"},
-                     {"scenes/S.json", Scene(R"({"name": "Shelf", "components": [{"type": "Probe"}]},
+         {"scenes/S.json", Scene(R"({"name": "Shelf", "components": [{"type": "Probe"}]},
                         {"use": "Toy", "name": "Duck",
                          "components": [{"type": "Probe", "other": "Shelf"},
                                         {"type": "Button", "onClick": [{"target": "Shelf", "call": "Probe.Add", "arg": 2},
@@ -193,9 +214,12 @@ TEST(TemplateOverrides, ReferenceFieldsSetAgainResolveInTheUsersScope) {
 
 // A scene whose file turns out bad keeps the player where they were, with nothing half made.
 TEST(SceneLoadFailure, KeepsTheCurrentSceneAndLeavesNothingBehind) {
-    TempContent dir({{"build.json", R"({"scenes": ["Good", "Bad"]})"},
-                     {"scenes/Good.json", Scene(R"({"name": "Keep", "components": [{"type": "Probe"}]})")},
-                     {"scenes/Bad.json", Scene(R"({"name": "Half", "components": [{"type": "Probe"}]}, {"name": "X", "components": [{"type": "Probe", "other": "Nowhere"}]})")}});
+    TempContent dir(
+        {{"build.json", R"({"scenes": ["Good", "Bad"]})"},
+         {"scenes/Good.json", Scene(R"({"name": "Keep", "components": [{"type": "Probe"}]})")},
+         {"scenes/Bad.json",
+          Scene(
+              R"({"name": "Half", "components": [{"type": "Probe"}]}, {"name": "X", "components": [{"type": "Probe", "other": "Nowhere"}]})")}});
     auto content = Content::Open(dir.Root());
     Engine engine;
     engine.GetSceneManager().SetContent(content.get());
@@ -208,7 +232,9 @@ TEST(SceneLoadFailure, KeepsTheCurrentSceneAndLeavesNothingBehind) {
     EXPECT_EQ(engine.ActiveScene()->Name(), "Good");
     EXPECT_NE(engine.Find("Keep"), nullptr);
     EXPECT_EQ(engine.Find("Half"), nullptr);
-    EXPECT_TRUE(log.Contains("Scene 'Bad' cannot be loaded: scenes/Bad.json: object 'X': Probe.other: no object at path 'Nowhere'"));
+    EXPECT_TRUE(
+        log.Contains("Scene 'Bad' cannot be loaded: scenes/Bad.json: object 'X': Probe.other: no "
+                     "object at path 'Nowhere'"));
     EXPECT_THAT(Probe::Journal(), ::testing::ElementsAre("Keep:Start@Good"));
 }
 

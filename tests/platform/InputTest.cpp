@@ -88,7 +88,8 @@ TEST(PointQuery, FootprintsFollowTheTransformAndDisabledOnesAreNeverHit) {
     // A U shape: the notch between its arms is outside it.
     GameObject& u = engine.CreateObject("U");
     u.SetPosition({10, 0, 0});
-    u.AddComponent<PolygonCollider2D>().points = {{-1, -1}, {1, -1}, {1, 1}, {0.5f, 1}, {0.5f, -0.5f}, {-0.5f, -0.5f}, {-0.5f, 1}, {-1, 1}};
+    u.AddComponent<PolygonCollider2D>().points = {
+        {-1, -1}, {1, -1}, {1, 1}, {0.5f, 1}, {0.5f, -0.5f}, {-0.5f, -0.5f}, {-0.5f, 1}, {-1, 1}};
     engine.Frame();
     EXPECT_NE(physics.OverlapPoint({10.75f, 0.5f}), nullptr);
     EXPECT_EQ(physics.OverlapPoint({10, 0.5f}), nullptr);

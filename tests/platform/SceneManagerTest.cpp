@@ -13,8 +13,10 @@ class SceneFlow : public ::testing::Test {
   protected:
     SceneFlow()
         : dir({{"build.json", R"({"scenes": ["Splash", "Menu", "Play"]})"},
-               {"scenes/Splash.json", R"({"objects": [{"name": "Logo", "components": [{"type": "Probe"}]}]})"},
-               {"scenes/Menu.json", R"({"objects": [{"name": "Title", "components": [{"type": "Probe"}]}, {"name": "Play", "components": [{"type": "Probe"}]}]})"},
+               {"scenes/Splash.json",
+                R"({"objects": [{"name": "Logo", "components": [{"type": "Probe"}]}]})"},
+               {"scenes/Menu.json",
+                R"({"objects": [{"name": "Title", "components": [{"type": "Probe"}]}, {"name": "Play", "components": [{"type": "Probe"}]}]})"},
                {"scenes/Play.json", R"({"objects": [{"name": "Ball"}]})"}}),
           content(Content::Open(dir.Root())) {
         engine.GetSceneManager().SetContent(content.get());
@@ -29,13 +31,16 @@ class SceneFlow : public ::testing::Test {
     Engine engine;
 };
 
-// The old scene's last hooks run before the new one's first, with the new scene already active; objects kept alive stay; listeners hear the change.
+// The old scene's last hooks run before the new one's first, with the new scene already active;
+// objects kept alive stay; listeners hear the change.
 TEST_F(SceneFlow, LoadReplacesTheSceneAtTheEndOfTheFrame) {
     GameObject& keeper = engine.CreateObject("Keeper");
     keeper.AddComponent<Probe>();
     engine.DontDestroyOnLoad(keeper);
     std::vector<std::string> changes;
-    scenes().AddSceneChangedListener([&](const std::string& before, Scene& now) { changes.push_back(before + ">" + now.Name()); });
+    scenes().AddSceneChangedListener([&](const std::string& before, Scene& now) {
+        changes.push_back(before + ">" + now.Name());
+    });
     engine.Frame();  // Logo and Keeper start
     Probe::Journal().clear();
 
@@ -44,13 +49,15 @@ TEST_F(SceneFlow, LoadReplacesTheSceneAtTheEndOfTheFrame) {
     engine.Frame();
     EXPECT_EQ(Active(), "Menu");
     EXPECT_EQ(engine.ActiveScene()->BuildIndex(), 1);
-    EXPECT_THAT(Probe::Journal(), ElementsAre("Logo:OnDestroy@Menu", "Title:Awake@Menu", "Play:Awake@Menu"));
+    EXPECT_THAT(Probe::Journal(),
+                ElementsAre("Logo:OnDestroy@Menu", "Title:Awake@Menu", "Play:Awake@Menu"));
     EXPECT_EQ(engine.Find("Logo"), nullptr);
     EXPECT_NE(engine.Find("Keeper"), nullptr);
     EXPECT_THAT(changes, ElementsAre("Splash>Menu"));
     engine.Frame();
-    EXPECT_THAT(Probe::Journal(), ElementsAre("Logo:OnDestroy@Menu", "Title:Awake@Menu", "Play:Awake@Menu",
-                                              "Title:Start@Menu", "Play:Start@Menu"));
+    EXPECT_THAT(Probe::Journal(),
+                ElementsAre("Logo:OnDestroy@Menu", "Title:Awake@Menu", "Play:Awake@Menu",
+                            "Title:Start@Menu", "Play:Start@Menu"));
 }
 
 TEST_F(SceneFlow, AsyncLoadHoldsAtNinetyPercentUntilReleased) {
