@@ -302,7 +302,7 @@ class ContentBuilder {
             if (field == nullptr)
                 throw ContentError(fmt::format("{}: unknown field ({} has: {})", where, typeName,
                                                type->FieldNames()));
-            Drop(c->Id(), key);
+            if (merge) Drop(c->Id(), key);  // only a use sets a field twice
             FieldScope ctx(*this, scope, o, c->Id(), key, where);
             try {
                 field->read(*c, value, ctx);

@@ -1,5 +1,6 @@
 #include "platform/Input.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/Camera.h"
@@ -75,11 +76,18 @@ void Input::BeginFrame() {
     keysBefore_ = keys_;
     scroll_ = 0;
 
+    // A lift queued in the same frame as its landing (a quick click between two frames) waits
+    // for the next frame, so the landing is seen as Began and the tap is not lost.
+    std::vector<Event> later;
     for (const Event& e : std::exchange(queue_, {})) {
-        Touch* t = (e.kind == Event::Down || e.kind == Event::Move || e.kind == Event::Up ||
-                    e.kind == Event::Cancel)
-                       ? FindTouch(e.id)
-                       : nullptr;
+        bool touch = e.kind == Event::Down || e.kind == Event::Move || e.kind == Event::Up ||
+                     e.kind == Event::Cancel;
+        if (touch &&
+            std::any_of(later.begin(), later.end(), [&](const Event& l) { return l.id == e.id; })) {
+            later.push_back(e);  // keeps this finger's events in order
+            continue;
+        }
+        Touch* t = touch ? FindTouch(e.id) : nullptr;
         switch (e.kind) {
             case Event::Down:
                 if (t != nullptr) break;  // already down: a repeated event
@@ -94,12 +102,19 @@ void Input::BeginFrame() {
                 break;
             case Event::Up:
                 if (t == nullptr) break;
+                if (t->phase == TouchPhase::Began) {
+                    later.push_back(e);
+                    break;
+                }
                 t->deltaPosition = {e.position.x - t->position.x, e.position.y - t->position.y};
                 t->position = e.position;
                 t->phase = TouchPhase::Ended;
                 break;
             case Event::Cancel:
-                if (t != nullptr) t->phase = TouchPhase::Canceled;
+                if (t != nullptr && t->phase == TouchPhase::Began)
+                    later.push_back(e);
+                else if (t != nullptr)
+                    t->phase = TouchPhase::Canceled;
                 break;
             case Event::Button:
                 if (e.id > 0 && e.id < 3) buttons_[static_cast<size_t>(e.id)] = e.down;
@@ -112,6 +127,7 @@ void Input::BeginFrame() {
                 break;
         }
     }
+    queue_.insert(queue_.begin(), later.begin(), later.end());
     // The left button is the first touch: pressed while any touch is down.
     buttons_[0] = false;
     for (auto& t : touches_) {

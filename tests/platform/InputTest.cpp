@@ -133,6 +133,17 @@ TEST_F(Pointer, DragAndUpFollowThePressedObjectWherever) {
     EXPECT_THAT(log, ElementsAre("Soap:down", "Soap:drag", "Soap:drag", "Soap:up"));
 }
 
+// A click quicker than a frame still lands in one frame and lifts in the next.
+TEST_F(Pointer, ALiftQueuedWithItsLandingWaitsAFrame) {
+    input().TouchDown(0, At({-4, 0}));
+    input().TouchUp(0, At({-4, 0}));
+    engine.Frame();
+    EXPECT_EQ(input().GetTouch(0).phase, TouchPhase::Began);
+    engine.Frame();
+    EXPECT_EQ(input().GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_THAT(log, ElementsAre("Soap:down", "Soap:up"));
+}
+
 TEST_F(Pointer, ASecondFingerPicksUpNothing) {
     input().TouchDown(0, At({10, 4}));  // on nothing
     engine.Frame();
