@@ -90,7 +90,7 @@ void TypeInfo::AddField(FieldInfo field) {
 
 std::string TypeInfo::FieldNames() const {
     std::string out;
-    for (const auto& f : fields_) out += (out.empty() ? "" : ", ") + f.name;
+    for (const auto& f : fields_) out += (out.empty() ? "" : ", ") + f.name + " (" + f.valueType + ")";
     return out.empty() ? "no fields" : out;
 }
 

@@ -93,7 +93,7 @@ class TypeInfo {
     const FieldInfo* FindField(std::string_view name) const;
     const std::vector<FieldInfo>& Fields() const { return fields_; }
     void AddField(FieldInfo field);
-    std::string FieldNames() const;  // "a, b, c" for messages
+    std::string FieldNames() const;  // "size (Vec2), radius (float)" for messages
 
     // The bindings a press of this component calls (buttons, tap detectors); the script
     // driver's op: selector looks for them.

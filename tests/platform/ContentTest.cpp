@@ -43,7 +43,7 @@ const BadCase kBadCases[] = {
      {{"scenes/Bad.json",
        Scene(R"({"name": "A", "components": [{"type": "SpriteRenderer", "colour": "#fff"}]})")}},
      "scenes/Bad.json: object 'A': SpriteRenderer.colour: unknown field (SpriteRenderer has: "
-     "sprite, color"},
+     "sprite (text), color (Color)"},
     {"wrong value type",
      {{"scenes/Bad.json",
        Scene(
