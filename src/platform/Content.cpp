@@ -29,7 +29,7 @@ bool PlainName(std::string_view name) {
 
 Vec3 ReadScale(const Json& j) {
     if (j.is_number()) {
-        float s = j.get<float>();
+        float s = fieldio::ReadFloat(j);
         return {s, s, s};
     }
     if (j.is_array() && j.size() == 2) {
@@ -58,7 +58,18 @@ class ContentBuilder {
 
     bool checkingTemplateAlone = false;  // absolute paths cannot be resolved then
 
+    // Deeper trees than this are a broken or hostile file, not a scene: refuse them before
+    // the recursion below runs out of stack.
+    static constexpr int kMaxDepth = 200;
+
     GameObject& BuildEntry(const Json& j, GameObject* parent, const ScopePtr& scope) {
+        if (++depth_ > kMaxDepth)
+            Fail(scope->file, parent, "children",
+                 fmt::format("objects nest deeper than {}", kMaxDepth));
+        struct Leave {
+            int& d;
+            ~Leave() { --d; }
+        } leave{depth_};
         GameObject* made = nullptr;
         if (!j.is_object())
             Fail(scope->file, parent, "",
@@ -253,7 +264,7 @@ class ContentBuilder {
         });
         prop("position", [&](const Json& v) { o.SetLocalPosition(fieldio::ReadVec3(v)); });
         prop("rotation", [&](const Json& v) {
-            o.SetLocalEulerAngles(v.is_number() ? Vec3{0, 0, v.get<float>()}
+            o.SetLocalEulerAngles(v.is_number() ? Vec3{0, 0, fieldio::ReadFloat(v)}
                                                 : fieldio::ReadVec3(v));
         });
         prop("scale", [&](const Json& v) { o.SetLocalScale(ReadScale(v)); });
@@ -349,6 +360,7 @@ class ContentBuilder {
     Engine& engine_;
     std::vector<GameObject*> roots_;
     std::vector<std::string> using_;
+    int depth_ = 0;
     std::vector<Pending> pending_;
     std::vector<Check> checks_;
 };

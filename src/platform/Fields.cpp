@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/Engine.h"
@@ -39,7 +41,9 @@ int ReadInt(const Json& j) {
 
 float ReadFloat(const Json& j) {
     if (!j.is_number()) Expected("a number", j);
-    return j.get<float>();
+    float v = j.get<float>();
+    if (!std::isfinite(v)) Expected("a number a float can hold", j);
+    return v;
 }
 
 std::string ReadText(const Json& j) {
@@ -50,14 +54,14 @@ std::string ReadText(const Json& j) {
 Vec2 ReadVec2(const Json& j) {
     if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
         Expected("[x, y]", j);
-    return {j[0].get<float>(), j[1].get<float>()};
+    return {ReadFloat(j[0]), ReadFloat(j[1])};
 }
 
 Vec3 ReadVec3(const Json& j) {
     bool ok = j.is_array() && (j.size() == 2 || j.size() == 3);
     for (size_t i = 0; ok && i < j.size(); ++i) ok = j[i].is_number();
     if (!ok) Expected("[x, y] or [x, y, z]", j);
-    return {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.0f};
+    return {ReadFloat(j[0]), ReadFloat(j[1]), j.size() == 3 ? ReadFloat(j[2]) : 0.0f};
 }
 
 Color ReadColor(const Json& j) {
@@ -72,8 +76,8 @@ Color ReadColor(const Json& j) {
     bool ok = j.is_array() && (j.size() == 3 || j.size() == 4);
     for (size_t i = 0; ok && i < j.size(); ++i) ok = j[i].is_number();
     if (!ok) Expected("[r, g, b], [r, g, b, a] or \"#rrggbb\"", j);
-    return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(),
-            j.size() == 4 ? j[3].get<float>() : 1.0f};
+    return {ReadFloat(j[0]), ReadFloat(j[1]), ReadFloat(j[2]),
+            j.size() == 4 ? ReadFloat(j[3]) : 1.0f};
 }
 
 std::string ReadPath(const Json& j) {

@@ -21,6 +21,14 @@ std::string Scene(const std::string& objects) {
     return R"({"objects": [)" + objects + "]}";
 }
 
+// An object with a child with a child ... `depth` deep.
+std::string Nested(int depth) {
+    std::string s;
+    for (int i = 0; i < depth; ++i) s += R"({"name": "N", "children": [)";
+    for (int i = 0; i < depth; ++i) s += "]}";
+    return s;
+}
+
 class BadContent : public ::testing::TestWithParam<BadCase> {};
 
 // Each bad file must name the file, the object and the field, with what is wrong.
@@ -95,6 +103,12 @@ const BadCase kBadCases[] = {
     {"not JSON",
      {{"scenes/Bad.json", R"({"objects": [{"name": "A",]})"}},
      "scenes/Bad.json: not valid JSON"},
+    {"a number no float can hold",
+     {{"scenes/Bad.json", Scene(R"({"name": "A", "position": [1e60, 0]})")}},
+     "scenes/Bad.json: object 'A': position: expected a number a float can hold, got 1e+60"},
+    {"objects nested past all reason",
+     {{"scenes/Bad.json", Scene(Nested(300))}},
+     "objects nest deeper than 200"},
     {"bad enum name",
      {{"scenes/Bad.json",
        Scene(R"({"name": "A", "components": [{"type": "Image", "fillMethod": "Diagonal"}]})")}},
