@@ -11,10 +11,19 @@ void Camera::Describe(TypeBuilder<Camera>& t) {
         .Field("backgroundColor", &Camera::backgroundColor);
 }
 
+void Camera::OnAttached() {
+    GetEngine().Track(*this);
+}
+
+void Camera::OnRemoved() {
+    GetEngine().Untrack(*this);
+}
+
 Camera* Camera::Main(const Engine& engine) {
     Camera* first = nullptr;
-    for (Camera* c : engine.FindObjectsOfType<Camera>()) {
-        if (!c->Enabled()) continue;
+    for (Component* component : engine.Tracked<Camera>()) {
+        auto* c = static_cast<Camera*>(component);
+        if (!c->IsActiveAndEnabled()) continue;
         if (c->Object().CompareTag("MainCamera")) return c;
         if (first == nullptr) first = c;
     }

@@ -31,6 +31,10 @@ class Camera : public Behaviour {
     static Vec3 ScreenToWorld(const Engine& engine, Vec3 screen);
     static Vec3 WorldToScreen(const Engine& engine, Vec3 world);
 
+  protected:
+    void OnAttached() override;
+    void OnRemoved() override;
+
   private:
     static Vec3 ToWorld(const Engine& engine, Vec3 camPos, float size, Vec3 screen);
     static Vec3 ToScreen(const Engine& engine, Vec3 camPos, float size, Vec3 world);

@@ -296,6 +296,17 @@ void Engine::Destroy(Component& component) {
 
 // Finding
 
+std::vector<int> Engine::HierarchyKey(const GameObject& o) const {
+    std::vector<int> key;
+    for (const GameObject* at = &o; at != nullptr; at = at->Parent())
+        key.push_back(at->SiblingIndex());
+    auto it = std::find_if(scenes_.begin(), scenes_.end(),
+                           [&](auto& s) { return s.get() == o.GetScene(); });
+    key.push_back(static_cast<int>(it - scenes_.begin()));
+    std::reverse(key.begin(), key.end());
+    return key;
+}
+
 void Engine::ForEachUntil(const std::function<bool(GameObject&)>& fn) const {
     std::vector<const GameObject*> stack;
     auto walk = [&](const Scene& scene) {

@@ -16,6 +16,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Behaviour.h"
@@ -103,6 +105,26 @@ class Engine {
     // are enabled) in creation order: a scene load or an instantiation sees its objects whole.
     void BeginAwakeBatch() { ++batchDepth_; }
     void EndAwakeBatch();
+
+    // Components that must be found fast by type (cameras, canvases) list themselves here
+    // from OnAttached and OnRemoved. In attach order.
+    template <class T>
+    void Track(T& component) {
+        tracked_[std::type_index(typeid(T))].push_back(&component);
+    }
+    template <class T>
+    void Untrack(T& component) {
+        std::erase(tracked_[std::type_index(typeid(T))], &component);
+    }
+    template <class T>
+    const std::vector<Component*>& Tracked() const {
+        static const std::vector<Component*> none;
+        auto it = tracked_.find(std::type_index(typeid(T)));
+        return it == tracked_.end() ? none : it->second;
+    }
+    // Where an object sits in the hierarchy, comparable: its scene's place (kept-alive objects
+    // last), then the sibling indexes from its root down. Later is greater.
+    std::vector<int> HierarchyKey(const GameObject& object) const;
 
     // Finding. Active objects only, in hierarchy order (scenes in load order, then each tree
     // depth first), except where said.
@@ -218,6 +240,7 @@ class Engine {
     std::vector<Component*> componentDestroyQueue_;
     std::vector<TimedDestroy> timedDestroys_;
     std::vector<std::pair<Phase, std::function<void()>>> systems_;
+    std::unordered_map<std::type_index, std::vector<Component*>> tracked_;
     bool sweepBehaviours_ = false;
 };
 

@@ -90,7 +90,8 @@ void TypeInfo::AddField(FieldInfo field) {
 
 std::string TypeInfo::FieldNames() const {
     std::string out;
-    for (const auto& f : fields_) out += (out.empty() ? "" : ", ") + f.name + " (" + f.valueType + ")";
+    for (const auto& f : fields_)
+        out += (out.empty() ? "" : ", ") + f.name + " (" + f.valueType + ")";
     return out.empty() ? "no fields" : out;
 }
 

@@ -23,19 +23,6 @@ bool InsidePolygon(const std::vector<Vec2>& p, Vec2 q) {
     return inside;
 }
 
-// Where an object sits in the hierarchy, for "later is on top": its scene's place, then the
-// sibling indexes from its root down.
-std::vector<int> HierarchyKey(const Engine& engine, const GameObject& o) {
-    std::vector<int> key;
-    for (const GameObject* at = &o; at != nullptr; at = at->Parent())
-        key.push_back(at->SiblingIndex());
-    auto scenes = engine.Scenes();
-    auto it = std::find(scenes.begin(), scenes.end(), o.GetScene());
-    key.push_back(static_cast<int>(it - scenes.begin()));
-    std::reverse(key.begin(), key.end());
-    return key;
-}
-
 }  // namespace
 
 // Collider2D
@@ -163,12 +150,10 @@ void Physics2D::Sync() {
     auto frame = static_cast<int64_t>(engine_.GetClock().FrameCount());
     if (frame == syncedFrame_) return;
     syncedFrame_ = frame;
-    for (Collider2D* c : colliders_) {
-        // Destroy and recreate: MoveProxy keeps fattened boxes that a point query over-reports,
-        // which the exact test below would catch anyway, but a fresh box keeps the tree tight.
-        tree_->DestroyProxy(c->proxy_);
-        c->proxy_ = tree_->CreateProxy(Bounds(c->WorldShape()), c);
-    }
+    // The tree keeps fattened boxes and re-inserts only what left its box; the exact test
+    // after the query drops what the fat margin lets through.
+    for (Collider2D* c : colliders_)
+        tree_->MoveProxy(c->proxy_, Bounds(c->WorldShape()), b2Vec2_zero);
 }
 
 bool Physics2D::Usable(const Collider2D& c) const {
@@ -200,7 +185,7 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 p) {
         if (!Usable(*c) || !c->Contains(p)) continue;
         auto* r = c->Object().GetComponent<SpriteRenderer>();
         hits.push_back({c, r ? r->sortingLayer : 0, r ? r->sortingOrder : 0,
-                        HierarchyKey(engine_, c->Object())});
+                        engine_.HierarchyKey(c->Object())});
     }
     std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
         if (a.layer != b.layer) return a.layer > b.layer;

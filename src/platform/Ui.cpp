@@ -10,6 +10,14 @@ void Canvas::Describe(TypeBuilder<Canvas>& t) {
     t.Field("sortingOrder", &Canvas::sortingOrder).Field("worldCamera", &Canvas::worldCamera);
 }
 
+void Canvas::OnAttached() {
+    GetEngine().Track(*this);
+}
+
+void Canvas::OnRemoved() {
+    GetEngine().Untrack(*this);
+}
+
 float Canvas::ScaleFactor(const Engine& engine) {
     return engine.ScreenSize().x / 1280.0f;
 }
@@ -127,25 +135,44 @@ void EventTrigger::OnPointerClick(const PointerEvent&) {
 }
 
 GameObject* UiHit(const Engine& engine, Vec2 screen) {
-    // Walk in hierarchy order; a later hit in the same canvas, or one in a canvas of a higher
-    // sorting order, is on top.
+    // Each top canvas's tree is walked in hierarchy order, so within it a later hit is on top;
+    // between trees, the higher sorting order wins, then the later tree.
     GameObject* best = nullptr;
     int bestOrder = 0;
-    engine.ForEachObject([&](GameObject& o) {
-        if (!o.ActiveInHierarchy()) return;
-        bool target = false;
-        if (auto* img = o.GetComponent<Image>()) target |= img->Enabled() && img->raycastTarget;
-        if (auto* txt = o.GetComponent<Text>()) target |= txt->Enabled() && txt->raycastTarget;
-        if (!target) return;
-        auto* rect = o.GetComponent<RectTransform>();
-        if (rect == nullptr) return;
-        Canvas* canvas = rect->GetCanvas();
-        if (canvas == nullptr || !canvas->Enabled() || !rect->Rect().Contains(screen)) return;
-        if (best == nullptr || canvas->sortingOrder >= bestOrder) {
-            best = &o;
-            bestOrder = canvas->sortingOrder;
+    std::vector<int> bestTree;
+    std::vector<GameObject*> stack;
+    for (Component* component : engine.Tracked<Canvas>()) {
+        GameObject& root = component->Object();
+        if (!root.ActiveInHierarchy() || root.MarkedForDestroy()) continue;
+        bool nested = false;
+        for (GameObject* p = root.Parent(); p != nullptr && !nested; p = p->Parent())
+            nested = p->GetComponent<Canvas>() != nullptr;
+        if (nested) continue;
+        std::vector<int> tree = engine.HierarchyKey(root);
+        stack.assign(1, &root);
+        while (!stack.empty()) {
+            GameObject* o = stack.back();
+            stack.pop_back();
+            if (!o->ActiveInHierarchy() || o->MarkedForDestroy()) continue;
+            for (auto it = o->Children().rbegin(); it != o->Children().rend(); ++it)
+                stack.push_back(*it);
+            bool target = false;
+            if (auto* img = o->GetComponent<Image>())
+                target |= img->Enabled() && img->raycastTarget;
+            if (auto* txt = o->GetComponent<Text>()) target |= txt->Enabled() && txt->raycastTarget;
+            auto* rect = target ? o->GetComponent<RectTransform>() : nullptr;
+            if (rect == nullptr) continue;
+            Canvas* canvas = rect->GetCanvas();
+            if (!canvas->Enabled() || !rect->Rect().Contains(screen)) continue;
+            bool onTop = best == nullptr || canvas->sortingOrder > bestOrder ||
+                         (canvas->sortingOrder == bestOrder && tree >= bestTree);
+            if (onTop) {
+                best = o;
+                bestOrder = canvas->sortingOrder;
+                bestTree = tree;
+            }
         }
-    });
+    }
     return best;
 }
 

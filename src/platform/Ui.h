@@ -35,6 +35,10 @@ class Canvas : public Behaviour {
     ComponentRef<Camera> worldCamera;
     // Screen pixels per reference pixel: the game area is always 16:9.
     static float ScaleFactor(const Engine& engine);
+
+  protected:
+    void OnAttached() override;
+    void OnRemoved() override;
 };
 
 class RectTransform : public Component {

@@ -1,0 +1,96 @@
+// Costs of loading scenes and of the queries every touch makes. Run the release build:
+//   build/release/bench/content_bench
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/Content.h"
+#include "platform/Engine.h"
+#include "platform/EngineTypes.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Physics2D.h"
+#include "platform/SceneManager.h"
+
+namespace lullwick {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A scene as busy as the bath: `n` sprites with colliders and pointer bindings, half of them
+// made from a template, under one canvas of buttons.
+fs::path WriteBusyScene(int n) {
+    fs::path root = fs::temp_directory_path() / ("lullwick-bench-" + std::to_string(::getpid()));
+    fs::create_directories(root / "scenes");
+    fs::create_directories(root / "templates");
+    std::ofstream(root / "build.json") << R"({"scenes": ["Empty", "Busy"]})";
+    std::ofstream(root / "scenes/Empty.json") << R"({"objects": []})";
+    std::ofstream(root / "templates/Spot.json")
+        << R"({"name": "Spot", "tag": "soapBubble", "components": [
+              {"type": "SpriteRenderer", "sprite": "bubble.png", "sortingOrder": 3},
+              {"type": "CircleCollider2D", "radius": 0.2, "isTrigger": true}]})";
+    std::string objects = R"({"name": "Status", "components": [{"type": "Text"}]})";
+    for (int i = 0; i < n; ++i) {
+        float x = static_cast<float>(i % 40) * 0.4f - 8, y = static_cast<float>(i / 40) * 0.4f - 4;
+        if (i % 2 == 0) {
+            objects += ",{\"use\": \"Spot\", \"name\": \"Spot" + std::to_string(i) +
+                       "\", \"position\": [" + std::to_string(x) + ", " + std::to_string(y) + "]}";
+        } else {
+            objects += ",{\"name\": \"Thing" + std::to_string(i) + "\", \"position\": [" +
+                       std::to_string(x) + ", " + std::to_string(y) +
+                       R"(], "components": [{"type": "SpriteRenderer", "sprite": "toy.png"},
+                          {"type": "BoxCollider2D", "size": [0.3, 0.3]},
+                          {"type": "EventTrigger", "onPointerDown": [{"target": "Status", "call": "Text.SetText", "arg": "hi"}]}]})";
+        }
+    }
+    std::ofstream(root / "scenes/Busy.json") << "{\"objects\": [" << objects << "]}";
+    return root;
+}
+
+// Switching into a scene whose file is already read: the old scene goes, the new one is built,
+// checked and awoken. 1,000 objects is several times the busiest activity.
+void BM_SwitchIntoBusyScene(benchmark::State& state) {
+    Log::SetStderr(false);
+    RegisterEngineTypes();
+    fs::path root = WriteBusyScene(static_cast<int>(state.range(0)));
+    auto content = Content::Open(root);
+    Engine engine;
+    engine.GetSceneManager().SetContent(content.get());
+    engine.GetSceneManager().LoadNow("Busy");  // reads and caches the file
+    for (auto _ : state) {
+        engine.GetSceneManager().LoadNow("Empty");
+        engine.GetSceneManager().LoadNow("Busy");
+    }
+    fs::remove_all(root);
+}
+BENCHMARK(BM_SwitchIntoBusyScene)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The frame in which a finger lands on a scene of 1,000 colliders: input, the point query
+// (with the tree brought up to date) and the pointer event.
+void BM_FrameWithATouchOn1000Colliders(benchmark::State& state) {
+    Log::SetStderr(false);
+    RegisterEngineTypes();
+    fs::path root = WriteBusyScene(1000);
+    auto content = Content::Open(root);
+    Engine engine;
+    engine.GetSceneManager().SetContent(content.get());
+    engine.GetSceneManager().LoadNow("Busy");
+    engine.Frame();
+    for (auto _ : state) {
+        engine.GetInput().TouchDown(0, {640, 360});
+        engine.Frame();
+        engine.GetInput().TouchUp(0, {640, 360});
+        engine.Frame();
+    }
+    state.counters["per_frame"] = benchmark::Counter(
+        2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    fs::remove_all(root);
+}
+BENCHMARK(BM_FrameWithATouchOn1000Colliders)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace lullwick
+
+BENCHMARK_MAIN();
