@@ -77,7 +77,8 @@ void Input::BeginFrame() {
     scroll_ = 0;
 
     // A lift queued in the same frame as its landing (a quick click between two frames) waits
-    // for the next frame, so the landing is seen as Began and the tap is not lost.
+    // for the next frame, so the landing is seen as Began and the tap is not lost; so does a
+    // key released in the frame it went down.
     std::vector<Event> later;
     for (const Event& e : std::exchange(queue_, {})) {
         bool touch = e.kind == Event::Down || e.kind == Event::Move || e.kind == Event::Up ||
@@ -119,9 +120,14 @@ void Input::BeginFrame() {
             case Event::Button:
                 if (e.id > 0 && e.id < 3) buttons_[static_cast<size_t>(e.id)] = e.down;
                 break;
-            case Event::KeyEvent:
-                keys_[static_cast<size_t>(e.id)] = e.down;
+            case Event::KeyEvent: {
+                auto k = static_cast<size_t>(e.id);
+                if (!e.down && keys_[k] && !keysBefore_[k])
+                    later.push_back(e);  // pressed this frame: GetKeyDown must see it
+                else
+                    keys_[k] = e.down;
                 break;
+            }
             case Event::ScrollEvent:
                 scroll_ += e.amount;
                 break;

@@ -142,6 +142,13 @@ TEST_F(Pointer, ALiftQueuedWithItsLandingWaitsAFrame) {
     engine.Frame();
     EXPECT_EQ(input().GetTouch(0).phase, TouchPhase::Ended);
     EXPECT_THAT(log, ElementsAre("Soap:down", "Soap:up"));
+
+    input().KeyChange(Key::Back, true);
+    input().KeyChange(Key::Back, false);
+    engine.Frame();
+    EXPECT_TRUE(input().BackPressed());
+    engine.Frame();
+    EXPECT_FALSE(input().GetKey(Key::Back));
 }
 
 TEST_F(Pointer, ASecondFingerPicksUpNothing) {
