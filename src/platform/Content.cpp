@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
+#include <unordered_set>
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -89,7 +90,9 @@ class ContentBuilder {
                 j["name"].get<std::string>().empty())
                 Fail(scope->file, parent, "name", "an object needs a name");
             made = &engine_.CreateObject(j["name"].get<std::string>(), parent);
-            if (parent == nullptr) roots_.push_back(made);
+            made_.insert(made);
+            // The tops of what this build made: what a rollback destroys.
+            if (parent == nullptr || !made_.count(parent)) tops_.push_back(made);
             Apply(*made, j, scope, /*merge=*/false);
         }
         if (j.contains("children")) {
@@ -102,9 +105,8 @@ class ContentBuilder {
 
     // Resolves what the built tree left pending. Throws ContentError at the first problem.
     void Finish() {
-        // Checks may queue nothing new, references may: run until both lists are empty.
-        for (size_t i = 0; i < pending_.size(); ++i) {
-            Pending p = pending_[i];  // a copy: `set` may queue more
+        // References first, in the order they were read, then the checks that need them.
+        for (const Pending& p : pending_) {
             if (p.dropped) continue;
             GameObject* target = Resolve(*p.scope, p.path);
             if (target == nullptr) {
@@ -118,12 +120,12 @@ class ContentBuilder {
         }
     }
 
+    // Destroys, unawoken, everything this build made.
     void Rollback() {
-        for (GameObject* root : roots_) engine_.Destroy(*root);
-        roots_.clear();
+        for (GameObject* top : tops_) engine_.Destroy(*top);
+        tops_.clear();
+        made_.clear();
     }
-
-    const std::vector<GameObject*>& Roots() const { return roots_; }
 
   private:
     struct Pending {
@@ -358,7 +360,8 @@ class ContentBuilder {
 
     Content& content_;
     Engine& engine_;
-    std::vector<GameObject*> roots_;
+    std::vector<GameObject*> tops_;
+    std::unordered_set<GameObject*> made_;
     std::vector<std::string> using_;
     int depth_ = 0;
     std::vector<Pending> pending_;
@@ -472,7 +475,6 @@ GameObject& Content::Instantiate(Engine& engine, const std::string& templateName
         made = &builder.BuildEntry(Json{{"use", templateName}}, parent, scope);
         builder.Finish();
     } catch (...) {
-        if (made != nullptr) engine.Destroy(*made);
         builder.Rollback();
         engine.EndAwakeBatch();
         throw;

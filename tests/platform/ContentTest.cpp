@@ -226,6 +226,22 @@ TEST(TemplateOverrides, ReferenceFieldsSetAgainResolveInTheUsersScope) {
     EXPECT_EQ(duck->FindChild("Part")->GetComponent<Probe>()->count, 1);
 }
 
+TEST(TemplateInstances, ABrokenTemplateLeavesNothingUnderItsParent) {
+    TempContent dir({{"build.json", R"({"scenes": []})"},
+                     {"templates/Broken.json",
+                      R"({"name": "B", "components": [{"type": "Probe"}],
+                          "children": [{"name": "C", "components": [{"type": "Probe", "other": "Nowhere"}]}]})"}});
+    auto content = Content::Open(dir.Root());
+    Engine engine;
+    engine.GetSceneManager().SetContent(content.get());
+    GameObject& holder = engine.CreateObject("Holder");
+    Probe::Journal().clear();
+    EXPECT_THROW(engine.Instantiate(TemplateRef{"Broken"}, &holder), ContentError);
+    engine.Frame();
+    EXPECT_EQ(holder.ChildCount(), 0u);
+    EXPECT_THAT(Probe::Journal(), ::testing::IsEmpty());
+}
+
 // A scene whose file turns out bad keeps the player where they were, with nothing half made.
 TEST(SceneLoadFailure, KeepsTheCurrentSceneAndLeavesNothingBehind) {
     TempContent dir(
