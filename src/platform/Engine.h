@@ -7,7 +7,8 @@
 //   2. Input phase (pointer and UI events)          5. delayed calls and timed destroys
 //   3. Physics phase (fixed steps, contacts)        6. tweens
 //   4. Update, then timed sequences                 7. LateUpdate
-//   8. the main-thread dispatcher   9. deferred destruction   10. Draw phase
+//   8. the main-thread dispatcher   9. deferred destruction   10. scene loads that are due
+//  11. Draw phase
 #pragma once
 
 #include <concepts>
