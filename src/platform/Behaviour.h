@@ -44,6 +44,13 @@ class Behaviour : public Component {
     virtual void OnPointerDrag(const PointerEvent&) {}
     virtual void OnPointerUp(const PointerEvent&) {}
     virtual void OnPointerClick(const PointerEvent&) {}
+    // UI only: the primary touch came over or left the object (nearest button or event
+    // trigger at or above the topmost image); a drag of a UI press began or ended (it begins
+    // the first frame the finger moves, before that frame's OnPointerDrag).
+    virtual void OnPointerEnter(const PointerEvent&) {}
+    virtual void OnPointerExit(const PointerEvent&) {}
+    virtual void OnBeginDrag(const PointerEvent&) {}
+    virtual void OnEndDrag(const PointerEvent&) {}
 
     // Timed sequences owned by this behaviour; they end with its object's deactivation or
     // destruction. `name` only labels log lines.

@@ -30,6 +30,14 @@ Camera* Camera::Main(const Engine& engine) {
     return first;
 }
 
+Camera* Camera::Named(const Engine& engine, std::string_view name) {
+    for (Component* component : engine.Tracked<Camera>()) {
+        auto* c = static_cast<Camera*>(component);
+        if (c->IsActiveAndEnabled() && c->Object().Name() == name) return c;
+    }
+    return nullptr;
+}
+
 Vec3 Camera::ToWorld(const Engine& engine, Vec3 camPos, float size, Vec3 screen) {
     Vec2 px = engine.ScreenSize();
     float halfH = size, halfW = size * px.x / px.y;

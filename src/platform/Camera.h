@@ -24,6 +24,8 @@ class Camera : public Behaviour {
 
     // The camera tagged "MainCamera", else the first active camera; null when there is none.
     static Camera* Main(const Engine& engine);
+    // The active camera on the object of that name, or null.
+    static Camera* Named(const Engine& engine, std::string_view name);
 
     Vec3 ScreenToWorldPoint(Vec3 screen) const;  // screen z is the depth in front of the camera
     Vec3 WorldToScreenPoint(Vec3 world) const;

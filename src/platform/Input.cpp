@@ -151,22 +151,52 @@ void Input::Send(void (Behaviour::*hook)(const PointerEvent&), const PointerEven
     }
 }
 
-// Who a press belongs to: the topmost UI target's nearest button or event trigger (itself when
-// it has neither), else the topmost collider's object.
+namespace {
+// The UI object a pointer at `screen` acts on: the topmost target's nearest button or event
+// trigger, or the target itself when it has neither.
+GameObject* UiHandlerAt(const Engine& engine, Vec2 screen) {
+    GameObject* hit = UiHit(engine, screen);
+    for (GameObject* o = hit; o != nullptr; o = o->Parent()) {
+        if (o->GetComponent<Button>() || o->GetComponent<EventTrigger>()) return o;
+    }
+    return hit;
+}
+}  // namespace
+
+void Input::SendTo(const ObjectRef& target, void (Behaviour::*hook)(const PointerEvent&),
+                   const PointerEvent& e) {
+    GameObject* o = target.Get();
+    if (o == nullptr || o->MarkedForDestroy()) return;
+    std::vector<SlotId> ids;
+    for (auto& c : o->Components()) {
+        if (c->Type().isBehaviour && !c->MarkedForDestroy()) ids.push_back(c->Id());
+    }
+    for (SlotId id : ids) {
+        Component* c = engine_.ResolveComponent(id);
+        if (c == nullptr || c->MarkedForDestroy()) continue;
+        auto* b = static_cast<Behaviour*>(c);
+        Engine::Guard([&] { (b->*hook)(e); }, [&] { return b->Describe() + " pointer event"; });
+    }
+}
+
+void Input::Hover(GameObject* over, const PointerEvent& e) {
+    if (hovered_.Get() == over) return;
+    ObjectRef left = hovered_;
+    hovered_ = over ? over->Ref() : ObjectRef{};
+    SendTo(left, &Behaviour::OnPointerExit, e);
+    if (over != nullptr) SendTo(hovered_, &Behaviour::OnPointerEnter, e);
+}
+
+// Who a press belongs to: the UI handler under the finger, else the topmost collider's object.
 void Input::Press(const Touch& t) {
     pressUi_ = false;
+    dragging_ = false;
     pressed_ = {};
     receivers_.clear();
     GameObject* target = nullptr;
-    if (GameObject* hit = UiHit(engine_, t.position)) {
+    if (GameObject* ui = UiHandlerAt(engine_, t.position)) {
         pressUi_ = true;
-        target = hit;
-        for (GameObject* o = hit; o != nullptr; o = o->Parent()) {
-            if (o->GetComponent<Button>() || o->GetComponent<EventTrigger>()) {
-                target = o;
-                break;
-            }
-        }
+        target = ui;
     } else {
         Vec3 w = Camera::ScreenToWorld(engine_, {t.position.x, t.position.y, 0});
         if (Collider2D* c = engine_.Physics().OverlapPoint({w.x, w.y})) target = &c->Object();
@@ -188,13 +218,18 @@ void Input::DispatchPointer() {
         primary_ = -1;
         receivers_.clear();
         // A new primary only when this is the one touch on the screen.
-        if (touches_.size() != 1 || touches_[0].phase != TouchPhase::Began) return;
+        if (touches_.size() != 1 || touches_[0].phase != TouchPhase::Began) {
+            Hover(nullptr, {pointer_, {}, {}, 0});
+            return;
+        }
         t = &touches_[0];
         primary_ = t->fingerId;
     }
     pointer_ = t->position;
     Vec3 world = Camera::ScreenToWorld(engine_, {t->position.x, t->position.y, 0});
     PointerEvent e{t->position, t->deltaPosition, world, t->fingerId};
+    bool lifting = t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled;
+    if (!lifting) Hover(UiHandlerAt(engine_, t->position), e);
 
     switch (t->phase) {
         case TouchPhase::Began:
@@ -204,6 +239,10 @@ void Input::DispatchPointer() {
         case TouchPhase::Moved:
         case TouchPhase::Stationary:
             // World presses hear a drag every frame they are held; UI ones when the finger moves.
+            if (pressUi_ && t->phase == TouchPhase::Moved && !dragging_) {
+                dragging_ = true;
+                Send(&Behaviour::OnBeginDrag, e);
+            }
             if (!pressUi_ || t->phase == TouchPhase::Moved) Send(&Behaviour::OnPointerDrag, e);
             break;
         case TouchPhase::Ended:
@@ -216,7 +255,10 @@ void Input::DispatchPointer() {
                     onIt = pressed_.Get() == o;
                 if (onIt) Send(&Behaviour::OnPointerClick, e);
             }
+            if (dragging_) Send(&Behaviour::OnEndDrag, e);
+            Hover(nullptr, e);
             primary_ = -1;
+            dragging_ = false;
             receivers_.clear();
             pressed_ = {};
             break;

@@ -19,6 +19,7 @@ namespace lullwick {
 
 class Engine;
 class Behaviour;
+class GameObject;
 struct PointerEvent;
 
 enum class TouchPhase { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
@@ -80,6 +81,9 @@ class Input {
     Touch* FindTouch(int id);
     void DispatchPointer();
     void Send(void (Behaviour::*hook)(const PointerEvent&), const PointerEvent& e);
+    void SendTo(const ObjectRef& target, void (Behaviour::*hook)(const PointerEvent&),
+                const PointerEvent& e);
+    void Hover(GameObject* over, const PointerEvent& e);
     void Press(const Touch& t);
 
     Engine& engine_;
@@ -94,6 +98,8 @@ class Input {
     // The press of the primary touch.
     int primary_ = -1;
     bool pressUi_ = false;
+    bool dragging_ = false;  // a UI press whose finger has moved
+    ObjectRef hovered_;
     ObjectRef pressed_;
     std::vector<SlotId> receivers_;  // the behaviours on the pressed object at the press
 };

@@ -53,6 +53,33 @@ bool Collider2D::Contains(Vec2 q) const {
     return s.points.size() >= 3 && InsidePolygon(s.points, q);
 }
 
+std::optional<float> Collider2D::RayDistance(Vec2 o, Vec2 d, float distance) const {
+    if (Contains(o)) return 0.0f;
+    Shape s = WorldShape();
+    std::optional<float> best;
+    auto keep = [&](float t) {
+        if (t >= 0 && t <= distance && (!best || t < *best)) best = t;
+    };
+    if (s.points.empty()) {
+        // |o + d t - c| = r with |d| = 1: t = -b - sqrt(b^2 - k), the nearer root.
+        float ox = o.x - s.center.x, oy = o.y - s.center.y;
+        float b = ox * d.x + oy * d.y, k = ox * ox + oy * oy - s.radius * s.radius;
+        float disc = b * b - k;
+        if (s.radius > 0 && disc >= 0) keep(-b - std::sqrt(disc));
+        return best;
+    }
+    for (size_t i = 0, j = s.points.size() - 1; i < s.points.size(); j = i++) {
+        Vec2 a = s.points[j], e{s.points[i].x - a.x, s.points[i].y - a.y};
+        float denom = d.x * e.y - d.y * e.x;
+        if (std::fabs(denom) < 1e-12f) continue;  // parallel
+        float ax = a.x - o.x, ay = a.y - o.y;
+        float t = (ax * e.y - ay * e.x) / denom;  // along the ray
+        float u = (ax * d.y - ay * d.x) / denom;  // along the edge
+        if (u >= 0 && u <= 1) keep(t);
+    }
+    return best;
+}
+
 Vec2 Collider2D::Center() const {
     return WorldShape().center;
 }
@@ -156,11 +183,7 @@ void Physics2D::Sync() {
         tree_->MoveProxy(c->proxy_, Bounds(c->WorldShape()), b2Vec2_zero);
 }
 
-bool Physics2D::Usable(const Collider2D& c) const {
-    return c.IsActiveAndEnabled();
-}
-
-std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 p) {
+std::vector<Collider2D*> Physics2D::Candidates(Vec2 min, Vec2 max) {
     Sync();
     struct Query {
         const b2DynamicTree* tree;
@@ -171,9 +194,18 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 p) {
         }
     } query{tree_.get(), {}};
     b2AABB box;
-    box.lowerBound.Set(p.x, p.y);
-    box.upperBound.Set(p.x, p.y);
+    box.lowerBound.Set(min.x, min.y);
+    box.upperBound.Set(max.x, max.y);
     tree_->Query(&query, box);
+    return query.found;
+}
+
+bool Physics2D::Usable(const Collider2D& c) const {
+    return c.IsActiveAndEnabled();
+}
+
+std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 p) {
+    auto candidates = Candidates(p, p);
 
     struct Hit {
         Collider2D* collider;
@@ -181,7 +213,7 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 p) {
         std::vector<int> hierarchy;
     };
     std::vector<Hit> hits;
-    for (Collider2D* c : query.found) {
+    for (Collider2D* c : candidates) {
         if (!Usable(*c) || !c->Contains(p)) continue;
         auto* r = c->Object().GetComponent<SpriteRenderer>();
         hits.push_back({c, r ? r->sortingLayer : 0, r ? r->sortingOrder : 0,
@@ -195,6 +227,22 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 p) {
     std::vector<Collider2D*> out;
     for (auto& h : hits) out.push_back(h.collider);
     return out;
+}
+
+std::optional<RayHit> Physics2D::Raycast(Vec2 o, Vec2 direction, float distance) {
+    float len = std::sqrt(direction.x * direction.x + direction.y * direction.y);
+    if (!(len > 0) || !(distance >= 0)) return std::nullopt;
+    Vec2 d{direction.x / len, direction.y / len};
+    Vec2 end{o.x + d.x * distance, o.y + d.y * distance};
+    std::optional<RayHit> best;
+    for (Collider2D* c : Candidates({std::min(o.x, end.x), std::min(o.y, end.y)},
+                                    {std::max(o.x, end.x), std::max(o.y, end.y)})) {
+        if (!Usable(*c)) continue;
+        auto t = c->RayDistance(o, d, distance);
+        if (t && (!best || *t < best->distance))
+            best = RayHit{c, {o.x + d.x * *t, o.y + d.y * *t}, *t};
+    }
+    return best;
 }
 
 Collider2D* Physics2D::OverlapPoint(Vec2 p) {

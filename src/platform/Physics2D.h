@@ -8,6 +8,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +37,9 @@ class Collider2D : public Component {
     };
     virtual Shape WorldShape() const = 0;
     bool Contains(Vec2 world) const;
+    // Where the ray from `origin` along the unit `direction` first meets the footprint, as a
+    // distance (0 when the origin is inside); nothing within `distance`, nullopt.
+    std::optional<float> RayDistance(Vec2 origin, Vec2 direction, float distance) const;
     Vec2 Center() const;
     // 3D boxes meet only 3D boxes in contacts; for input they are like any collider.
     virtual bool Is3D() const { return false; }
@@ -90,6 +94,12 @@ class BoxCollider : public Collider2D {
     bool Is3D() const override { return true; }
 };
 
+struct RayHit {
+    Collider2D* collider = nullptr;
+    Vec2 point;
+    float distance = 0;
+};
+
 class Physics2D {
   public:
     explicit Physics2D(Engine& engine);
@@ -100,6 +110,9 @@ class Physics2D {
     Collider2D* OverlapPoint(Vec2 world);
     // Every enabled collider at the point, topmost first.
     std::vector<Collider2D*> OverlapPointAll(Vec2 world);
+    // The first enabled collider along the ray within `distance`; one containing the origin
+    // is hit at distance 0. A zero direction hits nothing.
+    std::optional<RayHit> Raycast(Vec2 origin, Vec2 direction, float distance);
     size_t ColliderCount() const { return colliders_.size(); }
 
   private:
@@ -107,6 +120,8 @@ class Physics2D {
     void Add(Collider2D& c);
     void Remove(Collider2D& c);
     void Sync();
+    // Colliders whose (fattened) boxes meet the box; the exact tests come after.
+    std::vector<Collider2D*> Candidates(Vec2 min, Vec2 max);
     bool Usable(const Collider2D& c) const;
 
     Engine& engine_;

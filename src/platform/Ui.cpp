@@ -111,27 +111,17 @@ void EventTrigger::Describe(TypeBuilder<EventTrigger>& t) {
         .Field("onPointerUp", &EventTrigger::onPointerUp)
         .Field("onPointerClick", &EventTrigger::onPointerClick)
         .Field("onDrag", &EventTrigger::onDrag)
+        .Field("onPointerEnter", &EventTrigger::onPointerEnter)
+        .Field("onPointerExit", &EventTrigger::onPointerExit)
+        .Field("onBeginDrag", &EventTrigger::onBeginDrag)
+        .Field("onEndDrag", &EventTrigger::onEndDrag)
         .Presses(&EventTrigger::onPointerClick);
 }
 
-namespace {
-void CallAll(const std::vector<Binding>& list) {
+// A copy: a call may change the list.
+void EventTrigger::CallAll(const std::vector<Binding>& list) {
     auto calls = list;
     for (const Binding& b : calls) b.Invoke();
-}
-}  // namespace
-
-void EventTrigger::OnPointerDown(const PointerEvent&) {
-    CallAll(onPointerDown);
-}
-void EventTrigger::OnPointerDrag(const PointerEvent&) {
-    CallAll(onDrag);
-}
-void EventTrigger::OnPointerUp(const PointerEvent&) {
-    CallAll(onPointerUp);
-}
-void EventTrigger::OnPointerClick(const PointerEvent&) {
-    CallAll(onPointerClick);
 }
 
 GameObject* UiHit(const Engine& engine, Vec2 screen) {

@@ -106,11 +106,19 @@ class EventTrigger : public Behaviour {
     static constexpr std::string_view kTypeName = "EventTrigger";
     static void Describe(TypeBuilder<EventTrigger>& t);
     std::vector<Binding> onPointerDown, onPointerUp, onPointerClick, onDrag;
+    std::vector<Binding> onPointerEnter, onPointerExit, onBeginDrag, onEndDrag;  // UI only
 
-    void OnPointerDown(const PointerEvent&) override;
-    void OnPointerDrag(const PointerEvent&) override;
-    void OnPointerUp(const PointerEvent&) override;
-    void OnPointerClick(const PointerEvent&) override;
+    void OnPointerDown(const PointerEvent&) override { CallAll(onPointerDown); }
+    void OnPointerDrag(const PointerEvent&) override { CallAll(onDrag); }
+    void OnPointerUp(const PointerEvent&) override { CallAll(onPointerUp); }
+    void OnPointerClick(const PointerEvent&) override { CallAll(onPointerClick); }
+    void OnPointerEnter(const PointerEvent&) override { CallAll(onPointerEnter); }
+    void OnPointerExit(const PointerEvent&) override { CallAll(onPointerExit); }
+    void OnBeginDrag(const PointerEvent&) override { CallAll(onBeginDrag); }
+    void OnEndDrag(const PointerEvent&) override { CallAll(onEndDrag); }
+
+  private:
+    static void CallAll(const std::vector<Binding>& list);
 };
 
 // The UI object the pointer is over (the topmost raycast target), or null.

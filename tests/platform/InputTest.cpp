@@ -23,6 +23,10 @@ class PointerLog : public Behaviour {
     void OnPointerDrag(const PointerEvent&) override { Note("drag"); }
     void OnPointerUp(const PointerEvent&) override { Note("up"); }
     void OnPointerClick(const PointerEvent&) override { Note("click"); }
+    void OnPointerEnter(const PointerEvent&) override { Note("enter"); }
+    void OnPointerExit(const PointerEvent&) override { Note("exit"); }
+    void OnBeginDrag(const PointerEvent&) override { Note("beginDrag"); }
+    void OnEndDrag(const PointerEvent&) override { Note("endDrag"); }
 
   private:
     void Note(const char* e) { out_->push_back(Object().Name() + ":" + e); }
@@ -106,6 +110,60 @@ TEST(PointQuery, FootprintsFollowTheTransformAndDisabledOnesAreNeverHit) {
     engine.Destroy(ball);
     engine.Frame();
     EXPECT_EQ(physics.OverlapPoint({-10, 0}), nullptr);
+}
+
+TEST(ScreenAndWorld, ThroughTheMainANamedOrTheDefaultCamera) {
+    Engine engine;
+    // No camera: one of size 5 at the origin sees x -8.89..8.89, y -5..5.
+    Vec3 corner = Camera::ScreenToWorld(engine, {0, 0, 10});
+    EXPECT_NEAR(corner.x, -8.8889f, 1e-3);
+    EXPECT_NEAR(corner.y, -5, 1e-5);
+    EXPECT_NEAR(corner.z, 0, 1e-5);  // 10 in front of the camera at z -10
+    GameObject& cam = engine.CreateObject("Zoom");
+    cam.SetPosition({2, 1, -10});
+    cam.AddComponent<Camera>().orthographicSize = 2.5f;
+    EXPECT_EQ(Camera::Main(engine), cam.GetComponent<Camera>());
+    EXPECT_EQ(Camera::Named(engine, "Zoom"), cam.GetComponent<Camera>());
+    EXPECT_EQ(Camera::Named(engine, "Other"), nullptr);
+    Vec3 centre = Camera::ScreenToWorld(engine, {640, 360, 0});
+    EXPECT_NEAR(centre.x, 2, 1e-5);
+    EXPECT_NEAR(centre.y, 1, 1e-5);
+    Vec3 top = Camera::ScreenToWorld(engine, {640, 720, 0});
+    EXPECT_NEAR(top.y, 3.5f, 1e-5);
+    Vec3 back = Camera::WorldToScreen(engine, top);
+    EXPECT_NEAR(back.x, 640, 1e-3);
+    EXPECT_NEAR(back.y, 720, 1e-3);
+    GameObject& main = engine.CreateObject("Main Camera");
+    main.SetTag("MainCamera");
+    main.AddComponent<Camera>();
+    EXPECT_EQ(Camera::Main(engine), main.GetComponent<Camera>());  // the tag wins
+}
+
+TEST(RayQuery, FirstHitAlongTheRayAndOriginsInside) {
+    Engine engine;
+    Box(engine, "Near", {3, 0});
+    Box(engine, "Far", {6, 0});
+    GameObject& ball = engine.CreateObject("Ball");
+    ball.SetPosition({0, 5, 0});
+    ball.AddComponent<CircleCollider2D>().radius = 1;
+    Physics2D& physics = engine.Physics();
+    auto hit = physics.Raycast({0, 0}, {2, 0}, 20);  // any length of direction
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider->Object().Name(), "Near");
+    EXPECT_NEAR(hit->distance, 2, 1e-5);
+    EXPECT_NEAR(hit->point.x, 2, 1e-5);
+    EXPECT_FALSE(physics.Raycast({0, 0}, {1, 0}, 1.5f));  // too short
+    auto inside = physics.Raycast({3, 0}, {1, 0}, 5);
+    ASSERT_TRUE(inside);
+    EXPECT_EQ(inside->collider->Object().Name(), "Near");
+    EXPECT_FLOAT_EQ(inside->distance, 0);
+    auto up = physics.Raycast({0, 0}, {0, 1}, 10);
+    ASSERT_TRUE(up);
+    EXPECT_EQ(up->collider->Object().Name(), "Ball");
+    EXPECT_NEAR(up->distance, 4, 1e-5);
+    engine.Find("Near")->SetActive(false);
+    EXPECT_EQ(physics.Raycast({0, 0}, {1, 0}, 20)->collider->Object().Name(), "Far");
+    EXPECT_FALSE(physics.Raycast({0, 0}, {0, 0}, 20));
 }
 
 class Pointer : public ::testing::Test {
@@ -208,7 +266,7 @@ TEST_F(Pointer, TouchPhasesAndTheLastPointerPosition) {
 }
 
 // UI sits above the world: a tap on a button over a collider clicks the button only, and a
-// button clicks only when the finger lifts over it.
+// button clicks only when the finger lifts over it. UI hears the finger come and go.
 TEST_F(Pointer, AButtonAboveAColliderTakesTheTap) {
     GameObject& counter = engine.CreateObject("Counter");
     Probe& probe = counter.AddComponent<Probe>();
@@ -227,7 +285,8 @@ TEST_F(Pointer, AButtonAboveAColliderTakesTheTap) {
     input().TouchUp(0, At({-4, 0}));
     engine.Frame();
     EXPECT_EQ(probe.count, 1);
-    EXPECT_THAT(log, ElementsAre("Button:down", "Button:up", "Button:click"));
+    EXPECT_THAT(log, ElementsAre("Button:enter", "Button:down", "Button:up", "Button:click",
+                                 "Button:exit"));
     EXPECT_TRUE(engine.GetInput().IsPointerOverUi());
 
     log.clear();
@@ -238,7 +297,8 @@ TEST_F(Pointer, AButtonAboveAColliderTakesTheTap) {
     input().TouchUp(0, At({4, 0}));
     engine.Frame();
     EXPECT_EQ(probe.count, 1);  // lifted away: no click
-    EXPECT_THAT(log, ElementsAre("Button:down", "Button:drag", "Button:up"));
+    EXPECT_THAT(log, ElementsAre("Button:enter", "Button:down", "Button:exit", "Button:beginDrag",
+                                 "Button:drag", "Button:up", "Button:endDrag"));
 
     button.GetComponent<Button>()->interactable = false;
     input().TouchDown(0, At({-4, 0}));
