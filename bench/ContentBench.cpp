@@ -90,6 +90,22 @@ void BM_FrameWithATouchOn1000Colliders(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithATouchOn1000Colliders)->Unit(benchmark::kMicrosecond);
 
+// A frame of that scene with nothing touched: the physics step finds every trigger contact
+// among 1,000 colliders, 500 of them triggers.
+void BM_FrameOfABusyScene(benchmark::State& state) {
+    Log::SetStderr(false);
+    RegisterEngineTypes();
+    fs::path root = WriteBusyScene(1000);
+    auto content = Content::Open(root);
+    Engine engine;
+    engine.GetSceneManager().SetContent(content.get());
+    engine.GetSceneManager().LoadNow("Busy");
+    engine.Frame();
+    for (auto _ : state) engine.Frame();
+    fs::remove_all(root);
+}
+BENCHMARK(BM_FrameOfABusyScene)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace lullwick
 

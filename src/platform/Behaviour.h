@@ -16,6 +16,7 @@
 namespace lullwick {
 
 class Clock;
+class Collider2D;
 class Random;
 
 // One pointer event: where the primary touch is, in screen pixels and in the world plane.
@@ -51,6 +52,15 @@ class Behaviour : public Component {
     virtual void OnPointerExit(const PointerEvent&) {}
     virtual void OnBeginDrag(const PointerEvent&) {}
     virtual void OnEndDrag(const PointerEvent&) {}
+    // Contacts of the colliders on this object, once per physics step. A trigger meeting any
+    // collider (2D with 2D, 3D boxes with 3D boxes) enters, stays every step, and exits when
+    // they part or one is disabled, deactivated or destroyed. Two solid 2D colliders hear only
+    // OnCollisionEnter. Like the engine they were written against, behaviours hear these while
+    // disabled, so a contact can switch one on.
+    virtual void OnTriggerEnter(Collider2D& other) { (void)other; }
+    virtual void OnTriggerStay(Collider2D& other) { (void)other; }
+    virtual void OnTriggerExit(Collider2D& other) { (void)other; }
+    virtual void OnCollisionEnter(Collider2D& other) { (void)other; }
 
     // Timed sequences owned by this behaviour; they end with its object's deactivation or
     // destruction. `name` only labels log lines.

@@ -440,6 +440,7 @@ void Engine::Frame(double realSeconds) {
     RunStarts();
     input_->BeginFrame();
     RunSystems(Phase::Input);
+    physics_->Step();
     RunSystems(Phase::Physics);
     RunUpdates(false);
     sequences_.ResumeReady();

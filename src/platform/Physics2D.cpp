@@ -23,6 +23,42 @@ bool InsidePolygon(const std::vector<Vec2>& p, Vec2 q) {
     return inside;
 }
 
+float Cross(Vec2 a, Vec2 b, Vec2 c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+
+bool OnSegment(Vec2 a, Vec2 b, Vec2 p) {
+    return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y &&
+           p.y <= std::max(a.y, b.y);
+}
+
+bool SegmentsMeet(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+    float d1 = Cross(c, d, a), d2 = Cross(c, d, b), d3 = Cross(a, b, c), d4 = Cross(a, b, d);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
+        return true;
+    return (d1 == 0 && OnSegment(c, d, a)) || (d2 == 0 && OnSegment(c, d, b)) ||
+           (d3 == 0 && OnSegment(a, b, c)) || (d4 == 0 && OnSegment(a, b, d));
+}
+
+float Area(const std::vector<Vec2>& p) {
+    float twice = 0;
+    for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++)
+        twice += p[j].x * p[i].y - p[i].x * p[j].y;
+    return std::fabs(twice) / 2;
+}
+
+float DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
+    float dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+    float t = len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0f, 1.0f) : 0;
+    float ex = a.x + t * dx - p.x, ey = a.y + t * dy - p.y;
+    return std::sqrt(ex * ex + ey * ey);
+}
+
+bool Empty(const Collider2D::Shape& s) {
+    if (s.points.empty()) return !(s.radius > 0);
+    return s.points.size() < 3 || !(Area(s.points) > 1e-9f);
+}
+
 }  // namespace
 
 // Collider2D
@@ -78,6 +114,34 @@ std::optional<float> Collider2D::RayDistance(Vec2 o, Vec2 d, float distance) con
         if (u >= 0 && u <= 1) keep(t);
     }
     return best;
+}
+
+bool Collider2D::Overlap(const Shape& a, const Shape& b) {
+    if (Empty(a) || Empty(b)) return false;
+    if (a.max.x < b.min.x || b.max.x < a.min.x || a.max.y < b.min.y || b.max.y < a.min.y)
+        return false;
+    bool ca = a.points.empty(), cb = b.points.empty();
+    if (ca && cb) {
+        float dx = a.center.x - b.center.x, dy = a.center.y - b.center.y, r = a.radius + b.radius;
+        return dx * dx + dy * dy <= r * r;
+    }
+    if (ca || cb) {
+        const Shape& circle = ca ? a : b;
+        const Shape& poly = ca ? b : a;
+        if (InsidePolygon(poly.points, circle.center)) return true;
+        for (size_t i = 0, j = poly.points.size() - 1; i < poly.points.size(); j = i++) {
+            if (DistanceToSegment(circle.center, poly.points[j], poly.points[i]) <= circle.radius)
+                return true;
+        }
+        return false;
+    }
+    // Any two outlines, concave too: their edges cross, or one holds the other.
+    for (size_t i = 0, j = a.points.size() - 1; i < a.points.size(); j = i++) {
+        for (size_t k = 0, l = b.points.size() - 1; k < b.points.size(); l = k++) {
+            if (SegmentsMeet(a.points[j], a.points[i], b.points[l], b.points[k])) return true;
+        }
+    }
+    return InsidePolygon(a.points, b.points[0]) || InsidePolygon(b.points, a.points[0]);
 }
 
 Vec2 Collider2D::Center() const {
@@ -164,23 +228,27 @@ b2AABB Bounds(const Collider2D::Shape& s) {
 
 void Physics2D::Add(Collider2D& c) {
     c.proxy_ = tree_->CreateProxy(Bounds(c.WorldShape()), &c);
+    moved_.push_back(c.Id());
     colliders_.push_back(&c);
 }
 
 void Physics2D::Remove(Collider2D& c) {
+    EndContactsOf(c);
     if (c.proxy_ >= 0) tree_->DestroyProxy(c.proxy_);
     c.proxy_ = -1;
     std::erase(colliders_, &c);
 }
 
-void Physics2D::Sync() {
+void Physics2D::Sync(bool force) {
     auto frame = static_cast<int64_t>(engine_.GetClock().FrameCount());
-    if (frame == syncedFrame_) return;
+    if (frame == syncedFrame_ && !force) return;
     syncedFrame_ = frame;
-    // The tree keeps fattened boxes and re-inserts only what left its box; the exact test
-    // after the query drops what the fat margin lets through.
-    for (Collider2D* c : colliders_)
-        tree_->MoveProxy(c->proxy_, Bounds(c->WorldShape()), b2Vec2_zero);
+    // The tree keeps fattened boxes and re-inserts only what left its box; the exact tests
+    // after a query drop what the fat margin lets through.
+    for (Collider2D* c : colliders_) {
+        c->shape_ = c->WorldShape();
+        if (tree_->MoveProxy(c->proxy_, Bounds(c->shape_), b2Vec2_zero)) moved_.push_back(c->Id());
+    }
 }
 
 std::vector<Collider2D*> Physics2D::Candidates(Vec2 min, Vec2 max) {

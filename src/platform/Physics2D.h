@@ -7,9 +7,12 @@
 // frame sees the places objects had when the frame's input was handled.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Component.h"
@@ -37,6 +40,8 @@ class Collider2D : public Component {
     };
     virtual Shape WorldShape() const = 0;
     bool Contains(Vec2 world) const;
+    // Whether the two footprints share any point; shapes with no area meet nothing.
+    static bool Overlap(const Shape& a, const Shape& b);
     // Where the ray from `origin` along the unit `direction` first meets the footprint, as a
     // distance (0 when the origin is inside); nothing within `distance`, nullopt.
     std::optional<float> RayDistance(Vec2 origin, Vec2 direction, float distance) const;
@@ -56,6 +61,8 @@ class Collider2D : public Component {
   private:
     friend class Physics2D;
     int proxy_ = -1;
+    Shape shape_;       // as of the last sync
+    int contacts_ = 0;  // entries in Physics2D's contact list
 };
 
 class BoxCollider2D : public Collider2D {
@@ -115,19 +122,45 @@ class Physics2D {
     std::optional<RayHit> Raycast(Vec2 origin, Vec2 direction, float distance);
     size_t ColliderCount() const { return colliders_.size(); }
 
+    // One physics step, run by the frame's physics phase: trigger contacts are computed from
+    // the overlaps of this moment and delivered (Behaviour's trigger hooks).
+    void Step();
+    size_t ContactCount() const { return contacts_.size(); }
+
   private:
     friend class Collider2D;
     void Add(Collider2D& c);
     void Remove(Collider2D& c);
-    void Sync();
+    // Brings the tree and each collider's footprint up to date once a frame, or now when forced.
+    void Sync(bool force = false);
     // Colliders whose (fattened) boxes meet the box; the exact tests come after.
     std::vector<Collider2D*> Candidates(Vec2 min, Vec2 max);
     bool Usable(const Collider2D& c) const;
 
     Engine& engine_;
     std::unique_ptr<b2DynamicTree> tree_;
+    // Colliders whose box the tree re-inserted since the last step (by slot: one may be gone).
+    std::vector<SlotId> moved_;
     std::vector<Collider2D*> colliders_;
     int64_t syncedFrame_ = -1;
+
+    enum class ContactKind { Exit, Enter, Stay, Collide };
+    void Deliver(Collider2D& self, Collider2D& other, ContactKind kind);
+    void EndContactsOf(Collider2D& gone);
+    void CountContacts();
+
+    // Pairs of colliders in contact, by component slot (so a destroyed one is still known),
+    // the lower slot first.
+    struct Contact {
+        SlotId a, b;
+        bool trigger;  // false: two solid colliders, which hear only the beginning
+    };
+    using PairKey = std::pair<uint64_t, uint64_t>;
+    std::map<PairKey, Contact> contacts_;
+    std::vector<PairKey> order_;  // contacts in the order they began
+    // Pairs whose fattened boxes meet: each step adds those a moved box now meets and drops
+    // those that moved apart. Only these get the exact test.
+    std::set<PairKey> nearPairs_;
 };
 
 }  // namespace lullwick

@@ -1,0 +1,180 @@
+// Trigger contacts: the physics step of Physics2D.
+#include <box2d/b2_dynamic_tree.h>
+#include <algorithm>
+#include <utility>
+
+#include "platform/Engine.h"
+#include "platform/Physics2D.h"
+
+namespace lullwick {
+
+namespace {
+
+uint64_t Key(SlotId id) {
+    return (uint64_t(id.index) << 32) | id.generation;
+}
+
+SlotId Slot(uint64_t key) {
+    return {static_cast<uint32_t>(key >> 32), static_cast<uint32_t>(key)};
+}
+
+}  // namespace
+
+void Physics2D::Step() {
+    // Pointer events earlier in this frame may have moved things: bring the tree up to date,
+    // then look for new neighbours of the boxes that moved.
+    Sync(/*force=*/true);
+    for (SlotId id : std::exchange(moved_, {})) {
+        auto* a = static_cast<Collider2D*>(engine_.ResolveComponent(id));
+        if (a == nullptr) continue;
+        const b2AABB& fat = tree_->GetFatAABB(a->proxy_);
+        for (Collider2D* b : Candidates({fat.lowerBound.x, fat.lowerBound.y},
+                                        {fat.upperBound.x, fat.upperBound.y})) {
+            if (&a->Object() == &b->Object()) continue;  // an object never touches itself
+            uint64_t ka = Key(a->Id()), kb = Key(b->Id());
+            nearPairs_.insert(ka < kb ? PairKey{ka, kb} : PairKey{kb, ka});
+        }
+    }
+
+    // The overlaps of this moment, each pair once, in slot order.
+    std::vector<std::pair<PairKey, Contact>> now;
+    for (auto it = nearPairs_.begin(); it != nearPairs_.end();) {
+        auto* a = static_cast<Collider2D*>(engine_.ResolveComponent(Slot(it->first)));
+        auto* b = static_cast<Collider2D*>(engine_.ResolveComponent(Slot(it->second)));
+        // A pair with a collider that has gone (its slot says so) is swept here, not at its
+        // removal: a scene unloading a thousand colliders should not search the list each time.
+        if (a == nullptr || b == nullptr ||
+            !b2TestOverlap(tree_->GetFatAABB(a->proxy_), tree_->GetFatAABB(b->proxy_))) {
+            it = nearPairs_.erase(it);
+            continue;
+        }
+        PairKey key = *it++;
+        if (!Usable(*a) || !Usable(*b) || a->Is3D() != b->Is3D()) continue;  // 3D meets 3D only
+        bool trigger = a->isTrigger || b->isTrigger;
+        if (!trigger && a->Is3D()) continue;  // solid 3D boxes only matter to triggers
+        if (!Collider2D::Overlap(a->shape_, b->shape_)) continue;
+        now.emplace_back(key, Contact{a->Id(), b->Id(), trigger});
+    }
+
+    using Kind = ContactKind;
+    struct Event {
+        Kind kind;
+        Contact contact;
+        PairKey key;
+    };
+    std::vector<Event> events;
+    std::map<PairKey, Contact> next;
+    std::vector<PairKey> nextOrder;
+    for (auto& [key, c] : now) next.emplace(key, c);
+    for (const PairKey& key : order_) {
+        const Contact& old = contacts_.at(key);
+        if (!next.count(key)) {
+            if (old.trigger) events.push_back({Kind::Exit, old, key});
+        } else {
+            nextOrder.push_back(key);
+            if (old.trigger) events.push_back({Kind::Stay, old, key});
+        }
+    }
+    for (auto& [key, c] : now) {
+        if (contacts_.count(key)) continue;
+        nextOrder.push_back(key);
+        events.push_back({c.trigger ? Kind::Enter : Kind::Collide, c, key});
+    }
+    // Exits first, then beginnings, then stays, as one step's news.
+    std::stable_sort(events.begin(), events.end(), [](const Event& x, const Event& y) {
+        auto rank = [](Kind k) { return k == Kind::Exit ? 0 : (k == Kind::Stay ? 2 : 1); };
+        return rank(x.kind) < rank(y.kind);
+    });
+    contacts_ = std::move(next);
+    order_ = std::move(nextOrder);
+    CountContacts();
+
+    for (const Event& e : events) {
+        auto* a = static_cast<Collider2D*>(engine_.ResolveComponent(e.contact.a));
+        auto* b = static_cast<Collider2D*>(engine_.ResolveComponent(e.contact.b));
+        if (e.kind == Kind::Exit) {
+            // A destroyed collider's contacts ended when it went (Remove).
+            if (a != nullptr && b != nullptr) {
+                Deliver(*a, *b, e.kind);
+                Deliver(*b, *a, e.kind);
+            }
+            continue;
+        }
+        // An earlier callback of this step disabled, deactivated or destroyed one of them: the
+        // news is stale. A beginning that is dropped is forgotten, so it begins anew later.
+        if (a == nullptr || b == nullptr || !Usable(*a) || !Usable(*b)) {
+            if (e.kind == Kind::Enter || e.kind == Kind::Collide) {
+                contacts_.erase(e.key);
+                std::erase(order_, e.key);
+                CountContacts();
+            }
+            continue;
+        }
+        Deliver(*a, *b, e.kind);
+        Deliver(*b, *a, e.kind);
+    }
+}
+
+void Physics2D::CountContacts() {
+    for (Collider2D* c : colliders_) c->contacts_ = 0;
+    for (auto& [key, contact] : contacts_) {
+        for (SlotId id : {contact.a, contact.b}) {
+            if (auto* c = static_cast<Collider2D*>(engine_.ResolveComponent(id))) ++c->contacts_;
+        }
+    }
+}
+
+void Physics2D::Deliver(Collider2D& self, Collider2D& other, ContactKind kind) {
+    GameObject& o = self.Object();
+    if (!o.ActiveInHierarchy() || o.MarkedForDestroy()) return;
+    std::vector<SlotId> ids;
+    for (auto& c : o.Components()) {
+        if (c->Type().isBehaviour && !c->MarkedForDestroy()) ids.push_back(c->Id());
+    }
+    for (SlotId id : ids) {
+        auto* b = static_cast<Behaviour*>(engine_.ResolveComponent(id));
+        if (b == nullptr || b->MarkedForDestroy() || !o.ActiveInHierarchy()) continue;
+        Engine::Guard(
+            [&] {
+                switch (kind) {
+                    case ContactKind::Exit:
+                        b->OnTriggerExit(other);
+                        break;
+                    case ContactKind::Enter:
+                        b->OnTriggerEnter(other);
+                        break;
+                    case ContactKind::Stay:
+                        b->OnTriggerStay(other);
+                        break;
+                    case ContactKind::Collide:
+                        b->OnCollisionEnter(other);
+                        break;
+                }
+            },
+            [&] { return b->Describe() + " contact"; });
+    }
+}
+
+// A collider leaving the world ends its contacts now, while the other side can still be told
+// who it was touching.
+void Physics2D::EndContactsOf(Collider2D& gone) {
+    if (gone.contacts_ == 0) return;  // the common case, and a scene unload's
+    uint64_t key = Key(gone.Id());
+    std::vector<Contact> ended;
+    for (const PairKey& k : order_) {
+        if (k.first == key || k.second == key) ended.push_back(contacts_.at(k));
+    }
+    std::erase_if(order_, [&](const PairKey& k) { return k.first == key || k.second == key; });
+    std::erase_if(contacts_, [&](auto& entry) {
+        return entry.first.first == key || entry.first.second == key;
+    });
+    CountContacts();
+    for (const Contact& c : ended) {
+        if (!c.trigger) continue;
+        auto* other =
+            static_cast<Collider2D*>(engine_.ResolveComponent(Key(c.a) == key ? c.b : c.a));
+        if (other != nullptr) Deliver(*other, gone, ContactKind::Exit);
+    }
+}
+
+}  // namespace lullwick
