@@ -227,6 +227,7 @@ b2AABB Bounds(const Collider2D::Shape& s) {
 }  // namespace
 
 void Physics2D::Add(Collider2D& c) {
+    c.contacts_ = 0;  // a copy (Instantiate) starts with none of the original's contacts
     c.proxy_ = tree_->CreateProxy(Bounds(c.WorldShape()), &c);
     moved_.push_back(c.Id());
     colliders_.push_back(&c);

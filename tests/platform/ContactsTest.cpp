@@ -107,6 +107,24 @@ TEST_F(Contacts, TheOtherSideHearsADeactivatedOrDestroyedOneLeave) {
     EXPECT_EQ(engine.Physics().ContactCount(), 0u);
 }
 
+// A copy of a live object is a collider of its own, with contacts of its own.
+TEST_F(Contacts, ACopiedColliderJoinsTheWorldAfresh) {
+    auto& tub = Make("Tub", {0, 0}, true);
+    Make("Duck", {0.5f, 0}, false);
+    Step();
+    log.clear();
+    GameObject& copy = engine.Instantiate(tub.Object());
+    copy.SetName("Tub2");
+    copy.SetPosition({1.2f, 0, 0});  // on the duck, clear of the first tub
+    Step();
+    EXPECT_THAT(log, ElementsAre("Duck:enter:Tub2", "Tub2:enter:Duck", "Tub:stay:Duck",
+                                 "Duck:stay:Tub"));
+    engine.Destroy(tub.Object());
+    log.clear();
+    Step();
+    EXPECT_THAT(log, ElementsAre("Duck:exit:Tub", "Duck:stay:Tub2", "Tub2:stay:Duck"));
+}
+
 // A callback that switches off a collider makes the rest of that step's news about it stale.
 TEST_F(Contacts, NewsOfAStepWhoseObjectAnEarlierCallbackDisabledIsDropped) {
     auto& soap = Make("Soap", {0, 0}, true);
