@@ -22,6 +22,7 @@ namespace fs = std::filesystem;
 // A scene as busy as the bath: `n` sprites with colliders and pointer bindings, half of them
 // made from a template, under one canvas of buttons.
 fs::path WriteBusyScene(int n) {
+    RegisterEngineTypes();
     fs::path root = fs::temp_directory_path() / ("lullwick-bench-" + std::to_string(::getpid()));
     fs::create_directories(root / "scenes");
     fs::create_directories(root / "templates");
@@ -49,35 +50,36 @@ fs::path WriteBusyScene(int n) {
     return root;
 }
 
+// The busy scene, loaded and one frame old.
+struct BusyScene {
+    explicit BusyScene(int n) : root(WriteBusyScene(n)), content(Content::Open(root)) {
+        Log::SetStderr(false);
+        engine.GetSceneManager().SetContent(content.get());
+        engine.GetSceneManager().LoadNow("Busy");
+        engine.Frame();
+    }
+    ~BusyScene() { fs::remove_all(root); }
+    fs::path root;
+    std::unique_ptr<Content> content;
+    Engine engine;
+};
+
 // Switching into a scene whose file is already read: the old scene goes, the new one is built,
 // checked and awoken. 1,000 objects is several times the busiest activity.
 void BM_SwitchIntoBusyScene(benchmark::State& state) {
-    Log::SetStderr(false);
-    RegisterEngineTypes();
-    fs::path root = WriteBusyScene(static_cast<int>(state.range(0)));
-    auto content = Content::Open(root);
-    Engine engine;
-    engine.GetSceneManager().SetContent(content.get());
-    engine.GetSceneManager().LoadNow("Busy");  // reads and caches the file
+    BusyScene busy(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        engine.GetSceneManager().LoadNow("Empty");
-        engine.GetSceneManager().LoadNow("Busy");
+        busy.engine.GetSceneManager().LoadNow("Empty");
+        busy.engine.GetSceneManager().LoadNow("Busy");
     }
-    fs::remove_all(root);
 }
 BENCHMARK(BM_SwitchIntoBusyScene)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // The frame in which a finger lands on a scene of 1,000 colliders: input, the point query
 // (with the tree brought up to date) and the pointer event.
 void BM_FrameWithATouchOn1000Colliders(benchmark::State& state) {
-    Log::SetStderr(false);
-    RegisterEngineTypes();
-    fs::path root = WriteBusyScene(1000);
-    auto content = Content::Open(root);
-    Engine engine;
-    engine.GetSceneManager().SetContent(content.get());
-    engine.GetSceneManager().LoadNow("Busy");
-    engine.Frame();
+    BusyScene busy(1000);
+    Engine& engine = busy.engine;
     for (auto _ : state) {
         engine.GetInput().TouchDown(0, {640, 360});
         engine.Frame();
@@ -86,23 +88,14 @@ void BM_FrameWithATouchOn1000Colliders(benchmark::State& state) {
     }
     state.counters["per_frame"] = benchmark::Counter(
         2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-    fs::remove_all(root);
 }
 BENCHMARK(BM_FrameWithATouchOn1000Colliders)->Unit(benchmark::kMicrosecond);
 
 // A frame of that scene with nothing touched: the physics step finds every trigger contact
 // among 1,000 colliders, 500 of them triggers.
 void BM_FrameOfABusyScene(benchmark::State& state) {
-    Log::SetStderr(false);
-    RegisterEngineTypes();
-    fs::path root = WriteBusyScene(1000);
-    auto content = Content::Open(root);
-    Engine engine;
-    engine.GetSceneManager().SetContent(content.get());
-    engine.GetSceneManager().LoadNow("Busy");
-    engine.Frame();
-    for (auto _ : state) engine.Frame();
-    fs::remove_all(root);
+    BusyScene busy(1000);
+    for (auto _ : state) busy.engine.Frame();
 }
 BENCHMARK(BM_FrameOfABusyScene)->Unit(benchmark::kMicrosecond);
 

@@ -125,34 +125,24 @@ void Physics2D::CountContacts() {
 }
 
 void Physics2D::Deliver(Collider2D& self, Collider2D& other, ContactKind kind) {
-    GameObject& o = self.Object();
-    if (!o.ActiveInHierarchy() || o.MarkedForDestroy()) return;
-    std::vector<SlotId> ids;
-    for (auto& c : o.Components()) {
-        if (c->Type().isBehaviour && !c->MarkedForDestroy()) ids.push_back(c->Id());
-    }
-    for (SlotId id : ids) {
-        auto* b = static_cast<Behaviour*>(engine_.ResolveComponent(id));
-        if (b == nullptr || b->MarkedForDestroy() || !o.ActiveInHierarchy()) continue;
-        Engine::Guard(
-            [&] {
-                switch (kind) {
-                    case ContactKind::Exit:
-                        b->OnTriggerExit(other);
-                        break;
-                    case ContactKind::Enter:
-                        b->OnTriggerEnter(other);
-                        break;
-                    case ContactKind::Stay:
-                        b->OnTriggerStay(other);
-                        break;
-                    case ContactKind::Collide:
-                        b->OnCollisionEnter(other);
-                        break;
-                }
-            },
-            [&] { return b->Describe() + " contact"; });
-    }
+    self.Object().ForEachBehaviour(
+        [&](Behaviour& b) {
+            switch (kind) {
+                case ContactKind::Exit:
+                    b.OnTriggerExit(other);
+                    break;
+                case ContactKind::Enter:
+                    b.OnTriggerEnter(other);
+                    break;
+                case ContactKind::Stay:
+                    b.OnTriggerStay(other);
+                    break;
+                case ContactKind::Collide:
+                    b.OnCollisionEnter(other);
+                    break;
+            }
+        },
+        "contact");
 }
 
 // A collider leaving the world ends its contacts now, while the other side can still be told

@@ -164,6 +164,20 @@ void GameObject::RemoveComponent(Component& component) {
     engine_->Destroy(component);
 }
 
+void GameObject::ForEachBehaviour(const std::function<void(Behaviour&)>& fn,
+                                  std::string_view what) {
+    std::vector<SlotId> ids;
+    for (auto& c : components_) {
+        if (c->isBehaviour_ && !c->marked_) ids.push_back(c->id_);
+    }
+    for (SlotId id : ids) {
+        if (!activeInHierarchy_ || marked_) return;
+        auto* b = static_cast<Behaviour*>(engine_->ResolveComponent(id));
+        if (b == nullptr || b->MarkedForDestroy()) continue;
+        Engine::Guard([&] { fn(*b); }, [&] { return b->Describe() + " " + std::string(what); });
+    }
+}
+
 void GameObject::SendMessage(std::string_view operation, const Arg& arg) {
     if (marked_) return;
     // Index loop: a receiver may add components.

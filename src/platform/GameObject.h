@@ -2,6 +2,7 @@
 // components. Transform values are kept local (parent-relative); world values are derived.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -125,6 +126,11 @@ class GameObject {
     }
     void RemoveComponent(Component& component);
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+    // Calls `fn` on each behaviour this object has now, through Engine::Guard (`what` names
+    // the event in the log). One removed by an earlier call is skipped; once a call leaves the
+    // object inactive or dying, the rest are skipped too.
+    void ForEachBehaviour(const std::function<void(Behaviour&)>& fn, std::string_view what);
 
     // Calls the named operation on every behaviour of this object that has it. Needs no
     // receiver. Each receiver's failure is logged on its own.

@@ -165,18 +165,8 @@ GameObject* UiHandlerAt(const Engine& engine, Vec2 screen) {
 
 void Input::SendTo(const ObjectRef& target, void (Behaviour::*hook)(const PointerEvent&),
                    const PointerEvent& e) {
-    GameObject* o = target.Get();
-    if (o == nullptr || o->MarkedForDestroy()) return;
-    std::vector<SlotId> ids;
-    for (auto& c : o->Components()) {
-        if (c->Type().isBehaviour && !c->MarkedForDestroy()) ids.push_back(c->Id());
-    }
-    for (SlotId id : ids) {
-        Component* c = engine_.ResolveComponent(id);
-        if (c == nullptr || c->MarkedForDestroy()) continue;
-        auto* b = static_cast<Behaviour*>(c);
-        Engine::Guard([&] { (b->*hook)(e); }, [&] { return b->Describe() + " pointer event"; });
-    }
+    if (GameObject* o = target.Get())
+        o->ForEachBehaviour([&](Behaviour& b) { (b.*hook)(e); }, "pointer event");
 }
 
 void Input::Hover(GameObject* over, const PointerEvent& e) {

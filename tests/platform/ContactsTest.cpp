@@ -117,8 +117,8 @@ TEST_F(Contacts, ACopiedColliderJoinsTheWorldAfresh) {
     copy.SetName("Tub2");
     copy.SetPosition({1.2f, 0, 0});  // on the duck, clear of the first tub
     Step();
-    EXPECT_THAT(log, ElementsAre("Duck:enter:Tub2", "Tub2:enter:Duck", "Tub:stay:Duck",
-                                 "Duck:stay:Tub"));
+    EXPECT_THAT(
+        log, ElementsAre("Duck:enter:Tub2", "Tub2:enter:Duck", "Tub:stay:Duck", "Duck:stay:Tub"));
     engine.Destroy(tub.Object());
     log.clear();
     Step();
