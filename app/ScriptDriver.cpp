@@ -51,6 +51,22 @@ int ScriptDriver::Run(const Script& script) {
 std::vector<GameObject*> ScriptDriver::Matches(const Selector& s) const {
     using K = Selector::Kind;
     std::vector<GameObject*> out;
+    if (s.kind == K::Field) {
+        // Active behaviours first, as for every selector; then the object its field holds.
+        std::vector<Component*> holders;
+        engine_.ForEachObject([&](GameObject& o) {
+            for (auto& c : o.Components()) {
+                if (!c->MarkedForDestroy() && c->TypeName() == s.value) holders.push_back(c.get());
+            }
+        });
+        std::stable_partition(holders.begin(), holders.end(),
+                              [](Component* c) { return c->IsActiveAndEnabled(); });
+        if (!holders.empty()) {
+            const FieldInfo* f = holders.front()->Type().FindField(s.member);
+            if (GameObject* held = f->object(*holders.front())) out.push_back(held);
+        }
+        return out;
+    }
     engine_.ForEachObject([&](GameObject& o) {
         switch (s.kind) {
             case K::Name:
@@ -63,7 +79,7 @@ std::vector<GameObject*> ScriptDriver::Matches(const Selector& s) const {
                 if (o.Path() == s.value) out.push_back(&o);
                 break;
             case K::Field:
-                break;  // below
+                break;  // answered above
             case K::Op:
                 if (!o.ActiveInHierarchy()) return;
                 for (auto& c : o.Components()) {
@@ -81,23 +97,6 @@ std::vector<GameObject*> ScriptDriver::Matches(const Selector& s) const {
                 break;
         }
     });
-    if (s.kind == K::Field) {
-        // Active behaviours first, as for every selector; then the object its field holds.
-        std::vector<Component*> holders;
-        engine_.ForEachObject([&](GameObject& o) {
-            for (auto& c : o.Components()) {
-                if (!c->MarkedForDestroy() && c->TypeName() == s.value) holders.push_back(c.get());
-            }
-        });
-        std::stable_partition(holders.begin(), holders.end(),
-                              [](Component* c) { return c->IsActiveAndEnabled(); });
-        out.clear();
-        if (!holders.empty()) {
-            const FieldInfo* f = holders.front()->Type().FindField(s.member);
-            if (GameObject* held = f->object(*holders.front())) out.push_back(held);
-        }
-        return out;
-    }
     std::stable_partition(out.begin(), out.end(),
                           [](GameObject* o) { return o->ActiveInHierarchy(); });
     return out;
