@@ -84,13 +84,13 @@ PrefValue Value(const Word& w) {
 }
 
 // Splits "Type.Member" and checks both against the registered types.
-void TypeAndMember(Selector& s, std::string_view spec, bool isField) {
-    size_t dot = spec.find('.');
-    if (dot == std::string_view::npos || dot == 0 || dot + 1 == spec.size())
+void TypeAndMember(Selector& s, std::string_view written, bool isField) {
+    size_t dot = written.find('.');
+    if (dot == std::string_view::npos || dot == 0 || dot + 1 == written.size())
         throw ScriptError(
             fmt::format("'{}' should be Type.{}", s.text, isField ? "Field" : "Operation"));
-    s.value = std::string(spec.substr(0, dot));
-    s.member = std::string(spec.substr(dot + 1));
+    s.value = std::string(written.substr(0, dot));
+    s.member = std::string(written.substr(dot + 1));
     if (!isField && s.value == "GameObject") {
         if (s.member != "SetActive" && s.member != "Destroy")
             throw ScriptError(fmt::format("{}: GameObject has SetActive and Destroy", s.text));
