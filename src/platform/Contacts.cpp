@@ -8,18 +8,6 @@
 
 namespace lullwick {
 
-namespace {
-
-uint64_t Key(SlotId id) {
-    return (uint64_t(id.index) << 32) | id.generation;
-}
-
-SlotId Slot(uint64_t key) {
-    return {static_cast<uint32_t>(key >> 32), static_cast<uint32_t>(key)};
-}
-
-}  // namespace
-
 void Physics2D::Step() {
     // Pointer events earlier in this frame may have moved things: bring the tree up to date,
     // then look for new neighbours of the boxes that moved.
@@ -31,7 +19,7 @@ void Physics2D::Step() {
         for (Collider2D* b : Candidates({fat.lowerBound.x, fat.lowerBound.y},
                                         {fat.upperBound.x, fat.upperBound.y})) {
             if (&a->Object() == &b->Object()) continue;  // an object never touches itself
-            uint64_t ka = Key(a->Id()), kb = Key(b->Id());
+            uint64_t ka = a->Id().Key(), kb = b->Id().Key();
             nearPairs_.insert(ka < kb ? PairKey{ka, kb} : PairKey{kb, ka});
         }
     }
@@ -39,8 +27,8 @@ void Physics2D::Step() {
     // The overlaps of this moment, each pair once, in slot order.
     std::vector<std::pair<PairKey, Contact>> now;
     for (auto it = nearPairs_.begin(); it != nearPairs_.end();) {
-        auto* a = static_cast<Collider2D*>(engine_.ResolveComponent(Slot(it->first)));
-        auto* b = static_cast<Collider2D*>(engine_.ResolveComponent(Slot(it->second)));
+        auto* a = static_cast<Collider2D*>(engine_.ResolveComponent(SlotId::FromKey(it->first)));
+        auto* b = static_cast<Collider2D*>(engine_.ResolveComponent(SlotId::FromKey(it->second)));
         // A pair with a collider that has gone (its slot says so) is swept here, not at its
         // removal: a scene unloading a thousand colliders should not search the list each time.
         if (a == nullptr || b == nullptr ||
@@ -149,7 +137,7 @@ void Physics2D::Deliver(Collider2D& self, Collider2D& other, ContactKind kind) {
 // who it was touching.
 void Physics2D::EndContactsOf(Collider2D& gone) {
     if (gone.contacts_ == 0) return;  // the common case, and a scene unload's
-    uint64_t key = Key(gone.Id());
+    uint64_t key = gone.Id().Key();
     std::vector<Contact> ended;
     for (const PairKey& k : order_) {
         if (k.first == key || k.second == key) ended.push_back(contacts_.at(k));
@@ -162,7 +150,7 @@ void Physics2D::EndContactsOf(Collider2D& gone) {
     for (const Contact& c : ended) {
         if (!c.trigger) continue;
         auto* other =
-            static_cast<Collider2D*>(engine_.ResolveComponent(Key(c.a) == key ? c.b : c.a));
+            static_cast<Collider2D*>(engine_.ResolveComponent(c.a.Key() == key ? c.b : c.a));
         if (other != nullptr) Deliver(*other, gone, ContactKind::Exit);
     }
 }

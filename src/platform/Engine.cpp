@@ -202,17 +202,16 @@ GameObject& Engine::Instantiate(const GameObject& original, GameObject* parent) 
 // parts refer to each other; references to anything outside stay.
 void Engine::RemapCopy(const GameObject& original, GameObject& copy) {
     std::unordered_map<uint64_t, SlotId> objects, components;
-    auto key = [](SlotId id) { return (uint64_t(id.index) << 32) | id.generation; };
     std::vector<Component*> copied;
     std::function<void(const GameObject&, GameObject&)> pair = [&](const GameObject& a,
                                                                    GameObject& b) {
-        objects[key(a.id_)] = b.id_;
+        objects[a.id_.Key()] = b.id_;
         // Copies skip components that cannot be copied or are dying: pair by type in order.
         size_t j = 0;
         for (auto& c : a.components_) {
             if (c->marked_ || !c->type_->clone) continue;
             if (j < b.components_.size()) {
-                components[key(c->id_)] = b.components_[j]->id_;
+                components[c->id_.Key()] = b.components_[j]->id_;
                 copied.push_back(b.components_[j].get());
             }
             ++j;
@@ -227,11 +226,11 @@ void Engine::RemapCopy(const GameObject& original, GameObject& copy) {
     pair(original, copy);
     RefMapper mapper;
     mapper.object = [&](const ObjectRef& r) {
-        auto it = objects.find(key(r.Id()));
+        auto it = objects.find(r.Id().Key());
         return it == objects.end() || r.Empty() ? r : ObjectRef(this, it->second);
     };
     mapper.component = [&](SlotId id) {
-        auto it = components.find(key(id));
+        auto it = components.find(id.Key());
         return it == components.end() ? id : it->second;
     };
     for (Component* c : copied) {

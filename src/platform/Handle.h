@@ -18,6 +18,11 @@ struct SlotId {
     uint32_t index = UINT32_MAX;
     uint32_t generation = 0;
     friend constexpr bool operator==(SlotId, SlotId) = default;
+    // One number for maps and ordered pairs; a reused slot gets a different one.
+    constexpr uint64_t Key() const { return (uint64_t(index) << 32) | generation; }
+    static constexpr SlotId FromKey(uint64_t key) {
+        return {static_cast<uint32_t>(key >> 32), static_cast<uint32_t>(key)};
+    }
 };
 
 template <class T>
