@@ -62,6 +62,10 @@ class Behaviour : public Component {
     virtual void OnTriggerExit(Collider2D& other) { (void)other; }
     virtual void OnCollisionEnter(Collider2D& other) { (void)other; }
 
+    // The app went to the background or came back; the window lost or got the focus.
+    virtual void OnApplicationPause(bool paused) { (void)paused; }
+    virtual void OnApplicationFocus(bool focused) { (void)focused; }
+
     // Timed sequences owned by this behaviour; they end with its object's deactivation or
     // destruction. `name` only labels log lines.
     SequenceHandle<> StartSequence(Sequence<> seq, std::string name = "sequence");

@@ -4,6 +4,7 @@
 #include <exception>
 #include <unordered_map>
 
+#include "platform/Audio.h"
 #include "platform/Content.h"
 #include "platform/Fields.h"
 #include "platform/Input.h"
@@ -16,6 +17,7 @@ namespace lullwick {
 
 Engine::Engine()
     : services_(std::make_unique<Services>()),
+      audio_(std::make_unique<Audio>(*this)),
       input_(std::make_unique<Input>(*this)),
       physics_(std::make_unique<Physics2D>(*this)),
       sceneManager_(std::make_unique<SceneManager>(*this)),
@@ -450,7 +452,28 @@ void Engine::Frame(double realSeconds) {
     for (auto& work : dispatcher_.TakePending()) Guard("dispatched call", work);
     FlushDestroys();
     sceneManager_->EndOfFrame();
+    audio_->Update();
     RunSystems(Phase::Draw);
+}
+
+void Engine::SendApplicationPause(bool paused) {
+    if (paused == appPaused_) return;
+    appPaused_ = paused;
+    SendToActive([paused](Behaviour& b) { b.OnApplicationPause(paused); }, "OnApplicationPause");
+}
+
+void Engine::SendApplicationFocus(bool focused) {
+    SendToActive([focused](Behaviour& b) { b.OnApplicationFocus(focused); }, "OnApplicationFocus");
+}
+
+void Engine::SendToActive(const std::function<void(Behaviour&)>& fn, std::string_view what) {
+    // Listed first: a receiver may create, move or destroy objects.
+    std::vector<ObjectRef> objects;
+    ForEachObject([&](GameObject& o) {
+        if (o.ActiveInHierarchy()) objects.push_back(o.Ref());
+    });
+    for (auto& ref : objects)
+        if (GameObject* o = ref.Get()) o->ForEachBehaviour(fn, what);
 }
 
 void Engine::Advance(double seconds) {

@@ -8,7 +8,7 @@
 //   3. Physics phase (fixed steps, contacts)        6. tweens
 //   4. Update, then timed sequences                 7. LateUpdate
 //   8. the main-thread dispatcher   9. deferred destruction   10. scene loads that are due
-//  11. Draw phase
+//  11. audio voices that ran out end   12. Draw phase
 #pragma once
 
 #include <concepts>
@@ -34,6 +34,7 @@
 
 namespace lullwick {
 
+class Audio;
 class Content;
 class Input;
 class Physics2D;
@@ -69,6 +70,7 @@ class Engine {
     Physics2D& Physics() { return *physics_; }
     SceneManager& GetSceneManager() { return *sceneManager_; }
     Services& GetServices() { return *services_; }
+    Audio& GetAudio() const { return *audio_; }
     // Pixels of the 16:9 game area: the window's backend sets it, headless runs keep 1280 x 720.
     Vec2 ScreenSize() const { return screenSize_; }
     void SetScreenSize(Vec2 size) { screenSize_ = size; }
@@ -154,6 +156,13 @@ class Engine {
         return out;
     }
 
+    // The app was sent to the background (or brought back), or lost (or got) the focus: every
+    // active behaviour hears it at once. The desktop backend sends these for a minimised or
+    // unfocused window.
+    void SendApplicationPause(bool paused);
+    void SendApplicationFocus(bool focused);
+    bool ApplicationPaused() const { return appPaused_; }
+
     // The frame loop.
     void Frame(double realSeconds = kFixedStep);
     // Runs fixed-step frames until `seconds` of real time have passed (at least one frame).
@@ -210,6 +219,7 @@ class Engine {
     GameObject& CloneTree(const GameObject& original, GameObject* parent);
     void RemapCopy(const GameObject& original, GameObject& copy);
     void RunSystems(Phase phase);
+    void SendToActive(const std::function<void(Behaviour&)>& fn, std::string_view what);
     bool Updatable(const Behaviour& b) const;
 
     Clock clock_;
@@ -221,6 +231,7 @@ class Engine {
     StoredSettings* settings_ = nullptr;
     Vec2 screenSize_{1280, 720};
     std::unique_ptr<Services> services_;
+    std::unique_ptr<Audio> audio_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<Physics2D> physics_;
     std::unique_ptr<SceneManager> sceneManager_;
@@ -243,6 +254,7 @@ class Engine {
     std::vector<std::pair<Phase, std::function<void()>>> systems_;
     std::unordered_map<std::type_index, std::vector<Component*>> tracked_;
     bool sweepBehaviours_ = false;
+    bool appPaused_ = false;
 };
 
 }  // namespace lullwick

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <memory>
 
+#include <fmt/format.h>
+
 namespace lullwick {
 
 bool WritePng(const std::filesystem::path& file, const PngImage& image, std::string* error) {
@@ -44,6 +46,37 @@ bool WritePng(const std::filesystem::path& file, const PngImage& image, std::str
         std::filesystem::remove(temp, ec);
         return fail("cannot be written");
     }
+    return true;
+}
+
+bool ReadPng(const std::filesystem::path& file, PngImage& image, uint32_t maxSide,
+             std::string* error) {
+    auto fail = [&](std::string why) {
+        if (error) *error = file.string() + ": " + why;
+        return false;
+    };
+    std::unique_ptr<FILE, decltype(&std::fclose)> in(std::fopen(file.c_str(), "rb"), std::fclose);
+    if (!in) return fail("cannot be opened");
+    std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)> ctx(spng_ctx_new(0), spng_ctx_free);
+    if (!ctx) return fail("out of memory");
+    spng_set_crc_action(ctx.get(), SPNG_CRC_ERROR, SPNG_CRC_ERROR);
+    spng_set_chunk_limits(ctx.get(), 1 << 24, 1 << 24);
+    spng_set_png_file(ctx.get(), in.get());
+    spng_ihdr ihdr{};
+    if (int err = spng_get_ihdr(ctx.get(), &ihdr)) return fail(spng_strerror(err));
+    if (ihdr.width == 0 || ihdr.height == 0 || ihdr.width > maxSide || ihdr.height > maxSide)
+        return fail(fmt::format("{} x {} pixels is more than the {} a side allowed", ihdr.width,
+                                ihdr.height, maxSide));
+    size_t size = 0;
+    if (int err = spng_decoded_image_size(ctx.get(), SPNG_FMT_RGBA8, &size))
+        return fail(spng_strerror(err));
+    std::vector<uint8_t> pixels(size);
+    if (int err = spng_decode_image(ctx.get(), pixels.data(), size, SPNG_FMT_RGBA8,
+                                    SPNG_DECODE_TRNS))
+        return fail(spng_strerror(err));
+    image.width = ihdr.width;
+    image.height = ihdr.height;
+    image.rgba = std::move(pixels);
     return true;
 }
 

@@ -18,4 +18,9 @@ struct PngImage {
 bool WritePng(const std::filesystem::path& file, const PngImage& image,
               std::string* error = nullptr);
 
+// Reads a PNG as RGBA8. The header is checked first: an image wider or taller than `maxSide`
+// is refused before any pixel memory is taken. False (and the reason) when it cannot be read.
+bool ReadPng(const std::filesystem::path& file, PngImage& image, uint32_t maxSide = 4096,
+             std::string* error = nullptr);
+
 }  // namespace lullwick
