@@ -1,6 +1,5 @@
 #include "Runner.h"
 
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -8,18 +7,18 @@
 #include <random>
 #include <stdexcept>
 #include <string_view>
-#include <thread>
 
 #include "ScriptDriver.h"
-#include "platform/Camera.h"
+#include "platform/Audio.h"
 #include "platform/Content.h"
 #include "platform/DataFolder.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "platform/Png.h"
 #include "platform/SceneManager.h"
 #include "platform/Services.h"
 #include "platform/StoredSettings.h"
+#include "platform/sdl/Mixer.h"
+#include "platform/sdl/Screen.h"
 
 #ifndef LULLWICK_CONTENT_DIR
 #define LULLWICK_CONTENT_DIR "content"
@@ -40,29 +39,6 @@ double ParseSeconds(const char* v) {
     if (*end != '\0' || !(s >= 0) || s > 1e7)
         throw std::invalid_argument(std::string("not a time in seconds: ") + v);
     return s;
-}
-
-// Until the renderer draws the frame, a screenshot holds the camera's clear colour.
-bool CaptureFrame(Engine& engine, const std::filesystem::path& file, std::string* error) {
-    Vec2 size = engine.ScreenSize();
-    PngImage image;
-    image.width = static_cast<uint32_t>(size.x);
-    image.height = static_cast<uint32_t>(size.y);
-    Color c =
-        Camera::Main(engine) ? Camera::Main(engine)->backgroundColor : Camera().backgroundColor;
-    auto byte = [](float v) {
-        return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
-    };
-    image.rgba.resize(size_t(image.width) * image.height * 4);
-    for (size_t i = 0; i < image.rgba.size(); i += 4) {
-        image.rgba[i] = byte(c.r);
-        image.rgba[i + 1] = byte(c.g);
-        image.rgba[i + 2] = byte(c.b);
-        image.rgba[i + 3] = 255;
-    }
-    if (!WritePng(file, image, error)) return false;
-    Log::Info("Screenshot saved to {}", file.string());
-    return true;
 }
 
 }  // namespace
@@ -187,7 +163,7 @@ int Run(const RunOptions& opts) {
     auto settings = StoredSettings::Open(acquired.folder->SettingsFile());
 
     // Everything logged from here on: `expect log` reads it, --log keeps it.
-    LogCapture capture;
+    LogCapture logCapture;
     FILE* logFile = nullptr;
     int logSink = 0;
     if (!opts.logFile.empty()) {
@@ -221,6 +197,7 @@ int Run(const RunOptions& opts) {
         engine.GetServices().SetGameSetting("RemoteConfig", opts.remoteConfig);
     engine.GetServices().ForceReachability(opts.online);
     engine.GetSceneManager().SetContent(content.get());
+    engine.GetAudio().SetClipFolder(opts.contentDir / "audio");
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     Log::Info("lullwick started; data folder {}", opts.dataDir.string());
@@ -230,26 +207,53 @@ int Run(const RunOptions& opts) {
         return kExitUsage;
     }
 
-    using WallClock = std::chrono::steady_clock;
-    auto last = WallClock::now();
-    auto step = [&] {
-        if (opts.headless) {
-            engine.Frame(Engine::kFixedStep);
-            return;
+    // Where frames go: a window, or for headless screenshots a software renderer in memory.
+    std::unique_ptr<sdl::Window> window;
+    std::unique_ptr<sdl::Mixer> mixer;
+    std::unique_ptr<sdl::HeadlessScreen> offscreen;
+    struct DetachAudio {
+        Engine& engine;
+        ~DetachAudio() { engine.GetAudio().SetOutput(nullptr); }
+    } detachAudio{engine};
+    if (!opts.headless) {
+        std::string error;
+        window = sdl::Window::Open(engine, opts.contentDir, &error);
+        if (!window) {
+            std::fprintf(stderr, "lullwick: no window can be opened (%s); try --headless\n",
+                         error.c_str());
+            return kExitUsage;
         }
-        std::this_thread::sleep_until(last + std::chrono::microseconds(16667));
-        auto now = WallClock::now();
-        engine.Frame(std::chrono::duration<double>(now - last).count());
-        last = now;
+        mixer = sdl::Mixer::Open(&error);
+        if (mixer) {
+            engine.GetAudio().SetOutput(mixer.get());
+            window->SetBackgroundListener([&mixer](bool away) { mixer->SetSuspended(away); });
+        } else {
+            Log::Warning("no sound at all: {}", error);
+        }
+    }
+    auto capture = [&](const std::filesystem::path& file, std::string* error) {
+        bool ok = false;
+        if (window) {
+            ok = window->Capture(file, error);
+        } else {
+            if (!offscreen) offscreen = sdl::HeadlessScreen::Create(engine.ScreenSize(), opts.contentDir, error);
+            ok = offscreen && offscreen->Capture(engine, file, error);
+        }
+        if (ok) Log::Info("Screenshot saved to {}", file.string());
+        return ok;
+    };
+    auto step = [&] {
+        if (window) {
+            if (!window->Step()) g_stop = 1;
+        } else {
+            engine.Frame(Engine::kFixedStep);
+        }
     };
 
     int status = kExitOk;
     double seconds = opts.seconds;
     if (script) {
-        ScriptDriver driver(engine, capture,
-                            {step, [&](const std::filesystem::path& f, std::string* error) {
-                                 return CaptureFrame(engine, f, error);
-                             }});
+        ScriptDriver driver(engine, logCapture, {step, capture});
         status = driver.Run(*script);
         if (status != kExitOk) {
             Log::Error("script failed: {}", driver.Failure());
@@ -265,7 +269,7 @@ int Run(const RunOptions& opts) {
 
     if (!opts.screenshot.empty()) {
         std::string error;
-        if (!CaptureFrame(engine, opts.screenshot, &error)) {
+        if (!capture(opts.screenshot, &error)) {
             std::fprintf(stderr, "lullwick: screenshot failed: %s\n", error.c_str());
             if (status == kExitOk) status = kExitUsage;
         }

@@ -8,7 +8,9 @@ void Camera::Describe(TypeBuilder<Camera>& t) {
     t.Field("orthographicSize", &Camera::orthographicSize)
         .Field("depth", &Camera::depth)
         .Field("cullingMask", &Camera::cullingMask)
-        .Field("backgroundColor", &Camera::backgroundColor);
+        .Field("backgroundColor", &Camera::backgroundColor)
+        .Field("clearFlags", &Camera::clearFlags,
+               {{"SolidColor", CameraClear::SolidColor}, {"DepthOnly", CameraClear::DepthOnly}});
 }
 
 void Camera::OnAttached() {

@@ -12,6 +12,12 @@ namespace lullwick {
 
 class Engine;
 
+// What a camera does before it draws: fill the game area with its background colour, or draw
+// over what the cameras before it drew (an overlay camera).
+enum class CameraClear { SolidColor, DepthOnly };
+
+// Cameras draw in depth order, lowest first; each draws the objects whose layer bit is in its
+// culling mask.
 class Camera : public Behaviour {
   public:
     static constexpr std::string_view kTypeName = "Camera";
@@ -21,6 +27,9 @@ class Camera : public Behaviour {
     float depth = 0.0f;
     int cullingMask = -1;  // a bit per object layer
     Color backgroundColor{0.53f, 0.81f, 0.92f, 1.0f};
+    CameraClear clearFlags = CameraClear::SolidColor;
+
+    bool Sees(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer) & 1; }
 
     // The camera tagged "MainCamera", else the first active camera; null when there is none.
     static Camera* Main(const Engine& engine);

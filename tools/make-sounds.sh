@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Makes the game's sounds in content/audio: the voice lines of tools/audio/voices.tsv spoken
+# by espeak-ng in a bright voice, trimmed and encoded to OGG by sox; twenty giggles; and the
+# sound effects, synthesised by sox. The OGG files are committed, so building and playing
+# need neither tool; run this only to change the sounds.
+# Needs: espeak-ng, sox with OGG support (Debian: espeak-ng, sox, libsox-fmt-all).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+out="$root/content/audio"
+mkdir -p "$out"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+voice=(-v en-us+f3 -p 80 -s 170)
+# Leading and trailing silence off, loudness evened out, mono 44.1 kHz.
+finish() { sox "$1" -r 44100 -c 1 "$2" silence 1 0.02 0.3% reverse silence 1 0.02 0.3% reverse norm -2; }
+
+count=0
+while IFS=$'\t' read -r name sentence; do
+  [[ -z "${name:-}" || "$name" == \#* ]] && continue
+  espeak-ng "${voice[@]}" -w "$work/v.wav" "$sentence"
+  finish "$work/v.wav" "$out/$name.ogg"
+  count=$((count + 1))
+done < "$root/tools/audio/voices.tsv"
+
+# Giggles: short syllables at rising and falling pitch, each a little different.
+giggles=("hee hee hee" "ha ha ha" "hi hi hi hi" "he he" "ha ha ha ha" "hee hee" "hoo hoo hee"
+         "ah ha ha" "teehee" "ha hee ha")
+for i in $(seq 1 20); do
+  text="${giggles[$(( (i - 1) % ${#giggles[@]} ))]}"
+  espeak-ng -v en-us+f4 -p $((70 + (i * 7) % 30)) -s $((190 + (i * 13) % 60)) -w "$work/l.wav" "$text"
+  finish "$work/l.wav" "$out/laugh$i.ogg"
+  count=$((count + 1))
+done
+
+fx() { local name=$1; shift; sox -n -r 44100 -c 1 "$work/$name.wav" "$@"; }
+# coin: two bright notes
+fx c1 synth 0.06 sine 1319 fade q 0.002 0.06 0.01
+fx c2 synth 0.28 sine 1976 fade q 0.002 0.28 0.25
+sox "$work/c1.wav" "$work/c2.wav" "$out/coin.ogg" gain -3
+# tick: one count of a counter
+fx tick synth 0.05 sine 2637 fade q 0.001 0.05 0.045 gain -6
+sox "$work/tick.wav" "$out/tick.ogg"
+# pop: a quick rising blip
+fx pop synth 0.09 sine 300:1400 fade q 0.002 0.09 0.06
+sox "$work/pop.wav" "$out/pop.ogg" gain -2
+# click: a soft tap for buttons
+fx click synth 0.03 triangle 900 fade q 0.001 0.03 0.025
+sox "$work/click.wav" "$out/click.ogg" gain -4
+# splash: filtered noise that dies away
+fx splash synth 0.7 brownnoise fade q 0.01 0.7 0.6 highpass 300 lowpass 3500
+sox "$work/splash.wav" "$out/splash.ogg" norm -3
+# water: a loop of running water
+fx water synth 3 pinknoise highpass 800 lowpass 6000 tremolo 7 10
+sox "$work/water.wav" "$out/water.ogg" norm -10
+# sparkle: a run of high bells
+for n in 2093 2637 3136 4186; do fx "s$n" synth 0.09 sine "$n" fade q 0.002 0.09 0.08; done
+sox "$work/s2093.wav" "$work/s2637.wav" "$work/s3136.wav" "$work/s4186.wav" "$out/sparkle.ogg" gain -8 reverb 40 norm -4
+# drop: a coin landing
+fx drop synth 0.12 sine 1568:784 fade q 0.001 0.12 0.1
+sox "$work/drop.wav" "$out/drop.ogg" gain -4
+# whoosh: air moving past
+fx whoosh synth 0.45 pinknoise sinc 400-2500 fade q 0.15 0.45 0.3
+sox "$work/whoosh.wav" "$out/whoosh.ogg" norm -6
+# clapping: a dozen claps, not quite evenly spaced
+claps=()
+for i in $(seq 1 12); do
+  fx "clap$i" synth 0.04 whitenoise sinc 800-4000 fade q 0.001 0.04 0.035 pad 0 "0.$((8 + i % 5))"
+  claps+=("$work/clap$i.wav")
+done
+sox "${claps[@]}" "$out/clapping.ogg" gain -8 reverb 30 norm -3
+# fanfare: a small rising tune for a finished activity
+for n in 523 659 784 1047; do fx "f$n" synth 0.16 pluck "$n" fade q 0.005 0.16 0.05; done
+fx f1047l synth 0.6 pluck 1047 fade q 0.005 0.6 0.5
+sox "$work/f523.wav" "$work/f659.wav" "$work/f784.wav" "$work/f1047l.wav" "$out/fanfare.ogg" norm -3
+count=$((count + 11))
+echo "wrote $count sounds to $out"
