@@ -66,6 +66,10 @@ class Input {
     bool IsMobile() const { return mobile_; }
     void SetMobile(bool mobile) { mobile_ = mobile; }
 
+    // The system cursor, for desktop runs (the window applies it every frame).
+    bool CursorVisible() const { return cursorVisible_; }
+    void SetCursorVisible(bool visible) { cursorVisible_ = visible; }
+
     // Called by the engine at the start of the input phase.
     void BeginFrame();
 
@@ -94,6 +98,7 @@ class Input {
     std::array<bool, static_cast<size_t>(Key::Count)> keys_{}, keysBefore_{};
     float scroll_ = 0;
     bool mobile_ = false;
+    bool cursorVisible_ = true;
 
     // The press of the primary touch.
     int primary_ = -1;

@@ -239,6 +239,9 @@ bool Window::Step() {
     last_ = now;
     DrawFrame();
     SDL_RenderPresent(sdl_);
+    bool cursor = engine_.GetInput().CursorVisible();
+    if (cursor != (SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE))
+        SDL_ShowCursor(cursor ? SDL_ENABLE : SDL_DISABLE);
     // Without vsync (software drawing), hold the frame to about 60 a second.
     if (!vsync_) std::this_thread::sleep_until(now + std::chrono::microseconds(16667));
     return true;

@@ -28,7 +28,7 @@ struct GameArea {
     Vec2 pixels{1280, 720};
     // Window coordinates to game-area pixels, origin bottom left.
     Vec2 ToScreen(float wx, float wy) const {
-        return {(wx - x) / w * pixels.x, (1 - (wy - y) / h) * pixels.y};
+        return {(wx - x) * (pixels.x / w), pixels.y - (wy - y) * (pixels.y / h)};
     }
 };
 
