@@ -123,6 +123,8 @@ const Renderer::Picture* Renderer::Art(const std::string& name) {
         pic.height = px->height;
         pic.texture = Upload(renderer_, px->width, px->height, px->rgba.data(),
                              SDL_TEXTUREACCESS_STATIC);
+        pic.opaque = true;
+        for (size_t i = 3; i < px->rgba.size() && pic.opaque; i += 4) pic.opaque = px->rgba[i] == 255;
         if (pic.texture == nullptr) Log::Warning("picture '{}': {}", name, SDL_GetError());
     }
     // The CPU copy stays only for pictures that masks or masked sprites use.
@@ -310,6 +312,7 @@ void Renderer::DrawSprite(const SpriteRenderer& sr, const Frame& frame) {
     Vec2 pivot{0.5f, 0.5f};
     float ppu = 100;
     float u0 = 0, u1 = 1, v0 = 0, v1 = 1;  // v0 is the top
+    bool opaque = false;
     if (sr.runtimeSprite && sr.runtimeSprite->texture) {
         const Sprite& s = *sr.runtimeSprite;
         tex = RuntimeTexture(s);
@@ -326,9 +329,11 @@ void Renderer::DrawSprite(const SpriteRenderer& sr, const Frame& frame) {
         tex = pic->texture;
         w = pic->width;
         h = pic->height;
+        opaque = pic->opaque;
         if (sr.maskInteraction != MaskInteraction::None) {
             const Pixels* px = ArtPixels(sr.sprite);
             tex = px ? ComposeMasked(sr, frame, w, h, px->rgba.data(), w, pivot, ppu) : nullptr;
+            opaque = false;
         }
     }
     if (tex == nullptr || w <= 0 || h <= 0) return;
@@ -358,11 +363,21 @@ void Renderer::DrawSprite(const SpriteRenderer& sr, const Frame& frame) {
         SDL_Rect src{int(std::lround(u0 * tw)), int(std::lround(v0 * th)), w, h};
         SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(tex, c.a);
+        // Blending an opaque picture changes nothing but costs the software renderer most.
+        bool plain = opaque && c.a == 255;
+        if (plain) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
         double angle = -std::atan2(ax.y, ax.x) * kRadToDeg;
-        SDL_RenderCopyExF(renderer_, tex, sr.runtimeSprite ? &src : nullptr, &dst, angle, &centre,
-                          static_cast<SDL_RendererFlip>(flip));
+        const SDL_Rect* from = sr.runtimeSprite ? &src : nullptr;
+        // The plain copy where it will do: the software renderer's turned copy rotates a
+        // temporary surface on every call.
+        if (flip == 0 && std::abs(angle) < 0.01)
+            SDL_RenderCopyF(renderer_, tex, from, &dst);
+        else
+            SDL_RenderCopyExF(renderer_, tex, from, &dst, angle, &centre,
+                              static_cast<SDL_RendererFlip>(flip));
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
+        if (plain) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         return;
     }
     // Skewed by a parent's uneven scale: four corners of geometry.
@@ -616,21 +631,38 @@ void Renderer::DrawImage(const Image& image) {
     SDL_Color c = ToSdl(image.color);
     float fill = math::Clamp01(image.fillAmount);
     if (fill <= 0) return;
+    // Straight fills are a cropped copy: the software renderer's fastest path.
+    if (image.fillMethod != FillMethod::Radial360) {
+        bool across = image.fillMethod == FillMethod::Horizontal;
+        SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+        if (across) {
+            dst.w *= fill;  // from the left
+        } else {
+            dst.h *= fill;  // from the bottom
+            dst.y = y1 - dst.h;
+        }
+        if (tex == nullptr) {
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(renderer_, &dst);
+            return;
+        }
+        SDL_Rect src{0, 0, pic->width, pic->height};
+        if (across) {
+            src.w = std::max(1, int(std::lround(pic->width * fill)));
+        } else {
+            src.h = std::max(1, int(std::lround(pic->height * fill)));
+            src.y = pic->height - src.h;
+        }
+        SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(tex, c.a);
+        SDL_RenderCopyF(renderer_, tex, &src, &dst);
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+        return;
+    }
     switch (image.fillMethod) {
-        case FillMethod::Horizontal: {  // from the left
-            float xe = x0 + (x1 - x0) * fill;
-            SDL_FPoint p[4] = {{x0, y1}, {xe, y1}, {xe, y0}, {x0, y0}};
-            SDL_FPoint uv[4] = {{0, 1}, {fill, 1}, {fill, 0}, {0, 0}};
-            Quad(renderer_, tex, p, uv, c);
-            break;
-        }
-        case FillMethod::Vertical: {  // from the bottom
-            float ye = y1 - (y1 - y0) * fill;
-            SDL_FPoint p[4] = {{x0, y1}, {x1, y1}, {x1, ye}, {x0, ye}};
-            SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 1 - fill}, {0, 1 - fill}};
-            Quad(renderer_, tex, p, uv, c);
-            break;
-        }
+        case FillMethod::Horizontal:
+        case FillMethod::Vertical: break;
         case FillMethod::Radial360: {  // from twelve o'clock, clockwise
             float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
             auto edge = [&](float angle) {  // where a ray from the centre meets the rectangle

@@ -57,6 +57,7 @@ class Renderer {
     struct Picture {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
+        bool opaque = false;  // no see-through pixel: drawn without blending when untinted
     };
     struct Pixels {  // CPU copy of a picture, for masks
         int width = 0, height = 0;

@@ -1,0 +1,73 @@
+// The software renderer at 1280 x 720, as a headless screenshot or a phone without a GPU draws.
+// Run the release build:
+//   build/release/bench/render_bench
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+
+#include "platform/Content.h"
+#include "platform/Engine.h"
+#include "platform/EngineTypes.h"
+#include "platform/Log.h"
+#include "platform/SceneManager.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/sdl/Screen.h"
+
+namespace lullwick {
+namespace {
+
+const std::filesystem::path kContent = LULLWICK_GAME_CONTENT_DIR;
+
+void DrawFrames(benchmark::State& state, Engine& engine) {
+    auto screen = sdl::HeadlessScreen::Create({1280, 720}, kContent, nullptr);
+    sdl::Renderer& r = screen->GetRenderer();
+    r.Draw(engine);  // pictures and texts load on the first frame
+    SDL_RenderFlush(r.Sdl());
+    for (auto _ : state) {
+        r.Draw(engine);
+        SDL_RenderFlush(r.Sdl());  // the software renderer draws its batch here
+    }
+}
+
+// Every display component: sprites, masks, a line, particles, an animator, texts, fills.
+void BM_RenderGallery(benchmark::State& state) {
+    Log::SetEnabled(false);
+    RegisterEngineTypes();
+    auto content = Content::Open(kContent);
+    Engine engine;
+    engine.GetRandom().Seed(1);
+    engine.GetSceneManager().SetContent(content.get());
+    engine.GetSceneManager().LoadNow("Gallery");
+    engine.Advance(2);
+    DrawFrames(state, engine);
+}
+BENCHMARK(BM_RenderGallery)->Unit(benchmark::kMillisecond);
+
+// A full background and 500 emoji sprites, a third of them turned, over the whole screen.
+void BM_Render500Sprites(benchmark::State& state) {
+    Log::SetEnabled(false);
+    Engine engine;
+    auto& bg = engine.CreateObject("Background").AddComponent<SpriteRenderer>();
+    bg.sprite = "bathroom.png";
+    bg.sortingOrder = -1;
+    bg.Object().SetLocalScale({1.39f, 1.39f, 1});
+    const char* art[] = {"duck.png", "bubbles.png", "soap.png", "sponge.png", "star.png"};
+    for (int i = 0; i < 500; ++i) {
+        auto& sr = engine.CreateObject("S" + std::to_string(i)).AddComponent<SpriteRenderer>();
+        sr.sprite = art[i % 5];
+        sr.sortingOrder = i % 7;
+        sr.Object().SetLocalPosition({float(i % 25) * 0.7f - 8.4f, float(i / 25) * 0.5f - 4.8f});
+        sr.Object().SetLocalScale({0.6f, 0.6f, 1});
+        if (i % 3 == 0) sr.Object().SetLocalEulerAngles({0, 0, float(i * 7 % 360)});
+    }
+    engine.Frame();
+    DrawFrames(state, engine);
+}
+BENCHMARK(BM_Render500Sprites)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace lullwick
+
+BENCHMARK_MAIN();
