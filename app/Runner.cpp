@@ -253,7 +253,7 @@ int Run(const RunOptions& opts) {
     int status = kExitOk;
     double seconds = opts.seconds;
     if (script) {
-        ScriptDriver driver(engine, logCapture, {step, capture});
+        ScriptDriver driver(engine, logCapture, {step, capture, [] { return g_stop != 0; }});
         status = driver.Run(*script);
         if (status != kExitOk) {
             Log::Error("script failed: {}", driver.Failure());

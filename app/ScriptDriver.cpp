@@ -138,34 +138,40 @@ GameObject& ScriptDriver::ActiveMatch(const Selector& s, const char* verb) const
 }
 
 // Frame time, not game time: a paused game (time scale 0) must not hang a script.
+void ScriptDriver::Step() {
+    // A player who closes the window ends the script where it stands.
+    if (hooks_.stopped && hooks_.stopped()) throw Failed{"the window was closed"};
+    hooks_.step();
+}
+
 void ScriptDriver::Frames(double seconds) {
     double end = engine_.GetClock().RealTime() + seconds - Clock::kEpsilon;
-    while (engine_.GetClock().RealTime() < end) hooks_.step();
+    while (engine_.GetClock().RealTime() < end) Step();
 }
 
 void ScriptDriver::Tap(const GameObject& o) {
     Vec2 p = PointOf(o);
     engine_.GetInput().TouchDown(kFinger, p);
-    hooks_.step();
+    Step();
     engine_.GetInput().TouchUp(kFinger, p);
-    hooks_.step();
+    Step();
 }
 
 void ScriptDriver::MoveOver(const std::function<Vec2(double t)>& path, double seconds) {
     double start = engine_.GetClock().RealTime();
     engine_.GetInput().TouchDown(kFinger, path(0));
-    hooks_.step();
+    Step();
     for (;;) {
         double t = engine_.GetClock().RealTime() - start;
         if (t >= seconds - Clock::kEpsilon) break;
         engine_.GetInput().TouchMove(kFinger, path(t));
-        hooks_.step();
+        Step();
     }
     // A last frame held at the end, so the pressed object hears the finger arrive.
     engine_.GetInput().TouchMove(kFinger, path(seconds));
-    hooks_.step();
+    Step();
     engine_.GetInput().TouchUp(kFinger, path(seconds));
-    hooks_.step();
+    Step();
 }
 
 void ScriptDriver::Execute(const Command& c) {
@@ -196,7 +202,7 @@ void ScriptDriver::Execute(const Command& c) {
                 if (done) break;
                 if (engine_.GetClock().RealTime() >= end - Clock::kEpsilon)
                     throw Failed{fmt::format("not so after {} s: {}", c.seconds, found)};
-                hooks_.step();
+                Step();
             }
             break;
         }
@@ -225,14 +231,14 @@ void ScriptDriver::Execute(const Command& c) {
             pressAt_ = PointOf(ActiveMatch(c.a, "press"));
             engine_.GetInput().TouchDown(kFinger, pressAt_);
             pressing_ = true;
-            hooks_.step();
+            Step();
             break;
         }
         case K::Release:
             if (!pressing_) throw Failed{"nothing is pressed"};
             engine_.GetInput().TouchUp(kFinger, pressAt_);
             pressing_ = false;
-            hooks_.step();
+            Step();
             break;
         case K::Drag: {
             notPressing();
@@ -269,9 +275,9 @@ void ScriptDriver::Execute(const Command& c) {
         }
         case K::Back:
             engine_.GetInput().KeyChange(Key::Back, true);
-            hooks_.step();
+            Step();
             engine_.GetInput().KeyChange(Key::Back, false);
-            hooks_.step();
+            Step();
             break;
         case K::ExpectScene: {
             Scene* s = engine_.ActiveScene();

@@ -23,6 +23,7 @@ class ScriptDriver {
     struct Hooks {
         std::function<void()> step;  // one frame
         std::function<bool(const std::filesystem::path&, std::string* error)> screenshot;
+        std::function<bool()> stopped;  // optional: true once the run must end
     };
     // `log` holds every line since the run started.
     ScriptDriver(Engine& engine, const LogCapture& log, Hooks hooks);
@@ -43,6 +44,7 @@ class ScriptDriver {
     };
     void Execute(const Command& c);
     GameObject& ActiveMatch(const Selector& s, const char* verb) const;
+    void Step();
     void Frames(double seconds);
     void Tap(const GameObject& o);
     void MoveOver(const std::function<Vec2(double t)>& path, double seconds);

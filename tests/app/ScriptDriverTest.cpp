@@ -36,9 +36,9 @@ class Driven : public ::testing::Test {
         engine.GetSceneManager().SetContent(content.get());
         ASSERT_TRUE(engine.GetSceneManager().LoadNow("ScriptTest"));
     }
-    int Play(const std::string& text) {
+    int Play(const std::string& text, std::function<bool()> stopped = {}) {
         driver = std::make_unique<ScriptDriver>(
-            engine, log, ScriptDriver::Hooks{[this] { engine.Frame(); }, {}});
+            engine, log, ScriptDriver::Hooks{[this] { engine.Frame(); }, {}, stopped});
         return driver->Run(Script::Parse(text, "test.txt"));
     }
     LogCapture log;
@@ -165,13 +165,21 @@ TEST(ScriptDeterminism, SameSeedSameResult) {
         engine.GetSceneManager().SetContent(content.get());
         engine.GetSceneManager().LoadNow("ScriptTest");
         auto& tracker = engine.Find("Box")->AddComponent<Tracker>();
-        ScriptDriver driver(engine, log, {[&] { engine.Frame(); }, {}});
+        ScriptDriver driver(engine, log, {[&] { engine.Frame(); }, {}, {}});
         driver.Run(Script::Parse("tap Box\nrub Box on Target 0.5\ntap Box\ntap Box", "d"));
         return tracker.rolls + std::to_string(tracker.drags.size()) + " " +
                std::to_string(engine.GetClock().FrameCount());
     };
     EXPECT_EQ(run(7), run(7));
     EXPECT_NE(run(7), run(8));
+}
+
+// Closing the window ends a script that waits, instead of waiting on a window that is gone.
+TEST_F(Driven, AClosedWindowEndsTheScript) {
+    EXPECT_EQ(Play("wait 1\nwait 100\n", [this] { return engine.GetClock().FrameCount() >= 60; }),
+              1);
+    EXPECT_THAT(driver->Failure(), HasSubstr("test.txt:2: wait 100: the window was closed"));
+    EXPECT_LT(engine.GetClock().FrameCount(), 70u);
 }
 
 }  // namespace

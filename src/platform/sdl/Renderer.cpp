@@ -134,19 +134,18 @@ const Renderer::Picture* Renderer::Art(const std::string& name) {
 }
 
 SDL_Texture* Renderer::RuntimeTexture(const Sprite& sprite) {
-    const Texture2D* tex = sprite.texture.get();
+    Texture2D* tex = sprite.texture.get();
     auto& entry = runtime_[tex];
     if (entry.texture && entry.source.expired()) {  // a new texture at a freed one's address
         SDL_DestroyTexture(entry.texture);
         entry = {};
     }
-    auto& source = const_cast<Texture2D&>(*tex);
     if (entry.texture == nullptr) {
         entry.source = sprite.texture;
         entry.texture = Upload(renderer_, tex->Width(), tex->Height(), nullptr,
                                SDL_TEXTUREACCESS_STREAMING);
         entry.version = 0;
-        source.TakeChanged();
+        tex->TakeChanged();
         if (entry.texture == nullptr) return nullptr;
         // The first upload is the whole texture.
         PixelRect all{0, 0, tex->Width(), tex->Height()};
@@ -158,7 +157,7 @@ SDL_Texture* Renderer::RuntimeTexture(const Sprite& sprite) {
         entry.version = tex->Version();
     } else if (entry.version != tex->Version()) {
         // Only the changed rectangle goes up; our rows run from the bottom, SDL's from the top.
-        PixelRect r = source.TakeChanged();
+        PixelRect r = tex->TakeChanged();
         if (!r.Empty()) {
             std::vector<uint8_t> rows(size_t(r.width) * r.height * 4);
             for (int y = 0; y < r.height; ++y)
@@ -731,30 +730,18 @@ void Renderer::DrawText(const Text& text) {
 
 void Renderer::Sweep() {
     if (frameNumber_ % 30 != 0) return;
-    for (auto it = texts_.begin(); it != texts_.end();) {
-        if (frameNumber_ - it->second.lastFrame > kKeepFrames) {
-            SDL_DestroyTexture(it->second.texture);
-            it = texts_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto it = masked_.begin(); it != masked_.end();) {
-        if (frameNumber_ - it->second.lastFrame > kKeepFrames) {
-            SDL_DestroyTexture(it->second.texture);
-            it = masked_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    for (auto it = runtime_.begin(); it != runtime_.end();) {
-        if (it->second.source.expired()) {
-            SDL_DestroyTexture(it->second.texture);
-            it = runtime_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    auto unused = [this](auto& entry) {
+        if (frameNumber_ - entry.second.lastFrame <= kKeepFrames) return false;
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    };
+    std::erase_if(texts_, unused);
+    std::erase_if(masked_, unused);
+    std::erase_if(runtime_, [](auto& entry) {
+        if (!entry.second.source.expired()) return false;
+        SDL_DestroyTexture(entry.second.texture);
+        return true;
+    });
 }
 
 bool Renderer::ReadPixels(PngImage& out, std::string* error) {
