@@ -172,6 +172,14 @@ void Animator::Describe(TypeBuilder<Animator>& t) {
         .Field("states", &Animator::states)
         .Field("transitions", &Animator::transitions)
         .Field("speed", &Animator::speed)
+        .Names("art",
+               [](const Animator& a, std::vector<std::string>& out) {
+                   for (const auto& s : a.states)
+                       for (const auto& track : s.tracks)
+                           if (track.property == AnimProperty::Sprite)
+                               for (const auto& k : track.keys)
+                                   out.push_back(std::get<std::string>(k.value));
+               })
         .Op("SetTrigger", &Animator::SetTrigger)
         .Op("ResetTrigger", &Animator::ResetTrigger)
         .Op("SetBoolTrue", &Animator::SetBoolTrue)

@@ -200,6 +200,7 @@ void Audio::Update() {
 
 void AudioSource::Describe(TypeBuilder<AudioSource>& t) {
     t.Field("clip", &AudioSource::clip)
+        .Names("audio", &AudioSource::clip)
         .Field("volume", &AudioSource::volume)
         .Field("loop", &AudioSource::loop)
         .Field("mute", &AudioSource::mute)

@@ -483,6 +483,13 @@ GameObject& Content::Instantiate(Engine& engine, const std::string& templateName
     return *made;
 }
 
+bool Content::AssetExists(std::string_view folder, std::string_view name) const {
+    // Names stay inside their folder.
+    if (name.find("..") != std::string_view::npos || name.front() == '/') return false;
+    std::error_code ec;
+    return fs::is_regular_file(root_ / folder / name, ec);
+}
+
 std::vector<std::string> Content::CheckAll() {
     std::vector<std::string> errors;
     auto names = [&](const char* folder) {
@@ -494,12 +501,31 @@ std::vector<std::string> Content::CheckAll() {
         std::sort(out.begin(), out.end());
         return out;
     };
+    // Every picture and clip the built objects name must be there.
+    auto checkFiles = [&](const Engine& scratch, const std::string& file) {
+        scratch.ForEachObject([&](GameObject& o) {
+            for (const auto& component : o.Components()) {
+                const Component& c = *component;
+                for (const auto& use : c.Type().assets) {
+                    std::vector<std::string> files;
+                    use.names(c, files);
+                    for (const auto& f : files) {
+                        if (f.empty() || AssetExists(use.folder, f)) continue;
+                        errors.push_back(fmt::format("{}: object '{}': {}: no file '{}' in {}/",
+                                                     file, o.Path(), c.TypeName(), f,
+                                                     use.folder));
+                    }
+                }
+            }
+        });
+    };
     // A scratch engine per file: nothing awakes, and nothing of one file leaks into the next.
     for (const std::string& name : names("scenes")) {
         Engine scratch;
         scratch.BeginAwakeBatch();
         try {
             BuildScene(scratch, name, scratch.CreateScene(name));
+            checkFiles(scratch, "scenes/" + name + ".json");
         } catch (const ContentError& e) {
             errors.push_back(e.what());
         }
@@ -514,6 +540,7 @@ std::vector<std::string> Content::CheckAll() {
         try {
             builder.BuildEntry(Json{{"use", name}}, nullptr, scope);
             builder.Finish();
+            checkFiles(scratch, scope->file);
         } catch (const ContentError& e) {
             errors.push_back(e.what());
         }

@@ -48,8 +48,11 @@ class Content {
                             GameObject* parent = nullptr);
 
     // Builds every scene and template in a scratch engine, running no hooks. One message per
-    // bad file; empty when all is well.
+    // bad file, and one per picture or clip a file names that is not there; empty when all
+    // is well.
     std::vector<std::string> CheckAll();
+    // A file of a content folder ("art", "audio"), by a name that stays inside it.
+    bool AssetExists(std::string_view folder, std::string_view name) const;
 
     // The parsed file, cached; throws ContentError when it cannot be read or parsed.
     const Json& SceneFile(const std::string& name);

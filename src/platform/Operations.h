@@ -99,6 +99,14 @@ class TypeInfo {
     // driver's op: selector looks for them.
     std::function<void(const Component&, const std::function<void(const Binding&)>&)> presses;
 
+    // Files the component names in its fields: pictures under art/, clips under audio/.
+    // `--check-content` makes sure each exists.
+    struct AssetUse {
+        std::string folder;
+        std::function<void(const Component&, std::vector<std::string>&)> names;
+    };
+    std::vector<AssetUse> assets;
+
     // Makes a copy of a component of this type for Instantiate; empty for types that cannot be
     // copied.
     std::function<std::unique_ptr<Component>(const Component&)> clone;
@@ -232,6 +240,29 @@ class TypeBuilder {
                                  const std::function<void(const Binding&)>& fn) {
             for (const Binding& b : static_cast<const T&>(c).*member) fn(b);
         };
+        return *this;
+    }
+
+    // Fields naming files of a content folder ("art", "audio"): a name, or a list of names.
+    template <class C, class V>
+    TypeBuilder& Names(std::string folder, V C::*member) {
+        info_.assets.push_back({std::move(folder), [member](const Component& c,
+                                                            std::vector<std::string>& out) {
+                                    const V& v = static_cast<const T&>(c).*member;
+                                    if constexpr (std::is_same_v<V, std::string>)
+                                        out.push_back(v);
+                                    else
+                                        out.insert(out.end(), v.begin(), v.end());
+                                }});
+        return *this;
+    }
+    // Files named some other way (an animator's sprite keys).
+    TypeBuilder& Names(std::string folder,
+                       std::function<void(const T&, std::vector<std::string>&)> names) {
+        info_.assets.push_back({std::move(folder), [names](const Component& c,
+                                                           std::vector<std::string>& out) {
+                                    names(static_cast<const T&>(c), out);
+                                }});
         return *this;
     }
 

@@ -38,6 +38,7 @@ void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& t) {
         .Field("worldSpace", &ParticleSystem::worldSpace)
         .Field("maxParticles", &ParticleSystem::maxParticles)
         .Field("sprite", &ParticleSystem::sprite)
+        .Names("art", &ParticleSystem::sprite)
         .Field("sortingLayer", &ParticleSystem::sortingLayer)
         .Field("sortingOrder", &ParticleSystem::sortingOrder)
         .Op("Play", &ParticleSystem::Play)

@@ -18,7 +18,8 @@ void SpriteRenderer::Describe(TypeBuilder<SpriteRenderer>& t) {
         .Field("sortingOrder", &SpriteRenderer::sortingOrder)
         .Field("flipX", &SpriteRenderer::flipX)
         .Field("flipY", &SpriteRenderer::flipY)
-        .Field("maskInteraction", &SpriteRenderer::maskInteraction, kMaskModes);
+        .Field("maskInteraction", &SpriteRenderer::maskInteraction, kMaskModes)
+        .Names("art", &SpriteRenderer::sprite);
 }
 
 void SpriteMask::Describe(TypeBuilder<SpriteMask>& t) {
@@ -26,7 +27,8 @@ void SpriteMask::Describe(TypeBuilder<SpriteMask>& t) {
         .Field("alphaCutoff", &SpriteMask::alphaCutoff)
         .Field("isCustomRangeActive", &SpriteMask::isCustomRangeActive)
         .Field("frontSortingOrder", &SpriteMask::frontSortingOrder)
-        .Field("backSortingOrder", &SpriteMask::backSortingOrder);
+        .Field("backSortingOrder", &SpriteMask::backSortingOrder)
+        .Names("art", &SpriteMask::sprite);
 }
 
 void LineRenderer::Describe(TypeBuilder<LineRenderer>& t) {

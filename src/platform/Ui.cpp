@@ -63,6 +63,7 @@ ScreenRect RectTransform::Rect() const {
 
 void Image::Describe(TypeBuilder<Image>& t) {
     t.Field("sprite", &Image::sprite)
+        .Names("art", &Image::sprite)
         .Field("color", &Image::color)
         .Field("raycastTarget", &Image::raycastTarget)
         .Field("fillAmount", &Image::fillAmount)

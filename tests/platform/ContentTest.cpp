@@ -113,6 +113,23 @@ const BadCase kBadCases[] = {
      {{"scenes/Bad.json",
        Scene(R"({"name": "A", "components": [{"type": "Image", "fillMethod": "Diagonal"}]})")}},
      "Image.fillMethod: expected one of Horizontal, Vertical, Radial360, got \"Diagonal\""},
+    {"missing picture",
+     {{"scenes/Bad.json",
+       Scene(R"({"name": "A", "components": [{"type": "SpriteRenderer", "sprite": "dcuk.png"}]})")}},
+     "scenes/Bad.json: object 'A': SpriteRenderer: no file 'dcuk.png' in art/"},
+    {"picture outside the art folder",
+     {{"scenes/Bad.json",
+       Scene(R"({"name": "A", "components": [{"type": "SpriteMask", "sprite": "../build.json"}]})")}},
+     "object 'A': SpriteMask: no file '../build.json' in art/"},
+    {"missing clip",
+     {{"scenes/Bad.json",
+       Scene(R"({"name": "A", "components": [{"type": "AudioSource", "clip": "pop.ogg"}]})")}},
+     "object 'A': AudioSource: no file 'pop.ogg' in audio/"},
+    {"missing picture of an animation key",
+     {{"scenes/Bad.json",
+       Scene(R"({"name": "A", "components": [{"type": "Animator", "states": [{"name": "S",
+         "tracks": [{"property": "sprite", "keys": [[0, "blink.png"]]}]}]}]})")}},
+     "object 'A': Animator: no file 'blink.png' in art/"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, BadContent, ::testing::ValuesIn(kBadCases));
