@@ -4,6 +4,8 @@
 
 #include "ContentFixture.h"
 #include "platform/Animator.h"
+#include "platform/Audio.h"
+#include "platform/Ui.h"
 #include "platform/Log.h"
 #include "platform/Particles.h"
 #include "platform/Png.h"
@@ -217,6 +219,28 @@ TEST(Texture, LoadsPngWithTheBottomRowFirstAndRefusesHugeOnes) {
     EXPECT_FALSE(ReadPng(dir.Root() / "two.png", read, 1, &error));
     EXPECT_THAT(error, ::testing::HasSubstr("more than the 1 a side allowed"));
     EXPECT_TRUE(read.rgba.empty());
+}
+
+// The gallery as a developer meets it: its button sounds, makes the duck jump and sparkles.
+TEST(GalleryScene, ThePlayButtonSoundsJumpsAndSparkles) {
+    RegisterEngineTypes();
+    auto content = Content::Open(LULLWICK_GAME_CONTENT_DIR);
+    Engine engine;
+    engine.GetAudio().SetClipFolder(std::filesystem::path(LULLWICK_GAME_CONTENT_DIR) / "audio");
+    engine.GetSceneManager().SetContent(content.get());
+    ASSERT_TRUE(engine.GetSceneManager().LoadNow("Gallery"));
+    engine.Advance(0.5);
+    auto* sparkles = engine.Find("Sparkles")->GetComponent<ParticleSystem>();
+    size_t before = sparkles->Particles().size();
+    engine.Find("Canvas/PlayButton")->GetComponent<Button>()->Press();
+    EXPECT_TRUE(engine.Find("Pop")->GetComponent<AudioSource>()->IsPlaying());
+    EXPECT_TRUE(engine.Find("Giggle")->GetComponent<AudioSource>()->IsPlaying());
+    EXPECT_GE(sparkles->Particles().size(), before + 30);
+    engine.Frame();
+    EXPECT_EQ(engine.Find("SwimmingDuck")->GetComponent<Animator>()->CurrentState(), "Jump");
+    engine.Advance(1);
+    EXPECT_EQ(engine.Find("SwimmingDuck")->GetComponent<Animator>()->CurrentState(), "Swim");
+    EXPECT_FALSE(engine.Find("Pop")->GetComponent<AudioSource>()->IsPlaying());
 }
 
 }  // namespace
