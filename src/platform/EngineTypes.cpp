@@ -28,6 +28,7 @@ void RegisterEngineTypes() {
     r.Register<Image>();
     r.Register<Text>();
     r.Register<Button>();
+    r.Register<Shadow>();
     r.Register<EventTrigger>();
 }
 

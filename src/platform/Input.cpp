@@ -198,6 +198,12 @@ void Input::Press(const Touch& t) {
     }
 }
 
+const GameObject* Input::HeldUi() const {
+    if (!pressUi_ || primary_ < 0) return nullptr;
+    const GameObject* held = pressed_.Get();
+    return held != nullptr && hovered_.Get() == held ? held : nullptr;
+}
+
 void Input::DispatchPointer() {
     // A lost primary (canceled and swept) ends the press without an up.
     Touch* t = nullptr;

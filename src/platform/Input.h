@@ -62,6 +62,8 @@ class Input {
     bool BackPressed() const { return GetKeyDown(Key::Back); }
     float ScrollDelta() const { return scroll_; }
     bool IsPointerOverUi() const;
+    // The UI object a finger holds down while it is still over it, or null.
+    const GameObject* HeldUi() const;
     // Whether the game runs as on a phone; desktop-only helpers check it. Tests may set it.
     bool IsMobile() const { return mobile_; }
     void SetMobile(bool mobile) { mobile_ = mobile; }

@@ -85,6 +85,10 @@ void Text::Describe(TypeBuilder<Text>& t) {
         .Op("SetText", &Text::SetText);
 }
 
+void Shadow::Describe(TypeBuilder<Shadow>& t) {
+    t.Field("effectColor", &Shadow::effectColor).Field("effectDistance", &Shadow::effectDistance);
+}
+
 void Button::Describe(TypeBuilder<Button>& t) {
     t.Field("interactable", &Button::interactable)
         .Field("onClick", &Button::onClick)

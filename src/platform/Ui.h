@@ -84,11 +84,14 @@ class Text : public Behaviour {
     void SetText(std::string value) { text = std::move(value); }
 };
 
-// Clicks on release over itself; calls its bindings in order.
+// Clicks on release over itself; calls its bindings in order. Its image is drawn dimmed while
+// it is held down, and dimmed and half see-through while it is not interactable.
 class Button : public Behaviour {
   public:
     static constexpr std::string_view kTypeName = "Button";
     static void Describe(TypeBuilder<Button>& t);
+    static constexpr Color kPressedTint{0.78f, 0.78f, 0.78f, 1};
+    static constexpr Color kDisabledTint{0.78f, 0.78f, 0.78f, 0.5f};
     bool interactable = true;
     std::vector<Binding> onClick;
 
@@ -98,6 +101,16 @@ class Button : public Behaviour {
     // What a click does, for code and the script driver alike.
     void Press();
     void OnPointerClick(const PointerEvent&) override;
+};
+
+// A drop shadow under the image or text of its object: the same shape in `effectColor`,
+// `effectDistance` reference pixels away. Switched off by disabling it.
+class Shadow : public Component {
+  public:
+    static constexpr std::string_view kTypeName = "Shadow";
+    static void Describe(TypeBuilder<Shadow>& t);
+    Color effectColor{0, 0, 0, 0.5f};
+    Vec2 effectDistance{1, -1};
 };
 
 // Bindings for the pointer events of its object, for world colliders and UI alike.

@@ -5,6 +5,7 @@
 
 #include "platform/Camera.h"
 #include "platform/Engine.h"
+#include "platform/Input.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Texture.h"
 #include "platform/Ui.h"
@@ -164,6 +165,33 @@ TEST_F(Drawing, UiImagesFillAndSitAboveTheWorld) {
     img.fillAmount = 1;
     img.color = {0, 1, 0, 1};
     EXPECT_EQ(At(-0.5f, -0.5f), kGreen);
+}
+
+// A held or switched-off button is dimmed; a shadow is the same shape, offset, in its colour.
+TEST_F(Drawing, ButtonsDimWhenHeldOrOffAndShadowsFollow) {
+    GameObject& canvas = engine.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    GameObject& play = engine.CreateObject("Play", &canvas);
+    play.AddComponent<RectTransform>().sizeDelta = {144, 144};  // 2 units
+    play.AddComponent<Image>().color = {1, 1, 1, 1};
+    auto& button = play.AddComponent<Button>();
+    auto& shadow = play.AddComponent<Shadow>();
+    shadow.effectColor = {0, 0, 1, 1};
+    shadow.effectDistance = {72, -72};  // one unit right and down
+    EXPECT_EQ(At(0, 0), (Rgb{255, 255, 255}));
+    EXPECT_EQ(At(1.5f, -1.5f), kBlue);
+    shadow.SetEnabled(false);
+    EXPECT_EQ(At(1.5f, -1.5f), kBlack);
+    engine.GetInput().TouchDown(0, {640, 360});
+    engine.Frame();
+    EXPECT_EQ(At(0, 0), (Rgb{199, 199, 199}));
+    engine.GetInput().TouchMove(0, {100, 100});  // slid off: no longer shown held
+    engine.Frame();
+    EXPECT_EQ(At(0, 0), (Rgb{255, 255, 255}));
+    engine.GetInput().TouchUp(0, {100, 100});
+    engine.Frame();
+    button.interactable = false;
+    EXPECT_EQ(At(0, 0), (Rgb{99, 99, 99}));  // 0.78 and half see-through over black
 }
 
 TEST_F(Drawing, TextUsesTheBundledFont) {

@@ -7,6 +7,7 @@
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Particles.h"
 #include "platform/Scene.h"
@@ -261,8 +262,8 @@ void Renderer::Draw(const Engine& engine) {
                 case 0: DrawSprite(*static_cast<const SpriteRenderer*>(c), frame); break;
                 case 1: DrawLine(*static_cast<const LineRenderer*>(c)); break;
                 case 2: DrawParticles(*static_cast<const ParticleSystem*>(c)); break;
-                case 3: DrawImage(*static_cast<const Image*>(c)); break;
-                case 4: DrawText(*static_cast<const Text*>(c)); break;
+                case 3:
+                case 4: DrawGraphic(kind, *c); break;
             }
         }
     }
@@ -325,13 +326,14 @@ void Renderer::DrawSprite(const SpriteRenderer& sr, const Frame& frame) {
         v0 = (th - (s.rect.y + s.rect.height)) / th;
         v1 = (th - s.rect.y) / th;
     } else if (const Picture* pic = Art(sr.sprite)) {
+        // Masks act on pictures; a painted texture's sprite is drawn whole for now.
         tex = pic->texture;
         w = pic->width;
         h = pic->height;
         opaque = pic->opaque;
         if (sr.maskInteraction != MaskInteraction::None) {
             const Pixels* px = ArtPixels(sr.sprite);
-            tex = px ? ComposeMasked(sr, frame, w, h, px->rgba.data(), w, pivot, ppu) : nullptr;
+            tex = px ? ComposeMasked(sr, frame, w, h, px->rgba.data()) : nullptr;
             opaque = false;
         }
     }
@@ -396,7 +398,9 @@ void Renderer::DrawSprite(const SpriteRenderer& sr, const Frame& frame) {
 // the masks cover the place it is drawn. The result is kept until the sprite, the masks or
 // their transforms change, so still masks cost nothing per frame.
 SDL_Texture* Renderer::ComposeMasked(const SpriteRenderer& sr, const Frame& frame, int w, int h,
-                                     const uint8_t* rgba, int pitchPixels, Vec2 pivot, float ppu) {
+                                     const uint8_t* rgba) {
+    constexpr Vec2 pivot{0.5f, 0.5f};  // pictures under art/ are drawn about their centre
+    constexpr float ppu = 100;
     struct MaskView {
         const SpriteMask* mask;
         const Pixels* px;
@@ -473,7 +477,7 @@ SDL_Texture* Renderer::ComposeMasked(const SpriteRenderer& sr, const Frame& fram
     if (SDL_LockTexture(entry.texture, nullptr, &out, &pitch) != 0) return nullptr;
     for (int y = 0; y < h; ++y) {
         auto* row = static_cast<uint8_t*>(out) + size_t(y) * pitch;
-        const uint8_t* src = rgba + size_t(y) * pitchPixels * 4;
+        const uint8_t* src = rgba + size_t(y) * w * 4;
         for (int x = 0; x < w; ++x) {
             bool covered = false;
             for (const Affine& m : maps) {
@@ -606,10 +610,42 @@ void Renderer::DrawParticles(const ParticleSystem& ps) {
 
 // UI
 
-void Renderer::DrawImage(const Image& image) {
+// A drop shadow first, when its object has one switched on.
+void Renderer::DrawGraphic(int kind, const Component& c) {
+    auto draw = [&](Vec2 offset, const Color* shadow) {
+        if (kind == 3)
+            DrawImage(static_cast<const Image&>(c), offset, shadow);
+        else
+            DrawText(static_cast<const Text&>(c), offset, shadow);
+    };
+    if (auto* s = c.Object().GetComponent<Shadow>(); s && s->Enabled()) {
+        float k = Canvas::ScaleFactor(c.GetEngine());
+        draw(s->effectDistance * k, &s->effectColor);
+    }
+    draw({0, 0}, nullptr);
+}
+
+// What a UI graphic is drawn in: its colour, dimmed on a button that cannot be pressed or is
+// held down (as the engine's buttons tint by default), or the shadow's colour.
+Color Renderer::GraphicColor(const GameObject& o, Color base, const Color* shadow) const {
+    if (shadow) return {shadow->r, shadow->g, shadow->b, shadow->a * base.a};
+    if (auto* b = o.GetComponent<Button>()) {
+        Color tint = Color::White();
+        if (!b->interactable)
+            tint = Button::kDisabledTint;
+        else if (o.GetEngine().GetInput().HeldUi() == &o)
+            tint = Button::kPressedTint;
+        return {base.r * tint.r, base.g * tint.g, base.b * tint.b, base.a * tint.a};
+    }
+    return base;
+}
+
+void Renderer::DrawImage(const Image& image, Vec2 offset, const Color* shadow) {
     auto* rt = image.Object().GetComponent<RectTransform>();
     if (rt == nullptr) return;
     ScreenRect r = rt->Rect();
+    r.min = r.min + offset;
+    r.max = r.max + offset;
     const Picture* pic = image.sprite.empty() ? nullptr : Art(image.sprite);
     if (!image.sprite.empty() && pic == nullptr) return;
     float x0 = r.min.x, x1 = r.max.x;
@@ -627,7 +663,7 @@ void Renderer::DrawImage(const Image& image) {
         }
     }
     SDL_Texture* tex = pic ? pic->texture : nullptr;
-    SDL_Color c = ToSdl(image.color);
+    SDL_Color c = ToSdl(GraphicColor(image.Object(), image.color, shadow));
     float fill = math::Clamp01(image.fillAmount);
     if (fill <= 0) return;
     // Straight fills are a cropped copy: the software renderer's fastest path.
@@ -685,11 +721,13 @@ void Renderer::DrawImage(const Image& image) {
     }
 }
 
-void Renderer::DrawText(const Text& text) {
+void Renderer::DrawText(const Text& text, Vec2 offset, const Color* shadow) {
     if (text.text.empty()) return;
     auto* rt = text.Object().GetComponent<RectTransform>();
     if (rt == nullptr) return;
     ScreenRect r = rt->Rect();
+    r.min = r.min + offset;
+    r.max = r.max + offset;
     int size = int(std::lround(text.fontSize * Canvas::ScaleFactor(text.GetEngine())));
     int wrap = std::max(1, int(r.max.x - r.min.x));
     int align = int(text.alignment);
@@ -721,7 +759,7 @@ void Renderer::DrawText(const Text& text) {
                  : text.alignment == TextAlign::Right ? r.max.x - w
                                                       : (r.min.x + r.max.x - w) / 2;
     float top = screen_.y - (r.min.y + r.max.y) / 2 - h / 2;
-    SDL_Color c = ToSdl(text.color);
+    SDL_Color c = ToSdl(GraphicColor(text.Object(), text.color, shadow));
     SDL_SetTextureColorMod(img.texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(img.texture, c.a);
     SDL_FRect dst{std::round(left), std::round(top), w, h};

@@ -99,10 +99,13 @@ class Renderer {
     void DrawSprite(const SpriteRenderer& sr, const Frame& frame);
     void DrawLine(const LineRenderer& line);
     void DrawParticles(const ParticleSystem& ps);
-    void DrawImage(const Image& image);
-    void DrawText(const Text& text);
+    void DrawGraphic(int kind, const Component& c);
+    void DrawImage(const Image& image, Vec2 offset, const Color* shadow);
+    void DrawText(const Text& text, Vec2 offset, const Color* shadow);
+    Color GraphicColor(const GameObject& o, Color base, const Color* shadow) const;
+    // The sprite's picture (w x h, rows from the top) with what the masks hide made clear.
     SDL_Texture* ComposeMasked(const SpriteRenderer& sr, const Frame& frame, int w, int h,
-                               const uint8_t* rgba, int pitchPixels, Vec2 pivot, float ppu);
+                               const uint8_t* rgba);
     // World to viewport pixels (y down) through the camera being drawn.
     SDL_FPoint ToPixels(Vec3 world) const;
     float PixelsPerUnit() const;
