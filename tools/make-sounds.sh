@@ -72,5 +72,16 @@ sox "${claps[@]}" "$out/clapping.ogg" gain -8 reverb 30 norm -3
 for n in 523 659 784 1047; do fx "f$n" synth 0.16 pluck "$n" fade q 0.005 0.16 0.05; done
 fx f1047l synth 0.6 pluck 1047 fade q 0.005 0.6 0.5
 sox "$work/f523.wav" "$work/f659.wav" "$work/f784.wav" "$work/f1047l.wav" "$out/fanfare.ogg" norm -3
-count=$((count + 11))
+# music: a gentle tune of plucked notes over a soft bass, eight seconds that loop cleanly
+note() { fx "$1" synth "$2" pluck "$3" fade q 0.005 "$2" 0.1 gain "${4:-0}"; }
+melody=(523 659 784 659 698 880 784 659 587 698 880 698 659 523 587 523)
+parts=()
+for i in "${!melody[@]}"; do note "m$i" 0.5 "${melody[$i]}" -6; parts+=("$work/m$i.wav"); done
+sox "${parts[@]}" "$work/tune.wav"
+bass=(131 175 196 131)
+parts=()
+for i in "${!bass[@]}"; do note "b$i" 2 "${bass[$i]}" -10; parts+=("$work/b$i.wav"); done
+sox "${parts[@]}" "$work/bass.wav"
+sox -m "$work/tune.wav" "$work/bass.wav" "$out/music.ogg" norm -8
+count=$((count + 12))
 echo "wrote $count sounds to $out"
