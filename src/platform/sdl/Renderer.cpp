@@ -69,6 +69,9 @@ Renderer::Renderer(SDL_Renderer* renderer, std::filesystem::path content)
     : renderer_(renderer), content_(std::move(content)) {
     if (TTF_Init() != 0) Log::Warning("the text library cannot start: {}", TTF_GetError());
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name &&
+                std::string_view(info.name) == "software";
     // The default particle: a soft round dot.
     constexpr int kDot = 32;
     std::vector<uint8_t> dot(kDot * kDot * 4);
@@ -88,6 +91,7 @@ Renderer::~Renderer() {
     for (auto& [_, r] : runtime_) SDL_DestroyTexture(r.texture);
     for (auto& [_, m] : masked_) SDL_DestroyTexture(m.texture);
     for (auto& [_, t] : texts_) SDL_DestroyTexture(t.texture);
+    for (auto& [_, t] : scaled_) SDL_DestroyTexture(t.texture);
     for (auto& [_, f] : fonts_) TTF_CloseFont(f);
     SDL_DestroyTexture(dot_);
     TTF_Quit();
@@ -304,6 +308,65 @@ SDL_FPoint Renderer::ToPixels(Vec3 world) const {
     return {(world.x - camPos_.x) * k + screen_.x / 2, screen_.y / 2 - (world.y - camPos_.y) * k};
 }
 
+void Renderer::Copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, bool keepScaled) {
+    int w = int(std::lround(dst.w)), h = int(std::lround(dst.h));
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    SDL_Rect part = src ? *src : SDL_Rect{0, 0, tw, th};
+    // Big copies would cost more memory than they save time: a full screen is the limit.
+    constexpr size_t kMaxPixels = 1280 * 720 * 4;
+    bool scaled = w != part.w || h != part.h;
+    if (!software_ || !keepScaled || !scaled || w <= 0 || h <= 0 || size_t(w) * h > 1280 * 720) {
+        SDL_RenderCopyF(renderer_, tex, src, &dst);
+        return;
+    }
+    ScaledKey key{tex, part.x, part.y, part.w, part.h, w, h};
+    auto it = scaled_.find(key);
+    if (it == scaled_.end()) {
+        if (scaledPixels_ + size_t(w) * h > kMaxPixels) {
+            SDL_RenderCopyF(renderer_, tex, src, &dst);
+            return;
+        }
+        Scaled copy;
+        copy.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
+                                         SDL_TEXTUREACCESS_TARGET, w, h);
+        if (copy.texture == nullptr) {
+            SDL_RenderCopyF(renderer_, tex, src, &dst);
+            return;
+        }
+        // Stretched once without blending (a plain stretch), keeping the source's alpha.
+        SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+        Uint8 r, g, b, a;
+        SDL_GetTextureColorMod(tex, &r, &g, &b);
+        SDL_GetTextureAlphaMod(tex, &a);
+        SDL_BlendMode mode;
+        SDL_GetTextureBlendMode(tex, &mode);
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+        SDL_SetRenderTarget(renderer_, copy.texture);
+        SDL_RenderCopy(renderer_, tex, &part, nullptr);
+        SDL_SetRenderTarget(renderer_, target);
+        SDL_SetTextureBlendMode(tex, mode);
+        SDL_SetTextureColorMod(tex, r, g, b);
+        SDL_SetTextureAlphaMod(tex, a);
+        SDL_SetTextureBlendMode(copy.texture, mode);
+        scaledPixels_ += size_t(w) * h;
+        it = scaled_.emplace(key, copy).first;
+    }
+    it->second.lastFrame = frameNumber_;
+    Uint8 r, g, b, a;
+    SDL_GetTextureColorMod(tex, &r, &g, &b);
+    SDL_GetTextureAlphaMod(tex, &a);
+    SDL_BlendMode mode;
+    SDL_GetTextureBlendMode(tex, &mode);
+    SDL_SetTextureColorMod(it->second.texture, r, g, b);
+    SDL_SetTextureAlphaMod(it->second.texture, a);
+    SDL_SetTextureBlendMode(it->second.texture, mode);
+    SDL_Rect at{int(std::lround(dst.x)), int(std::lround(dst.y)), w, h};
+    SDL_RenderCopy(renderer_, it->second.texture, nullptr, &at);
+}
+
 // Sprites
 
 void Renderer::DrawSprite(const SpriteRenderer& sr, const Frame& frame) {
@@ -372,7 +435,7 @@ void Renderer::DrawSprite(const SpriteRenderer& sr, const Frame& frame) {
         // The plain copy where it will do: the software renderer's turned copy rotates a
         // temporary surface on every call.
         if (flip == 0 && std::abs(angle) < 0.01)
-            SDL_RenderCopyF(renderer_, tex, from, &dst);
+            Copy(tex, from, dst, !sr.runtimeSprite && sr.maskInteraction == MaskInteraction::None);
         else
             SDL_RenderCopyExF(renderer_, tex, from, &dst, angle, &centre,
                               static_cast<SDL_RendererFlip>(flip));
@@ -690,7 +753,7 @@ void Renderer::DrawImage(const Image& image, Vec2 offset, const Color* shadow) {
         }
         SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(tex, c.a);
-        SDL_RenderCopyF(renderer_, tex, &src, &dst);
+        Copy(tex, &src, dst, true);
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
         return;
@@ -767,6 +830,13 @@ void Renderer::DrawText(const Text& text, Vec2 offset, const Color* shadow) {
 }
 
 void Renderer::Sweep() {
+    // Scaled copies live while they are drawn: a sprite growing in a tween leaves one a frame.
+    std::erase_if(scaled_, [this](auto& entry) {
+        if (entry.second.lastFrame + 1 >= frameNumber_) return false;
+        SDL_DestroyTexture(entry.second.texture);
+        scaledPixels_ -= size_t(entry.first.width) * entry.first.height;
+        return true;
+    });
     if (frameNumber_ % 30 != 0) return;
     auto unused = [this](auto& entry) {
         if (frameNumber_ - entry.second.lastFrame <= kKeepFrames) return false;

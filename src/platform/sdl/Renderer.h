@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -80,6 +81,19 @@ class Renderer {
         int width = 0, height = 0;
         uint64_t lastFrame = 0;
     };
+    struct ScaledKey {
+        SDL_Texture* source;
+        int x, y, w, h;  // the part of the source
+        int width, height;
+        friend bool operator<(const ScaledKey& a, const ScaledKey& b) {
+            return std::tie(a.source, a.x, a.y, a.w, a.h, a.width, a.height) <
+                   std::tie(b.source, b.x, b.y, b.w, b.h, b.width, b.height);
+        }
+    };
+    struct Scaled {
+        SDL_Texture* texture = nullptr;
+        uint64_t lastFrame = 0;
+    };
     // One world drawable in sorting order.
     struct Item {
         int layer, order, seq;
@@ -108,6 +122,9 @@ class Renderer {
                                const uint8_t* rgba);
     // World to viewport pixels (y down) through the camera being drawn.
     SDL_FPoint ToPixels(Vec3 world) const;
+    // An unturned copy. The software renderer blends a scaled picture at a third of the speed
+    // of an unscaled one, so there it draws a scaled copy kept from frame to frame.
+    void Copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, bool keepScaled);
     float PixelsPerUnit() const;
     void Sweep();
 
@@ -119,6 +136,9 @@ class Renderer {
     std::unordered_map<uint64_t, Masked> masked_;  // by renderer component slot
     std::map<std::tuple<std::string, int, int>, TextImage> texts_;
     std::map<int, TTF_Font*> fonts_;
+    std::map<ScaledKey, Scaled> scaled_;
+    size_t scaledPixels_ = 0;
+    bool software_ = false;
     bool fontMissing_ = false;
     SDL_Texture* dot_ = nullptr;  // the default particle
     uint64_t frameNumber_ = 0;
