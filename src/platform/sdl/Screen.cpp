@@ -242,8 +242,9 @@ bool Window::Step() {
     bool cursor = engine_.GetInput().CursorVisible();
     if (cursor != (SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE))
         SDL_ShowCursor(cursor ? SDL_ENABLE : SDL_DISABLE);
-    // Without vsync (software drawing), hold the frame to about 60 a second.
-    if (!vsync_) std::this_thread::sleep_until(now + std::chrono::microseconds(16667));
+    // About 60 frames a second at most. With vsync the present has already waited for the
+    // display, so this rarely sleeps; but some drivers claim vsync and do not wait.
+    std::this_thread::sleep_until(now + std::chrono::microseconds(vsync_ ? 15000 : 16667));
     return true;
 }
 

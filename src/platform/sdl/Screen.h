@@ -73,6 +73,7 @@ class Window {
     bool Step();
     // Draws the current state again and writes it as a PNG.
     bool Capture(const std::filesystem::path& file, std::string* error);
+    SDL_Window* Sdl() const { return window_; }
     // The app went to the background or came back (for the audio backend).
     void SetBackgroundListener(std::function<void(bool)> listener) {
         background_ = std::move(listener);
