@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "platform/Content.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -106,8 +107,7 @@ double Audio::ClipLength(std::string_view clip) {
     auto it = lengths_.find(clip);
     if (it != lengths_.end()) return it->second;
     double length = 0;
-    bool plain = !clip.empty() && clip.find("..") == std::string_view::npos && clip[0] != '/';
-    if (plain) length = ReadClipLength(folder_ / clip);
+    if (IsContentName(clip)) length = ReadClipLength(folder_ / clip);
     if (length <= 0) {
         Log::Warning("sound clip '{}' cannot be read from {}; it stays silent", clip,
                      folder_.string());

@@ -483,9 +483,12 @@ GameObject& Content::Instantiate(Engine& engine, const std::string& templateName
     return *made;
 }
 
+bool IsContentName(std::string_view name) {
+    return !name.empty() && name.front() != '/' && name.find("..") == std::string_view::npos;
+}
+
 bool Content::AssetExists(std::string_view folder, std::string_view name) const {
-    // Names stay inside their folder.
-    if (name.find("..") != std::string_view::npos || name.front() == '/') return false;
+    if (!IsContentName(name)) return false;
     std::error_code ec;
     return fs::is_regular_file(root_ / folder / name, ec);
 }

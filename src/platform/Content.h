@@ -26,6 +26,10 @@ class ContentError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A name of a file in a content folder ("duck.png", "voice/hello.ogg") that stays inside it:
+// not empty, not absolute, no "..".
+bool IsContentName(std::string_view name);
+
 class Content {
   public:
     // Reads build.json; throws ContentError when it is missing, malformed, lists a scene twice

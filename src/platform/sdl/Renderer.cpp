@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/Camera.h"
+#include "platform/Content.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -105,7 +106,7 @@ const Renderer::Pixels* Renderer::ArtPixels(const std::string& name) {
     Pixels px;
     PngImage image;
     std::string error;
-    bool plain = !name.empty() && name.find("..") == std::string::npos && name[0] != '/';
+    bool plain = IsContentName(name);
     if (plain && ReadPng(content_ / "art" / name, image, 4096, &error)) {
         px.width = int(image.width);
         px.height = int(image.height);
@@ -251,30 +252,30 @@ void Renderer::Draw(const Engine& engine) {
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     if (cameras.empty()) {
-        DrawCamera(engine, nullptr, frame, true);
+        DrawCamera(nullptr, frame, true);
     } else {
-        for (size_t i = 0; i < cameras.size(); ++i) DrawCamera(engine, cameras[i], frame, i == 0);
+        for (size_t i = 0; i < cameras.size(); ++i) DrawCamera(cameras[i], frame, i == 0);
     }
 
     // Canvases: world drawables inside them go through the main camera.
     const Camera* main = Camera::Main(engine);
     camPos_ = main ? main->Object().Position() : Vec3{0, 0, -10};
     camSize_ = main ? main->orthographicSize : 5.0f;
-    for (auto& list : frame.canvases) {
-        for (auto& [kind, c] : list.items) {
-            switch (kind) {
-                case 0: DrawSprite(*static_cast<const SpriteRenderer*>(c), frame); break;
-                case 1: DrawLine(*static_cast<const LineRenderer*>(c)); break;
-                case 2: DrawParticles(*static_cast<const ParticleSystem*>(c)); break;
-                case 3:
-                case 4: DrawGraphic(kind, *c); break;
-            }
-        }
-    }
+    for (auto& list : frame.canvases)
+        for (auto& [kind, c] : list.items) DrawItem(kind, *c, frame);
     Sweep();
 }
 
-void Renderer::DrawCamera(const Engine&, const Camera* camera, Frame& frame, bool first) {
+void Renderer::DrawItem(int kind, const Component& c, const Frame& frame) {
+    switch (kind) {
+        case 0: DrawSprite(static_cast<const SpriteRenderer&>(c), frame); break;
+        case 1: DrawLine(static_cast<const LineRenderer&>(c)); break;
+        case 2: DrawParticles(static_cast<const ParticleSystem&>(c)); break;
+        default: DrawGraphic(kind, c); break;
+    }
+}
+
+void Renderer::DrawCamera(const Camera* camera, const Frame& frame, bool first) {
     Camera defaults;
     camPos_ = camera ? camera->Object().Position() : Vec3{0, 0, -10};
     camSize_ = camera ? camera->orthographicSize : 5.0f;
@@ -289,14 +290,8 @@ void Renderer::DrawCamera(const Engine&, const Camera* camera, Frame& frame, boo
         SDL_RenderFillRectF(renderer_, &all);
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
-    for (const Item& item : frame.world) {
-        if (!settings.Sees(item.component->Object().Layer())) continue;
-        switch (item.kind) {
-            case 0: DrawSprite(*static_cast<const SpriteRenderer*>(item.component), frame); break;
-            case 1: DrawLine(*static_cast<const LineRenderer*>(item.component)); break;
-            case 2: DrawParticles(*static_cast<const ParticleSystem*>(item.component)); break;
-        }
-    }
+    for (const Item& item : frame.world)
+        if (settings.Sees(item.component->Object().Layer())) DrawItem(item.kind, *item.component, frame);
 }
 
 float Renderer::PixelsPerUnit() const {

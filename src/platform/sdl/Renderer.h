@@ -98,7 +98,7 @@ class Renderer {
     struct Item {
         int layer, order, seq;
         const Component* component;
-        int kind;  // 0 sprite, 1 line, 2 particles
+        int kind;  // as DrawItem's
     };
     // The frame's draw lists, gathered in one walk of the hierarchy.
     struct Frame;
@@ -109,7 +109,9 @@ class Renderer {
     TTF_Font* Font(int pixelSize);
 
     void Gather(const Engine& engine, Frame& frame);
-    void DrawCamera(const Engine& engine, const Camera* camera, Frame& frame, bool first);
+    void DrawCamera(const Camera* camera, const Frame& frame, bool first);
+    // Kinds: 0 sprite, 1 line, 2 particles, 3 image, 4 text.
+    void DrawItem(int kind, const Component& c, const Frame& frame);
     void DrawSprite(const SpriteRenderer& sr, const Frame& frame);
     void DrawLine(const LineRenderer& line);
     void DrawParticles(const ParticleSystem& ps);
