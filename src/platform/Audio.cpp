@@ -119,11 +119,13 @@ double Audio::ClipLength(std::string_view clip) {
 
 void Audio::SetListenerVolume(float volume) {
     listenerVolume_ = std::clamp(volume, 0.0f, 1.0f);
-    for (auto& v : voices_) {
-        float now = FinalVolume(v.source);
-        if (now != v.volume && output_) output_->SetVolume(v.id, now);
-        v.volume = now;
-    }
+    for (auto& v : voices_) Resend(v);
+}
+
+void Audio::Resend(Voice& v) {
+    float now = FinalVolume(v.source);
+    if (now != v.volume && output_) output_->SetVolume(v.id, now);
+    v.volume = now;
 }
 
 void Audio::SetPaused(bool paused) {
@@ -169,12 +171,8 @@ bool Audio::IsPlaying(const AudioSource& source) const {
 }
 
 void Audio::Refresh(const AudioSource& source) {
-    for (auto& v : voices_) {
-        if (v.source != source.Id()) continue;
-        float now = FinalVolume(v.source);
-        if (now != v.volume && output_) output_->SetVolume(v.id, now);
-        v.volume = now;
-    }
+    for (auto& v : voices_)
+        if (v.source == source.Id()) Resend(v);
 }
 
 void Audio::Update() {
@@ -188,9 +186,7 @@ void Audio::Update() {
             continue;
         }
         // A volume or mute set straight on the source is heard from this frame on.
-        float volume = FinalVolume(v.source);
-        if (volume != v.volume && output_) output_->SetVolume(v.id, volume);
-        v.volume = volume;
+        Resend(v);
         if (v.loop) continue;
         v.remaining -= elapsed;
         if (v.remaining <= Clock::kEpsilon) End(v);

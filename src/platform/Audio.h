@@ -75,6 +75,7 @@ class Audio {
         float volume;  // final, last sent
     };
     float FinalVolume(SlotId source) const;
+    void Resend(Voice& v);  // tells the output a changed final volume
     void End(Voice& v);
 
     Engine& engine_;

@@ -124,6 +124,7 @@ const Renderer::Picture* Renderer::Art(const std::string& name) {
     auto it = art_.find(name);
     if (it != art_.end()) return it->second.texture ? &it->second : nullptr;
     Picture pic;
+    bool wanted = pixels_.count(name) > 0;  // already read for a mask or a masked sprite
     if (const Pixels* px = ArtPixels(name)) {
         pic.width = px->width;
         pic.height = px->height;
@@ -134,7 +135,7 @@ const Renderer::Picture* Renderer::Art(const std::string& name) {
         if (pic.texture == nullptr) Log::Warning("picture '{}': {}", name, SDL_GetError());
     }
     // The CPU copy stays only for pictures that masks or masked sprites use.
-    pixels_.erase(name);
+    if (!wanted) pixels_.erase(name);
     auto& stored = art_[name] = pic;
     return stored.texture ? &stored : nullptr;
 }
@@ -315,6 +316,12 @@ void Renderer::Copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst,
         SDL_RenderCopyF(renderer_, tex, src, &dst);
         return;
     }
+    // The copy is drawn with the source's tint and blending of this draw.
+    Uint8 r, g, b, a;
+    SDL_GetTextureColorMod(tex, &r, &g, &b);
+    SDL_GetTextureAlphaMod(tex, &a);
+    SDL_BlendMode mode;
+    SDL_GetTextureBlendMode(tex, &mode);
     ScaledKey key{tex, part.x, part.y, part.w, part.h, w, h};
     auto it = scaled_.find(key);
     if (it == scaled_.end()) {
@@ -329,13 +336,8 @@ void Renderer::Copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst,
             SDL_RenderCopyF(renderer_, tex, src, &dst);
             return;
         }
-        // Stretched once without blending (a plain stretch), keeping the source's alpha.
+        // Stretched once without blending or tint (a plain stretch), keeping the alpha.
         SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-        Uint8 r, g, b, a;
-        SDL_GetTextureColorMod(tex, &r, &g, &b);
-        SDL_GetTextureAlphaMod(tex, &a);
-        SDL_BlendMode mode;
-        SDL_GetTextureBlendMode(tex, &mode);
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
@@ -345,16 +347,10 @@ void Renderer::Copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst,
         SDL_SetTextureBlendMode(tex, mode);
         SDL_SetTextureColorMod(tex, r, g, b);
         SDL_SetTextureAlphaMod(tex, a);
-        SDL_SetTextureBlendMode(copy.texture, mode);
         scaledPixels_ += size_t(w) * h;
         it = scaled_.emplace(key, copy).first;
     }
     it->second.lastFrame = frameNumber_;
-    Uint8 r, g, b, a;
-    SDL_GetTextureColorMod(tex, &r, &g, &b);
-    SDL_GetTextureAlphaMod(tex, &a);
-    SDL_BlendMode mode;
-    SDL_GetTextureBlendMode(tex, &mode);
     SDL_SetTextureColorMod(it->second.texture, r, g, b);
     SDL_SetTextureAlphaMod(it->second.texture, a);
     SDL_SetTextureBlendMode(it->second.texture, mode);
@@ -383,16 +379,17 @@ void Renderer::DrawSprite(const SpriteRenderer& sr, const Frame& frame) {
         u1 = (s.rect.x + s.rect.width) / tw;
         v0 = (th - (s.rect.y + s.rect.height)) / th;
         v1 = (th - s.rect.y) / th;
-    } else if (const Picture* pic = Art(sr.sprite)) {
-        // Masks act on pictures; a painted texture's sprite is drawn whole for now.
-        tex = pic->texture;
-        w = pic->width;
-        h = pic->height;
-        opaque = pic->opaque;
-        if (sr.maskInteraction != MaskInteraction::None) {
-            const Pixels* px = ArtPixels(sr.sprite);
-            tex = px ? ComposeMasked(sr, frame, w, h, px->rgba.data()) : nullptr;
-            opaque = false;
+    } else {
+        // A masked sprite's pixels are read first, so that its picture keeps them.
+        bool masked = sr.maskInteraction != MaskInteraction::None;
+        const Pixels* px = masked && !sr.sprite.empty() ? ArtPixels(sr.sprite) : nullptr;
+        if (const Picture* pic = Art(sr.sprite)) {
+            // Masks act on pictures; a painted texture's sprite is drawn whole for now.
+            tex = pic->texture;
+            w = pic->width;
+            h = pic->height;
+            opaque = pic->opaque && !masked;
+            if (masked) tex = px ? ComposeMasked(sr, frame, w, h, px->rgba.data()) : nullptr;
         }
     }
     if (tex == nullptr || w <= 0 || h <= 0) return;
