@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 #include <unordered_map>
 
@@ -15,8 +16,13 @@
 
 namespace lullwick {
 
+namespace {
+std::atomic<uint64_t> g_engines{0};
+}
+
 Engine::Engine()
-    : services_(std::make_unique<Services>()),
+    : serial_(++g_engines),
+      services_(std::make_unique<Services>()),
       audio_(std::make_unique<Audio>(*this)),
       input_(std::make_unique<Input>(*this)),
       physics_(std::make_unique<Physics2D>(*this)),

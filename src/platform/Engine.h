@@ -55,6 +55,10 @@ class Engine {
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
+    // Unique to this engine for the life of the process: statics that remember an object of a
+    // run (a scene service's Instance) check it, so a later engine never sees a stale one.
+    uint64_t Serial() const { return serial_; }
+
     Clock& GetClock() { return clock_; }
     const Clock& GetClock() const { return clock_; }
     Random& GetRandom() { return random_; }
@@ -222,6 +226,7 @@ class Engine {
     void SendToActive(const std::function<void(Behaviour&)>& fn, std::string_view what);
     bool Updatable(const Behaviour& b) const;
 
+    uint64_t serial_;
     Clock clock_;
     Random random_;
     Dispatcher dispatcher_;

@@ -7,7 +7,11 @@
 namespace lullwick {
 
 void Canvas::Describe(TypeBuilder<Canvas>& t) {
-    t.Field("sortingOrder", &Canvas::sortingOrder).Field("worldCamera", &Canvas::worldCamera);
+    t.Field("sortingOrder", &Canvas::sortingOrder)
+        .Field("renderMode", &Canvas::renderMode,
+               {{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
+                {"WorldSpace", RenderMode::WorldSpace}})
+        .Field("worldCamera", &Canvas::worldCamera);
 }
 
 void Canvas::OnAttached() {
@@ -36,29 +40,46 @@ Canvas* RectTransform::GetCanvas() const {
     return nullptr;
 }
 
-ScreenRect RectTransform::Rect() const {
+RectTransform::Placement RectTransform::Place() const {
     const Engine& engine = GetEngine();
     Vec2 screen = engine.ScreenSize();
-    ScreenRect parent{{0, 0}, screen};
-    GameObject* up = Object().Parent();
-    if (up != nullptr && Object().GetComponent<Canvas>() == nullptr) {
-        if (auto* pr = up->GetComponent<RectTransform>()) parent = pr->Rect();
-    }
     float k = Canvas::ScaleFactor(engine);
-    Vec2 psize{parent.max.x - parent.min.x, parent.max.y - parent.min.y};
-    Vec2 a0{parent.min.x + anchorMin.x * psize.x, parent.min.y + anchorMin.y * psize.y};
-    Vec2 a1{parent.min.x + anchorMax.x * psize.x, parent.min.y + anchorMax.y * psize.y};
     Vec3 scale = Object().LocalScale();
-    Vec2 size{((a1.x - a0.x) + sizeDelta.x * k) * scale.x,
-              ((a1.y - a0.y) + sizeDelta.y * k) * scale.y};
+    auto around = [&](Vec2 pivotAt, Vec2 size) {
+        ScreenRect r{{pivotAt.x - size.x * pivot.x, pivotAt.y - size.y * pivot.y}, {}};
+        r.max = {r.min.x + size.x, r.min.y + size.y};
+        if (r.min.x > r.max.x) std::swap(r.min.x, r.max.x);
+        if (r.min.y > r.max.y) std::swap(r.min.y, r.max.y);
+        return r;
+    };
+    if (auto* canvas = Object().GetComponent<Canvas>()) {
+        if (canvas->renderMode == RenderMode::WorldSpace) {
+            const Camera* cam = Camera::Main(engine);
+            float perUnit = screen.y / (2 * (cam ? cam->orthographicSize : 5.0f));
+            Vec3 lossy = Object().LossyScale();
+            Vec2 unit{lossy.x * perUnit, lossy.y * perUnit};
+            Vec3 at = Camera::WorldToScreen(engine, Object().Position());
+            return {around({at.x, at.y}, {sizeDelta.x * unit.x, sizeDelta.y * unit.y}), unit};
+        }
+        return {{{0, 0}, screen}, {k, k}};
+    }
+    Placement parent{{{0, 0}, screen}, {k, k}};
+    for (GameObject* up = Object().Parent(); up != nullptr; up = up->Parent()) {
+        if (auto* pr = up->GetComponent<RectTransform>()) {
+            parent = pr->Place();
+            break;
+        }
+    }
+    const ScreenRect& pr = parent.rect;
+    Vec2 psize{pr.max.x - pr.min.x, pr.max.y - pr.min.y};
+    Vec2 a0{pr.min.x + anchorMin.x * psize.x, pr.min.y + anchorMin.y * psize.y};
+    Vec2 a1{pr.min.x + anchorMax.x * psize.x, pr.min.y + anchorMax.y * psize.y};
+    Vec2 size{((a1.x - a0.x) + sizeDelta.x * parent.unit.x) * scale.x,
+              ((a1.y - a0.y) + sizeDelta.y * parent.unit.y) * scale.y};
     Vec3 pos = Object().LocalPosition();
-    Vec2 pivotAt{a0.x + (a1.x - a0.x) * pivot.x + pos.x * k,
-                 a0.y + (a1.y - a0.y) * pivot.y + pos.y * k};
-    ScreenRect r{{pivotAt.x - size.x * pivot.x, pivotAt.y - size.y * pivot.y}, {}};
-    r.max = {r.min.x + size.x, r.min.y + size.y};
-    if (r.min.x > r.max.x) std::swap(r.min.x, r.max.x);
-    if (r.min.y > r.max.y) std::swap(r.min.y, r.max.y);
-    return r;
+    Vec2 pivotAt{a0.x + (a1.x - a0.x) * pivot.x + pos.x * parent.unit.x,
+                 a0.y + (a1.y - a0.y) * pivot.y + pos.y * parent.unit.y};
+    return {around(pivotAt, size), {parent.unit.x * scale.x, parent.unit.y * scale.y}};
 }
 
 void Image::Describe(TypeBuilder<Image>& t) {

@@ -26,11 +26,18 @@ struct ScreenRect {
     }
 };
 
+// Screen canvases lay their rectangles out over the whole game area in reference pixels. A
+// world canvas is a rectangle standing in the scene: its object's world position and scale
+// place it (a scale of 0.01 makes one reference pixel one sprite pixel), so its children move
+// with world tweens like any sprite. Both draw after the world, in canvas sorting order.
+enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
+
 class Canvas : public Behaviour {
   public:
     static constexpr std::string_view kTypeName = "Canvas";
     static void Describe(TypeBuilder<Canvas>& t);
     int sortingOrder = 0;
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     // The camera a world-space canvas would face; screen canvases only keep it.
     ComponentRef<Camera> worldCamera;
     // Screen pixels per reference pixel: the game area is always 16:9.
@@ -50,9 +57,16 @@ class RectTransform : public Component {
     Vec2 pivot{0.5f, 0.5f};
     Vec2 sizeDelta{100, 100};
 
-    // Laid out inside the parent's rectangle (the whole game area at the canvas), scaled by the
-    // object's local scale about the pivot.
-    ScreenRect Rect() const;
+    // Where the rectangle lands on screen, and how many screen pixels one of its children's
+    // reference pixels covers there (the canvas scale times every scale on the way down).
+    struct Placement {
+        ScreenRect rect;
+        Vec2 unit;
+    };
+    // Laid out inside the nearest rectangle above (the whole game area at a screen canvas) and
+    // scaled about its pivot by its local scale, which its children inherit.
+    Placement Place() const;
+    ScreenRect Rect() const { return Place().rect; }
     Canvas* GetCanvas() const;  // the nearest canvas at or above, or null
 };
 

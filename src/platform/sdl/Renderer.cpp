@@ -674,8 +674,9 @@ void Renderer::DrawGraphic(int kind, const Component& c) {
             DrawText(static_cast<const Text&>(c), offset, shadow);
     };
     if (auto* s = c.Object().GetComponent<Shadow>(); s && s->Enabled()) {
-        float k = Canvas::ScaleFactor(c.GetEngine());
-        draw(s->effectDistance * k, &s->effectColor);
+        auto* rt = c.Object().GetComponent<RectTransform>();
+        Vec2 unit = rt ? rt->Place().unit : Vec2{1, 1};
+        draw({s->effectDistance.x * unit.x, s->effectDistance.y * unit.y}, &s->effectColor);
     }
     draw({0, 0}, nullptr);
 }
@@ -780,10 +781,11 @@ void Renderer::DrawText(const Text& text, Vec2 offset, const Color* shadow) {
     if (text.text.empty()) return;
     auto* rt = text.Object().GetComponent<RectTransform>();
     if (rt == nullptr) return;
-    ScreenRect r = rt->Rect();
+    auto [r, unit] = rt->Place();
     r.min = r.min + offset;
     r.max = r.max + offset;
-    int size = int(std::lround(text.fontSize * Canvas::ScaleFactor(text.GetEngine())));
+    int size = int(std::lround(text.fontSize * std::abs(unit.y)));
+    if (size < 1) return;
     int wrap = std::max(1, int(r.max.x - r.min.x));
     int align = int(text.alignment);
     auto key = std::make_tuple(text.text, size * 4 + align, wrap);

@@ -1,0 +1,33 @@
+// The scene's sound service. A sound is a scene object with one audio source and a unique name
+// ("CoinPopUpIn", "WelDonMy"); code plays it by naming the object. One per scene; callers find
+// it by type each time.
+#pragma once
+
+#include <string>
+
+#include "platform/Behaviour.h"
+
+namespace lullwick {
+
+class SoundHalper : public Behaviour {
+  public:
+    static constexpr std::string_view kTypeName = "SoundHalper";
+    static void Describe(TypeBuilder<SoundHalper>& t);
+
+    ObjectRef _WatchVideoPopUp;
+
+    // Starts the sound unless it is already playing (a playing sound is not restarted).
+    void PlaySound(std::string _SoundObjName);
+    // Layers one more copy of the sound's clip over whatever it plays.
+    void PlaySoundOnce(std::string _SoundObjName);
+    void StopSound(std::string _SoundObjName);
+    // One of "laugh1" to "laugh20". A missing laugh object is not caught here: it ends the
+    // caller's handler.
+    void PlayBabyLaugh();
+    void ClosePopUpWatchVideo();
+
+    // The scene's service, or a MissingReference naming what is missing.
+    static SoundHalper& In(const Engine& engine);
+};
+
+}  // namespace lullwick
