@@ -35,8 +35,15 @@ void SoundManager::LevelCompleteParticel() {
     if (auto* p = _LevelCompletePart.Get()) p->Play();
 }
 
-void BgSoundScript::Start() {
-    GetEngine().DontDestroyOnLoad(Object());
+void BgSoundScript::Awake() {
+    Engine& engine = GetEngine();
+    for (BgSoundScript* other : engine.FindObjectsOfType<BgSoundScript>()) {
+        if (other != this && other->Object().GetScene() == &engine.PersistentScene()) {
+            engine.Destroy(Object());
+            return;
+        }
+    }
+    engine.DontDestroyOnLoad(Object());
 }
 
 }  // namespace lullwick

@@ -27,12 +27,13 @@ class SoundManager : public Behaviour {
     static inline InstanceSlot<SoundManager> instance_;
 };
 
-// Keeps the music player alive across loads. It makes no check for a copy: each visit of the
-// scene that holds it brings one more.
+// Keeps the music player alive across loads. Coming back to the scene that holds it (the
+// splash) would bring a second player and the music twice over, so a later copy removes itself
+// before its audio source starts: list this component first on the music object.
 class BgSoundScript : public Behaviour {
   public:
     static constexpr std::string_view kTypeName = "BgSoundScript";
-    void Start() override;
+    void Awake() override;
 };
 
 }  // namespace lullwick

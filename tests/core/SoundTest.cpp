@@ -4,6 +4,7 @@
 
 #include "GameWorld.h"
 #include "core/SoundHalper.h"
+#include "core/SoundManager.h"
 #include "core/SoundSwitches.h"
 #include "core/StoredKeys.h"
 #include "core/Toggle_Sprite.h"
@@ -108,6 +109,23 @@ TEST(SoundSwitch, TheMainSwitchIsOnAfterEveryLaunchWhileTheSceneMuteIsKept) {
         EXPECT_TRUE(SoundSwitches::SceneMuted(w.E()));
     }
     std::filesystem::remove(file);
+}
+
+TEST(BgSoundScript, OneMusicPlayerLastsTheRunHoweverOftenItsSceneComesBack) {
+    GameWorld w;
+    w.Load("SplashScene");
+    w.E().Frame();
+    for (int visit = 0; visit < 2; ++visit) {
+        w.E().GetSceneManager().LoadScene("SplashScene");
+        w.E().Frame();
+        w.E().Frame();
+    }
+    auto players = w.E().FindObjectsOfType<BgSoundScript>();
+    ASSERT_EQ(players.size(), 1u);
+    EXPECT_TRUE(players[0]->Object().Require<AudioSource>().IsPlaying());
+    w.E().GetSceneManager().LoadScene("MainMenu");
+    w.E().Frame();
+    EXPECT_EQ(w.E().GetAudio().VoiceCount(), 1u);
 }
 
 TEST(ToggleSprite, FlipsOnItsPeriodAndKeepsOneRandomPeriodPerEnable) {

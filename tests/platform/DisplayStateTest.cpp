@@ -1,4 +1,4 @@
-// The drawing state the engine keeps for the renderer: animators, particles, textures.
+// The drawing state the engine keeps for the renderer: animators, particles, textures, UI layout.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -241,6 +241,58 @@ TEST(GalleryScene, ThePlayButtonSoundsJumpsAndSparkles) {
     engine.Advance(1);
     EXPECT_EQ(engine.Find("SwimmingDuck")->GetComponent<Animator>()->CurrentState(), "Swim");
     EXPECT_FALSE(engine.Find("Pop")->GetComponent<AudioSource>()->IsPlaying());
+}
+
+}  // namespace
+}  // namespace lullwick::test
+
+namespace lullwick::test {
+namespace {
+
+GameObject& UiBox(Engine& engine, const char* name, GameObject* parent, Vec3 at, Vec2 size) {
+    GameObject& o = engine.CreateObject(name, parent);
+    o.SetLocalPosition(at);
+    o.AddComponent<RectTransform>().sizeDelta = size;
+    o.AddComponent<Image>();
+    return o;
+}
+
+TEST(UiLayout, ChildrenInheritTheScaleOfTheRectanglesAboveThem) {
+    Engine engine;
+    engine.SetScreenSize({1920, 1080});  // 1.5 screen pixels a reference pixel
+    GameObject& canvas = engine.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    GameObject& popup = UiBox(engine, "Popup", &canvas, {0, 0, 0}, {400, 400});
+    GameObject& close = UiBox(engine, "Close", &popup, {100, 0, 0}, {80, 80});
+    popup.SetLocalScale({0.5f, 0.5f, 1});
+    auto placed = close.GetComponent<RectTransform>()->Place();
+    EXPECT_FLOAT_EQ(placed.rect.Center().x, 960 + 100 * 1.5f * 0.5f);
+    EXPECT_FLOAT_EQ(placed.rect.max.x - placed.rect.min.x, 80 * 1.5f * 0.5f);
+    EXPECT_FLOAT_EQ(placed.unit.x, 0.75f);
+}
+
+TEST(UiLayout, AWorldCanvasStandsInTheSceneAndMovesWithWorldTweens) {
+    Engine engine;
+    GameObject& canvas = engine.CreateObject("Logo");
+    canvas.AddComponent<Canvas>().renderMode = RenderMode::WorldSpace;
+    canvas.AddComponent<RectTransform>().sizeDelta = {1000, 600};
+    canvas.SetPosition({2, 1, 0});
+    canvas.SetLocalScale({0.01f, 0.01f, 1});  // a reference pixel is a sprite pixel
+    GameObject& arrow = UiBox(engine, "Arrow", &canvas, {100, 0, 0}, {170, 130});
+    auto at = [&] {
+        Vec3 s = Camera::WorldToScreen(engine, arrow.Position());
+        return Vec2{s.x, s.y};
+    };
+    EXPECT_NEAR(arrow.Position().x, 3, 1e-5f);
+    ScreenRect r = arrow.GetComponent<RectTransform>()->Rect();
+    EXPECT_NEAR(r.Center().x, at().x, 1e-3f);
+    EXPECT_NEAR(r.max.x - r.min.x, 170 * 0.72f, 1e-3f);  // 72 screen pixels a world unit
+    engine.Tweens().MoveTo(arrow, TweenParams::To2D({-1.5f, 0}, 1));
+    engine.Advance(1.1);
+    r = arrow.GetComponent<RectTransform>()->Rect();
+    EXPECT_NEAR(r.Center().x, at().x, 1e-2f);
+    EXPECT_NEAR(r.Center().y, at().y, 1e-2f);
+    EXPECT_EQ(UiHit(engine, at()), &arrow);
 }
 
 }  // namespace
