@@ -124,6 +124,19 @@ TEST(LoadingScreen, ATapBeforeTheButtonIsReadyDoesNothingAndOneAfterSwitchesAtOn
     EXPECT_EQ(run.w.SceneName(), "Playground");
 }
 
+TEST(LoadingScreen, ASceneThatDoesNotExistLeavesTheBarEmptyAndTheChildWhereTheyAre) {
+    GameWorld w;
+    w.Load("SelectionScene");
+    w.E().Frame();
+    w.E().FindObjectOfType<SelectionManager>()->OpenScene("NoSuchActivity");
+    w.E().Advance(20);
+    auto* loader = w.E().FindObjectOfType<LoadingHandeler_CB>();
+    EXPECT_EQ(loader->slider->fillAmount, 0);
+    EXPECT_FALSE(w.Find("LoadingScreen").Require<Button>().interactable);
+    EXPECT_EQ(w.SceneName(), "SelectionScene");
+    EXPECT_TRUE(w.log.Contains("NoSuchActivity"));
+}
+
 TEST(LoadingScreen, ForCrossPromotionOnlyManagesTheAdsAndLoadsNothing) {
     GameWorld w;
     w.Load("MainMenu");

@@ -8,6 +8,7 @@
 #include "core/SoundSwitches.h"
 #include "core/StoredKeys.h"
 #include "core/Toggle_Sprite.h"
+#include "platform/Particles.h"
 #include "platform/SpriteRenderer.h"
 
 namespace lullwick::test {
@@ -126,6 +127,34 @@ TEST(BgSoundScript, OneMusicPlayerLastsTheRunHoweverOftenItsSceneComesBack) {
     w.E().GetSceneManager().LoadScene("MainMenu");
     w.E().Frame();
     EXPECT_EQ(w.E().GetAudio().VoiceCount(), 1u);
+}
+
+TEST(SoundManager, TheFirstKeepsItsParticlesAcrossLoadsAndLaterOnesStayIdle) {
+    GameWorld w;
+    w.Load("MainMenu");
+    Engine& e = w.E();
+    auto make = [&](const char* name) -> SoundManager& {
+        GameObject& holder = e.CreateObject(name);
+        GameObject& task = e.CreateObject("TaskComplete");
+        task.AddComponent<ParticleSystem>().playOnAwake = false;
+        e.CreateObject("MyPart").AddComponent<ParticleSystem>().playOnAwake = false;
+        auto& m = holder.AddComponent<SoundManager>();
+        m._TaskCompletePart = task.Require<ParticleSystem>().RefAs<ParticleSystem>();
+        return m;
+    };
+    SoundManager& first = make("Celebrate");
+    e.Frame();
+    EXPECT_EQ(SoundManager::Instance(e), &first);
+    e.GetSceneManager().LoadScene("SelectionScene");
+    e.Frame();
+    ASSERT_NE(SoundManager::Instance(e), nullptr);
+    first.LevelCompleteParticel();
+    EXPECT_TRUE(first._LevelCompletePart->IsPlaying());
+    EXPECT_EQ(first._LevelCompletePart->Object().Name(), "MyPart");
+    SoundManager& second = make("Again");
+    e.Frame();
+    EXPECT_EQ(SoundManager::Instance(e), &first);
+    EXPECT_FALSE(second._LevelCompletePart);
 }
 
 TEST(ToggleSprite, FlipsOnItsPeriodAndKeepsOneRandomPeriodPerEnable) {
