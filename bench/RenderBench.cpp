@@ -7,12 +7,15 @@
 
 #include <filesystem>
 
+#include "core/GameTypes.h"
+#include "core/SelectionManager.h"
 #include "platform/Content.h"
 #include "platform/Engine.h"
 #include "platform/EngineTypes.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/StoredSettings.h"
 #include "platform/sdl/Screen.h"
 
 namespace lullwick {
@@ -44,6 +47,39 @@ void BM_RenderGallery(benchmark::State& state) {
     DrawFrames(state, engine);
 }
 BENCHMARK(BM_RenderGallery)->Unit(benchmark::kMillisecond);
+
+// A game scene some seconds in, with its behaviours running: `setUp` may drive it further.
+void RenderScene(benchmark::State& state, const char* scene, double seconds,
+                 void (*setUp)(Engine&) = nullptr) {
+    Log::SetEnabled(false);
+    RegisterEngineTypes();
+    RegisterGameBehaviours();
+    auto content = Content::Open(kContent);
+    auto settings = StoredSettings::InMemory();
+    Engine engine;
+    engine.SetSettings(settings.get());
+    engine.GetRandom().Seed(1);
+    engine.GetSceneManager().SetContent(content.get());
+    engine.GetSceneManager().LoadNow(scene);
+    engine.Frame();
+    if (setUp) setUp(engine);
+    engine.Advance(seconds);
+    DrawFrames(state, engine);
+}
+
+// The studio logo at its end: a world canvas of images and two breathing texts.
+void BM_RenderSplash(benchmark::State& state) {
+    RenderScene(state, "SplashScene", 6.8);
+}
+BENCHMARK(BM_RenderSplash)->Unit(benchmark::kMillisecond);
+
+// The loading screen over the selection screen, its bar half full.
+void BM_RenderLoadingScreen(benchmark::State& state) {
+    RenderScene(state, "SelectionScene", 1.7, [](Engine& engine) {
+        engine.FindObjectOfType<SelectionManager>()->OpenScene("Playground");
+    });
+}
+BENCHMARK(BM_RenderLoadingScreen)->Unit(benchmark::kMillisecond);
 
 // A full background and 500 emoji sprites, a third of them turned, over the whole screen.
 void BM_Render500Sprites(benchmark::State& state) {

@@ -82,7 +82,8 @@ Sequence<> LoadingHandeler_CB::SwitchScene() {
     if (!sceneToLoad) co_return;
     sceneToLoad->allowSceneActivation = true;
     // The activation replaces the scene this overlay is in, which ends this sequence with it.
-    co_await WaitUntil([load = sceneToLoad] { return load->IsDone() || load->Failed(); });
+    auto over = [load = sceneToLoad] { return load->IsDone() || load->Failed(); };
+    co_await WaitUntil(over);
 }
 
 }  // namespace lullwick

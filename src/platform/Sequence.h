@@ -14,6 +14,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -229,9 +230,14 @@ struct NextFrame {
     void await_resume() const {}
 };
 
-// Checked once per frame from the next frame on.
+// Checked once per frame from the next frame on. The predicate must be named before the
+// co_await: g++ 12 destroys a lambda written inside a co_await expression a second time when
+// the waiting sequence is stopped, so a captured shared_ptr would be freed under its owner.
+//     auto loaded = [load] { return load->IsDone(); };
+//     co_await WaitUntil(loaded);
 struct WaitUntil {
-    explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
+    template <class F>
+    requires std::is_lvalue_reference_v<F> explicit WaitUntil(F&& p) : predicate(p) {}
     std::function<bool()> predicate;
     bool await_ready() const { return false; }
     template <class P>

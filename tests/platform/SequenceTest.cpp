@@ -96,7 +96,8 @@ TEST_F(SequenceWaits, NextFrameAndWaitUntilResumeFromTheNextFrameOn) {
         s.Mark();
         co_await NextFrame();
         s.Mark();
-        co_await WaitUntil([&] { return gate; });
+        auto opened = [&] { return gate; };
+        co_await WaitUntil(opened);
         s.Mark();
     }(stepper, open));
     Frames(3);
@@ -104,6 +105,19 @@ TEST_F(SequenceWaits, NextFrameAndWaitUntilResumeFromTheNextFrameOn) {
     Frames(1);
     EXPECT_EQ(stepper.frames, (std::vector<uint64_t>{0, 1, 4}));
     EXPECT_TRUE(handle.Succeeded());
+}
+
+TEST_F(SequenceWaits, AStoppedWaitReleasesWhatItsPredicateHolds) {
+    auto load = std::make_shared<int>(0);
+    auto handle = stepper.StartSequence([](std::shared_ptr<int> held) -> Sequence<> {
+        auto ready = [held] { return *held > 0; };
+        co_await WaitUntil(ready);
+    }(load));
+    Frames(2);
+    EXPECT_GT(load.use_count(), 1);
+    stepper.StopSequence(handle);
+    Frames(1);
+    EXPECT_EQ(load.use_count(), 1);
 }
 
 TEST_F(SequenceWaits, ChildSequenceHandsItsValueToTheParent) {
