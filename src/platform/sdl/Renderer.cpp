@@ -721,7 +721,9 @@ void Renderer::DrawImage(const Image& image, Vec2 offset, const Color* shadow) {
     SDL_Texture* tex = pic ? pic->texture : nullptr;
     SDL_Color c = ToSdl(GraphicColor(image.Object(), image.color, shadow));
     float fill = math::Clamp01(image.fillAmount);
-    if (fill <= 0) return;
+    // A see-through image only catches touches (a full-screen button); drawing it costs a
+    // screen's worth of blending for nothing.
+    if (fill <= 0 || c.a == 0) return;
     // Straight fills are a cropped copy: the software renderer's fastest path.
     if (image.fillMethod != FillMethod::Radial360) {
         bool across = image.fillMethod == FillMethod::Horizontal;
@@ -746,7 +748,11 @@ void Renderer::DrawImage(const Image& image, Vec2 offset, const Color* shadow) {
         }
         SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(tex, c.a);
+        // A full-screen backdrop is the costliest thing a screen draws; opaque, it needs no blend.
+        bool plain = pic->opaque && c.a == 255;
+        if (plain) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
         Copy(tex, &src, dst, true);
+        if (plain) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(tex, 255, 255, 255);
         SDL_SetTextureAlphaMod(tex, 255);
         return;
