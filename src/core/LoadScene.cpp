@@ -9,6 +9,7 @@ namespace lullwick {
 
 void LoadScene::Describe(TypeBuilder<LoadScene>& t) {
     t.Field("_SceneName", &LoadScene::_SceneName)
+        .Names("scenes", &LoadScene::_SceneName)
         .Op("LoadNextScene", &LoadScene::LoadNextScene)
         .Op("LoadMomDress", &LoadScene::LoadMomDress);
 }

@@ -16,6 +16,7 @@ void LoadingHandeler_CB::Describe(TypeBuilder<LoadingHandeler_CB>& t) {
                 {"FromSceneIndex", SceneUnlocking::FromSceneIndex}})
         .Field("sceneIndex", &LoadingHandeler_CB::sceneIndex)
         .Field("sceneName", &LoadingHandeler_CB::sceneName)
+        .Names("scenes", &LoadingHandeler_CB::sceneName)
         .Field("slider", &LoadingHandeler_CB::slider)
         .Field("sliderText", &LoadingHandeler_CB::sliderText)
         .Field("tapToContinue", &LoadingHandeler_CB::tapToContinue)

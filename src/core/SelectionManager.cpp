@@ -12,7 +12,8 @@ void SelectionManager::Describe(TypeBuilder<SelectionManager>& t) {
     t.Field("LoadingObj", &SelectionManager::LoadingObj)
         .Field("loadingsms", &SelectionManager::loadingsms)
         .Field("ad_Caller", &SelectionManager::ad_Caller)
-        .Op("OpenScene", &SelectionManager::OpenScene);
+        .Op("OpenScene", &SelectionManager::OpenScene)
+        .ArgNames("scenes");
 }
 
 void SelectionManager::Start() {

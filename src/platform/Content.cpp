@@ -504,21 +504,36 @@ std::vector<std::string> Content::CheckAll() {
         std::sort(out.begin(), out.end());
         return out;
     };
-    // Every picture and clip the built objects name must be there.
+    // Every picture, clip and scene the built objects name must be there: a button that opens
+    // a scene missing from the build list would leave the child on a loading screen for good.
     auto checkFiles = [&](const Engine& scratch, const std::string& file) {
         scratch.ForEachObject([&](GameObject& o) {
             for (const auto& component : o.Components()) {
                 const Component& c = *component;
+                auto check = [&](const std::string& folder, const std::string& f) {
+                    if (f.empty()) return;
+                    if (folder == "scenes") {
+                        if (BuildIndex(f) < 0)
+                            errors.push_back(fmt::format(
+                                "{}: object '{}': {}: no scene '{}' in the build list", file,
+                                o.Path(), c.TypeName(), f));
+                    } else if (!AssetExists(folder, f)) {
+                        errors.push_back(fmt::format("{}: object '{}': {}: no file '{}' in {}/",
+                                                     file, o.Path(), c.TypeName(), f, folder));
+                    }
+                };
                 for (const auto& use : c.Type().assets) {
                     std::vector<std::string> files;
                     use.names(c, files);
-                    for (const auto& f : files) {
-                        if (f.empty() || AssetExists(use.folder, f)) continue;
-                        errors.push_back(fmt::format("{}: object '{}': {}: no file '{}' in {}/",
-                                                     file, o.Path(), c.TypeName(), f,
-                                                     use.folder));
-                    }
+                    for (const auto& f : files) check(use.folder, f);
                 }
+                if (!c.Type().presses) continue;
+                c.Type().presses(c, [&](const Binding& b) {
+                    const TypeInfo* target = TypeRegistry::Global().Find(b.type);
+                    const Operation* op = target ? target->FindOperation(b.operation) : nullptr;
+                    auto* text = std::get_if<std::string>(&b.arg);
+                    if (op && text && !op->argNames.empty()) check(op->argNames, *text);
+                });
             }
         });
     };

@@ -17,6 +17,7 @@ class InstanceSlot {
         if (serial_ != engine.Serial()) return nullptr;
         return dynamic_cast<T*>(engine.ResolveComponent(id_));
     }
+    // Null forgets the instance.
     void Set(T* instance) {
         if (instance == nullptr) {
             serial_ = 0;
@@ -25,7 +26,6 @@ class InstanceSlot {
         serial_ = instance->GetEngine().Serial();
         id_ = instance->Id();
     }
-    void Clear() { serial_ = 0; }
 
   private:
     uint64_t serial_ = 0;

@@ -74,6 +74,9 @@ struct Operation {
     ArgType arg = ArgType::None;
     bool startsSequence = false;
     std::function<void(Behaviour&, const Arg&)> invoke;
+    // What a text argument names, checked by `--check-content` in the bindings of buttons:
+    // "scenes" (a scene of the build list), "art" or "audio" (a file there); empty: anything.
+    std::string argNames;
 
     // Calls it on `target`; throws OperationError when the argument does not fit.
     void Call(Behaviour& target, const Arg& arg) const;
@@ -90,6 +93,7 @@ class TypeInfo {
     const Operation* FindOperation(std::string_view name) const;
     const std::vector<Operation>& Operations() const { return operations_; }
     void AddOperation(Operation op);
+    Operation& LastOperation() { return operations_.back(); }
     const FieldInfo* FindField(std::string_view name) const;
     const std::vector<FieldInfo>& Fields() const { return fields_; }
     void AddField(FieldInfo field);
@@ -172,7 +176,7 @@ class TypeBuilder {
     template <class R, class C>
     TypeBuilder& Op(std::string name, R (C::*fn)()) {
         static_assert(std::is_base_of_v<C, T>);
-        Operation op{name, ArgType::None, detail::IsSequence<R>::value, {}};
+        Operation op{name, ArgType::None, detail::IsSequence<R>::value, {}, {}};
         op.invoke = [fn, name](Behaviour& b, const Arg&) {
             Run(b, name, [&](T& t) { return (t.*fn)(); });
         };
@@ -183,11 +187,18 @@ class TypeBuilder {
     template <class R, class C, class A>
     TypeBuilder& Op(std::string name, R (C::*fn)(A)) {
         static_assert(std::is_base_of_v<C, T>);
-        Operation op{name, detail::ArgTypeFor<A>(), detail::IsSequence<R>::value, {}};
+        Operation op{name, detail::ArgTypeFor<A>(), detail::IsSequence<R>::value, {}, {}};
         op.invoke = [fn, name](Behaviour& b, const Arg& arg) {
             Run(b, name, [&](T& t) { return (t.*fn)(detail::Unpack<A>(arg)); });
         };
         info_.AddOperation(std::move(op));
+        return *this;
+    }
+
+    // The text argument of the operation registered last names a file of a content folder, or
+    // with "scenes" a scene of the build list.
+    TypeBuilder& ArgNames(std::string folder) {
+        info_.LastOperation().argNames = std::move(folder);
         return *this;
     }
 
@@ -243,7 +254,8 @@ class TypeBuilder {
         return *this;
     }
 
-    // Fields naming files of a content folder ("art", "audio"): a name, or a list of names.
+    // Fields naming files of a content folder ("art", "audio"), or with "scenes" scenes of the
+    // build list: a name, or a list of names.
     template <class C, class V>
     TypeBuilder& Names(std::string folder, V C::*member) {
         info_.assets.push_back({std::move(folder), [member](const Component& c,

@@ -179,6 +179,24 @@ TEST(LoadScene, TellsTheDressingSceneWhomToDress) {
     GameManager::Instance() = GameManager{};
 }
 
+TEST(ContentCheck, EveryButtonOpensASceneOfTheBuildList) {
+    TempContent dir({{"build.json", R"({"scenes": ["Select", "Bath"]})"},
+                     {"scenes/Bath.json", R"({"objects": []})"},
+                     {"scenes/Select.json", R"({"objects": [
+                        {"name": "Selection", "components": [{"type": "SelectionManager"},
+                          {"type": "LoadScene", "_SceneName": "Bth"}]},
+                        {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+                          {"name": "Good", "components": [{"type": "Button", "onClick": [
+                            {"target": "Selection", "call": "SelectionManager.OpenScene", "arg": "Bath"}]}]},
+                          {"name": "Bad", "components": [{"type": "Button", "onClick": [
+                            {"target": "Selection", "call": "SelectionManager.OpenScene", "arg": "Batj"}]}]}]}]})"}});
+    GameWorld w(dir.Root());
+    auto errors = w.content->CheckAll();
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0], "scenes/Select.json: object 'Selection': LoadScene: no scene 'Bth' in the build list");
+    EXPECT_EQ(errors[1], "scenes/Select.json: object 'Canvas/Bad': Button: no scene 'Batj' in the build list");
+}
+
 TEST(SelectionScene, ShowsTheAdCallerOnlyWhenComingBackFromAnActivity) {
     GameWorld w;
     Engine& e = w.E();
