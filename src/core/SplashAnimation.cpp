@@ -30,6 +30,14 @@ namespace {
 TweenParams Step(Vec2 target, float time, Ease ease) {
     return TweenParams::To2D(target, time).WithEase(ease);
 }
+// A linear stretch of the y scale alone.
+TweenParams StretchY(float y, float time) {
+    TweenParams p;
+    p.y = y;
+    p.time = time;
+    p.ease = Ease::Linear;
+    return p;
+}
 }  // namespace
 
 void SplashAnimation::Start() {
@@ -73,13 +81,9 @@ void SplashAnimation::FillAngularLines() {
 
 void SplashAnimation::GrowStraightLines() {
     auto& tweens = GetEngine().Tweens();
-    TweenParams grow;
-    grow.y = 1.5f;
-    grow.time = 1;
-    grow.ease = Ease::Linear;
-    tweens.ScaleTo(Part("Blue-Straight-Line"), grow);
+    tweens.ScaleTo(Part("Blue-Straight-Line"), StretchY(1.5f, 1));
     tweens.ScaleTo(Part("Pink-Straight-Line"),
-                   grow.WithCompletion("SettleStraightLines", ObjectHandle()));
+                   StretchY(1.5f, 1).WithCompletion("SettleStraightLines", ObjectHandle()));
 }
 
 void SplashAnimation::SettleStraightLines() {
@@ -100,12 +104,8 @@ void SplashAnimation::DropFace() {
 void SplashAnimation::OpenEye() {
     Part("Open-Eye").AddComponent<DownArrowEffect>();
     auto& tweens = GetEngine().Tweens();
-    TweenParams pop;
-    pop.y = 1;
-    pop.time = 1;
-    pop.ease = Ease::Linear;
-    tweens.ScaleTo(Part("Zumbo"), pop);
-    tweens.ScaleTo(Part("Tully"), pop.WithCompletion("PulseName", ObjectHandle()));
+    tweens.ScaleTo(Part("Zumbo"), StretchY(1, 1));
+    tweens.ScaleTo(Part("Tully"), StretchY(1, 1).WithCompletion("PulseName", ObjectHandle()));
 }
 
 void SplashAnimation::PulseName() {
