@@ -13,13 +13,6 @@
 namespace lullwick::test {
 namespace {
 
-// Seconds from the splash's load until the main menu is active.
-double SecondsToMenu(GameWorld& w) {
-    double start = w.E().GetClock().RealTime();
-    EXPECT_TRUE(w.RunUntilScene("Menu", 30));
-    return w.E().GetClock().RealTime() - start;
-}
-
 TEST(SceneSwitch, OpensBuildIndexOneAfterExactlyItsTimeAndTurnsSoundOn) {
     for (int time : {2, 5}) {
         TempContent dir({{"build.json", R"({"scenes": ["Splash", "Menu"]})"},
@@ -31,11 +24,11 @@ TEST(SceneSwitch, OpensBuildIndexOneAfterExactlyItsTimeAndTurnsSoundOn) {
         store->SetInt(keys::Sounds, 0);
         GameWorld w(dir.Root(), std::move(store));
         w.Load("Splash");
-        w.E().Frame();
+        w.E().Frame();  // the timer starts with the scene's first frame
         EXPECT_EQ(w.Settings().GetInt(keys::Sounds), 1);
         // No logo at all: the timer does not wait for any animation.
-        double seconds = SecondsToMenu(w) + 1.0 / 60;
-        EXPECT_NEAR(seconds, time, 2.5 / 60) << time;
+        ASSERT_TRUE(w.RunUntilScene("Menu", 30));
+        EXPECT_NEAR(w.E().GetClock().RealTime() - 1.0 / 60, time, 1.0 / 60) << time;
     }
 }
 
