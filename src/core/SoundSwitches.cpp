@@ -28,8 +28,4 @@ bool SoundSwitches::SceneMuted(const Engine& engine) {
     return engine.Settings().GetInt(keys::VolumeMute) == 1;
 }
 
-void SoundSwitches::ApplySceneMute(Engine& engine) {
-    MuteScene(engine, SceneMuted(engine));
-}
-
 }  // namespace lullwick

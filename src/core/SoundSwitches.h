@@ -19,8 +19,6 @@ class SoundSwitches {
     // switched on later in a muted scene stays quiet.
     static void MuteScene(Engine& engine, bool mute);
     static bool SceneMuted(const Engine& engine);
-    // The stored scene mute onto the scene's sources.
-    static void ApplySceneMute(Engine& engine);
 };
 
 }  // namespace lullwick
