@@ -1,19 +1,35 @@
 #include "core/GameTypes.h"
 
 #include "ads/AdsManager.h"
+#include "ads/ClickedDetactorAds.h"
 #include "core/Drag.h"
 #include "core/GameAppController.h"
+#include "core/HomeButtonHandler.h"
 #include "core/LoadScene.h"
 #include "core/LoadingHandeler_CB.h"
 #include "core/MainMenu.h"
+#include "core/Paused_Menu.h"
+#include "core/PopUpHandler.h"
 #include "core/SceneSwitch.h"
 #include "core/SelectionManager.h"
 #include "core/SoundHalper.h"
 #include "core/SoundManager.h"
 #include "core/SplashAnimation.h"
+#include "core/TaskBarHandler.h"
 #include "core/Toggle_Sprite.h"
-#include "effects/DownArrowEffect.h"
-#include "effects/FillUpFast.h"
+#include "core/scenefinish.h"
+#include "effects/FillEffects.h"
+#include "effects/FrameEffects.h"
+#include "effects/LoopingMotions.h"
+#include "effects/Relays.h"
+#include "effects/SceneEndHints.h"
+#include "effects/StartParticle.h"
+#include "effects/TextEnable.h"
+#include "effects/TweenHelpers.h"
+#include "rewards/CoinHandler.h"
+#include "rewards/CoinMethod.h"
+#include "rewards/JellyEffect.h"
+#include "rewards/LevelCompleteManager.h"
 
 namespace lullwick {
 
@@ -32,8 +48,56 @@ void RegisterGameBehaviours() {
     r.Register<BgSoundScript>();
     r.Register<SplashAnimation>();
     r.Register<Toggle_Sprite>();
+    r.Register<ClickedDetactorAds>();
+    r.Register<HomeButtonHandler>();
+    r.Register<Paused_Menu>();
+    r.Register<PopUpHandler>();
+    r.Register<TaskBarHandler>();
+    r.Register<scenefinish>();
+    // Rewards.
+    r.Register<CoinHandler>();
+    r.Register<CoinMethod>();
+    r.Register<jellyeffect>();
+    r.Register<ShopItemEffect>();
+    r.Register<LevelCompleteManager>();
+    // Effects.
+    r.Register<LoopRotate>();
+    r.Register<FlowerRotate>();
+    r.Register<Rotation>();
+    r.Register<rotateMyOBj>();
+    r.Register<niddle>();
+    r.Register<niddleNew>();
+    r.Register<CranEffect>();
+    r.Register<hearteffect>();
+    r.Register<rightarrow>();
+    r.Register<arrowneweffect>();
+    r.Register<LeftArrowEffect>();
     r.Register<DownArrowEffect>();
+    r.Register<AutoRotate>();
+    r.Register<ButtonEffect>();
+    r.Register<ArrowEffect>();
+    r.Register<ScaleBtnEffect>();
+    r.Register<BlinkEffect>();
+    r.Register<TreeEffect>();
+    r.Register<TreeEffectForThree>();
+    r.Register<FillUp>();
     r.Register<FillUpFast>();
+    r.Register<FillDown>();
+    r.Register<filAmountBothOrigen>();
+    r.Register<TextEnable>();
+    r.Register<StartParticle>();
+    r.Register<Indi1>();
+    r.Register<NewClass>();
+    r.Register<MoveTo>();
+    r.Register<TweenScaleHelper>();
+    r.Register<TweenScaleHelperSplash>();
+    r.Register<TweenRotateHelper>();
+    r.Register<TweenRotateHelperSplash>();
+    r.Register<TweenMoveHelper>();
+    r.Register<TweenMoveHelperSplash>();
+    r.Register<TobrelJee>();
+    r.Register<TobrelEventTrigger>();
+    r.Register<MoveContent>();
 }
 
 }  // namespace lullwick

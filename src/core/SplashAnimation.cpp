@@ -1,7 +1,7 @@
 #include "core/SplashAnimation.h"
 
-#include "effects/DownArrowEffect.h"
-#include "effects/FillUpFast.h"
+#include "effects/LoopingMotions.h"
+#include "effects/FillEffects.h"
 #include "platform/Engine.h"
 #include "platform/Ui.h"
 

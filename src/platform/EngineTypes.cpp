@@ -5,6 +5,7 @@
 #include "platform/Camera.h"
 #include "platform/Particles.h"
 #include "platform/Physics2D.h"
+#include "platform/SpriteButton.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Ui.h"
 
@@ -30,6 +31,7 @@ void RegisterEngineTypes() {
     r.Register<Button>();
     r.Register<Shadow>();
     r.Register<EventTrigger>();
+    r.Register<SpriteButton>();
 }
 
 }  // namespace lullwick

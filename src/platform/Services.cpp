@@ -3,6 +3,8 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include "platform/Log.h"
+
 namespace lullwick {
 
 void Services::SetGameSetting(std::string name, std::string value) {
@@ -31,6 +33,34 @@ bool Services::InternetReachable() const {
     }
     freeifaddrs(list);
     return up;
+}
+
+bool Services::LinkAllowed(std::string_view url) {
+    for (std::string_view scheme : {"https://", "http://", "market://"}) {
+        if (url.size() > scheme.size() && url.substr(0, scheme.size()) == scheme) {
+            // No control characters or spaces: the link goes to another program as one word.
+            for (unsigned char c : url) {
+                if (c <= ' ' || c == 0x7f) return false;
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Services::OpenUrl(std::string_view url) {
+    if (!LinkAllowed(url)) {
+        Log::Warning("link not opened (only http, https and market links are): '{}'", url);
+        return false;
+    }
+    opened_.emplace_back(url);
+    if (!opener_) {
+        Log::Info("open link: {}", url);
+        return true;
+    }
+    bool ok = opener_(std::string(url));
+    if (!ok) Log::Warning("the system could not open the link {}", url);
+    return ok;
 }
 
 }  // namespace lullwick

@@ -1,6 +1,7 @@
 #include "platform/Tween.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "platform/Engine.h"
@@ -461,6 +462,29 @@ void TweenEngine::Sweep() {
         byId_.erase(t->id);
     }
     if (any) std::erase_if(tweens_, [](auto& t) { return t->dead; });
+}
+
+void FieldCodec<Ease>::Read(Ease& v, const Json& j, FieldContext&) {
+    std::string name = fieldio::ReadText(j);
+    auto ease = ParseEase(name);
+    if (!ease) throw FieldError("unknown easing '" + name + "'");
+    v = *ease;
+}
+
+void FieldCodec<LoopType>::Read(LoopType& v, const Json& j, FieldContext&) {
+    std::string name = fieldio::ReadText(j);
+    std::string key;
+    for (char c : name) {
+        if (c != '-' && c != '_' && c != ' ') key += char(std::tolower(static_cast<unsigned char>(c)));
+    }
+    if (key == "none")
+        v = LoopType::None;
+    else if (key == "loop")
+        v = LoopType::Loop;
+    else if (key == "pingpong")
+        v = LoopType::PingPong;
+    else
+        throw FieldError("unknown loop type '" + name + "' (none, loop, pingPong)");
 }
 
 }  // namespace lullwick

@@ -92,6 +92,19 @@ struct TweenParams {
     friend bool operator==(const TweenParams&, const TweenParams&) = default;
 };
 
+// In scene files an easing is a name ("linear", "easeOutBounce", "ease-out-sine") and a loop
+// type "none", "loop" or "pingPong".
+template <>
+struct FieldCodec<Ease> {
+    static std::string Name() { return "easing name"; }
+    static void Read(Ease& v, const Json& j, FieldContext&);
+};
+template <>
+struct FieldCodec<LoopType> {
+    static std::string Name() { return "loop type (none, loop, pingPong)"; }
+    static void Read(LoopType& v, const Json& j, FieldContext&);
+};
+
 class TweenEngine;
 
 // A fluent tween, configured right after it is made (before it starts on the next frame).

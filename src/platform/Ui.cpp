@@ -92,6 +92,7 @@ void Image::Describe(TypeBuilder<Image>& t) {
                {{"Horizontal", FillMethod::Horizontal},
                 {"Vertical", FillMethod::Vertical},
                 {"Radial360", FillMethod::Radial360}})
+        .Field("fillOrigin", &Image::fillOrigin)
         .Field("preserveAspect", &Image::preserveAspect);
 }
 

@@ -81,6 +81,8 @@ class Image : public Behaviour {
     bool raycastTarget = true;
     float fillAmount = 1.0f;
     FillMethod fillMethod = FillMethod::Horizontal;
+    // Where a straight fill starts: 0 the left (or bottom) edge, 1 the right (or top) one.
+    int fillOrigin = 0;
     bool preserveAspect = false;
 };
 
@@ -91,7 +93,7 @@ class Text : public Behaviour {
     static constexpr std::string_view kTypeName = "Text";
     static void Describe(TypeBuilder<Text>& t);
     std::string text;
-    int fontSize = 36;
+    float fontSize = 36;  // in reference pixels (world units in a canvas laid out in them)
     Color color{0.2f, 0.2f, 0.3f, 1};
     TextAlign alignment = TextAlign::Center;
     bool raycastTarget = false;

@@ -728,11 +728,13 @@ void Renderer::DrawImage(const Image& image, Vec2 offset, const Color* shadow) {
     if (image.fillMethod != FillMethod::Radial360) {
         bool across = image.fillMethod == FillMethod::Horizontal;
         SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+        const bool fromFar = image.fillOrigin == 1;  // from the right / from the top
         if (across) {
-            dst.w *= fill;  // from the left
+            dst.w *= fill;
+            if (fromFar) dst.x = x1 - dst.w;
         } else {
-            dst.h *= fill;  // from the bottom
-            dst.y = y1 - dst.h;
+            dst.h *= fill;
+            if (!fromFar) dst.y = y1 - dst.h;
         }
         if (tex == nullptr) {
             SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -742,12 +744,23 @@ void Renderer::DrawImage(const Image& image, Vec2 offset, const Color* shadow) {
         SDL_Rect src{0, 0, pic->width, pic->height};
         if (across) {
             src.w = std::max(1, int(std::lround(pic->width * fill)));
+            if (fromFar) src.x = pic->width - src.w;
         } else {
             src.h = std::max(1, int(std::lround(pic->height * fill)));
-            src.y = pic->height - src.h;
+            if (!fromFar) src.y = pic->height - src.h;
         }
         SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(tex, c.a);
+        // A turned image (a spinning coin, a rocking button) turns about its pivot.
+        float turn = -image.Object().EulerAngles().z;
+        if (std::abs(std::remainder(turn, 360.0f)) > 0.01f) {
+            SDL_FPoint centre{x0 + (x1 - x0) * rt->pivot.x - dst.x,
+                              y1 - (y1 - y0) * rt->pivot.y - dst.y};
+            SDL_RenderCopyExF(renderer_, tex, &src, &dst, turn, &centre, SDL_FLIP_NONE);
+            SDL_SetTextureColorMod(tex, 255, 255, 255);
+            SDL_SetTextureAlphaMod(tex, 255);
+            return;
+        }
         // A full-screen backdrop is the costliest thing a screen draws; opaque, it needs no blend.
         bool plain = pic->opaque && c.a == 255;
         if (plain) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);

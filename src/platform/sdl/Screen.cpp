@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/Services.h"
 
 namespace lullwick::sdl {
 
@@ -174,10 +175,14 @@ std::unique_ptr<Window> Window::Open(Engine& engine, const std::filesystem::path
     w->renderer_ = std::make_unique<Renderer>(w->sdl_, content);
     w->Layout();
     w->last_ = std::chrono::steady_clock::now();
+    // Links go to the desktop's handler (xdg-open on Linux), started without a shell.
+    engine.GetServices().SetLinkOpener(
+        [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
     return w;
 }
 
 Window::~Window() {
+    engine_.GetServices().SetLinkOpener(nullptr);
     renderer_.reset();
     if (sdl_) SDL_DestroyRenderer(sdl_);
     if (window_) SDL_DestroyWindow(window_);

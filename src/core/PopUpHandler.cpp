@@ -1,0 +1,121 @@
+#include "core/PopUpHandler.h"
+
+#include "core/GeneralScript.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/SceneManager.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Tween.h"
+#include "platform/Ui.h"
+#include "rewards/CoinHandler.h"
+
+namespace lullwick {
+
+void PopUpHandler::Describe(TypeBuilder<PopUpHandler>& t) {
+    t.Field("_WatchVideoPopUp", &PopUpHandler::_WatchVideoPopUp)
+        .Field("_DisableBtnObj", &PopUpHandler::_DisableBtnObj)
+        .Field("_LevelComplete_CoinPopUp", &PopUpHandler::_LevelComplete_CoinPopUp)
+        .Field("LevelComplete_CoinCounterPopUp", &PopUpHandler::LevelComplete_CoinCounterPopUp)
+        .Field("_NextBtn", &PopUpHandler::_NextBtn)
+        .Op("Active_LevelComplete_CoinPopUp", &PopUpHandler::Active_LevelComplete_CoinPopUp)
+        .Op("ActiveLevelComplete_CoinCounterPopUp",
+            &PopUpHandler::ActiveLevelComplete_CoinCounterPopUp)
+        .Op("OpenWatchVideoPopUp", &PopUpHandler::OpenWatchVideoPopUp)
+        .Op("CloseWatchVideoPopUp", &PopUpHandler::CloseWatchVideoPopUp)
+        .Op("DisableWatchVideoPopUp", &PopUpHandler::DisableWatchVideoPopUp)
+        .Op("LoadNextScene", &PopUpHandler::LoadNextScene);
+}
+
+void PopUpHandler::Awake() {
+    Instance.Set(this);
+}
+
+void PopUpHandler::Start() {
+    Instance.Set(this);
+}
+
+void PopUpHandler::Active_LevelComplete_CoinPopUp() {
+    GeneralScript::CatchAll([&] {
+        _DisableBtnObj->SetActive(true);
+        _LevelComplete_CoinPopUp->SetActive(true);
+        CoinHandler* coins = CoinHandler::Current(GetEngine());
+        if (coins == nullptr) throw MissingReference("this scene has no CoinHandler");
+        coins->Invoke("StartLevelCompleteCoin", 0.1f);
+        // The bedroom's dark layer would cover the rain.
+        Scene* scene = GetEngine().ActiveScene();
+        if (scene != nullptr && scene->Name() == "SleepingScene") {
+            if (GameObject* dark = GetEngine().Find("back-black-layer")) {
+                if (auto* sprite = dark->GetComponent<SpriteRenderer>()) sprite->SetEnabled(false);
+            }
+        }
+    });
+}
+
+void PopUpHandler::ActiveLevelComplete_CoinCounterPopUp() {
+    GeneralScript::CatchAll([&] {
+        PlaySoundIfPresent(GetEngine(), "CoinPopUpIn");
+        GameObject& counter = *LevelComplete_CoinCounterPopUp;
+        counter.SetActive(true);
+        if (GameObject* rain = _LevelComplete_CoinPopUp->Child(2)) rain->SetActive(false);
+        GetEngine().Tweens().Scale(counter, {1, 1, 1}, 1).SetEase(Ease::Linear);
+        CoinHandler* coins = CoinHandler::Current(GetEngine());
+        if (coins == nullptr) throw MissingReference("this scene has no CoinHandler");
+        coins->StartSequence(coins->EarnCoinPopUp(), "EarnCoinPopUp");
+        StartSequence(Cheer(), "Cheer");
+    });
+}
+
+Sequence<> PopUpHandler::Cheer() {
+    co_await Wait(0.4f);
+    PlaySoundIfPresent(GetEngine(), "WelDonMy");
+    co_await Wait(0.3f);
+    PlaySoundIfPresent(GetEngine(), "CelClapping");
+}
+
+void PopUpHandler::OpenWatchVideoPopUp() {
+    GeneralScript::CatchAll([&] {
+        PlaySoundIfPresent(GetEngine(), "CoinPopUpIn");
+        _DisableBtnObj->SetActive(true);
+        GameObject& popup = *_WatchVideoPopUp;
+        popup.SetActive(true);
+        popup.Require<Canvas>().sortingOrder = 1800;
+        TweenEngine& tweens = GetEngine().Tweens();
+        TweenParams upright;
+        upright.z = 0;
+        upright.time = 0.5f;
+        tweens.RotateTo(popup, upright.WithEase(Ease::Linear));
+        tweens.LocalMove(popup, {0, 40, 0}, 1);
+        CoinHandler* coins = CoinHandler::Current(GetEngine());
+        if (coins == nullptr) throw MissingReference("this scene has no CoinHandler");
+        coins->StartSequence(coins->StartCoinEffect(), "StartCoinEffect");
+    });
+}
+
+void PopUpHandler::CloseWatchVideoPopUp() {
+    GeneralScript::CatchAll([&] {
+        _DisableBtnObj->SetActive(false);
+        GameObject& popup = *_WatchVideoPopUp;
+        popup.Require<Canvas>().sortingOrder = 1700;
+        TweenEngine& tweens = GetEngine().Tweens();
+        TweenParams tilt;
+        tilt.z = 30;
+        tilt.time = 0.3f;
+        tweens.RotateTo(popup, tilt.WithEase(Ease::Linear));
+        tweens.Jump(popup, {-754, -177, 0}, 1, 1, 0.5f, Space::Local);
+        CoinHandler* coins = CoinHandler::Current(GetEngine());
+        if (coins == nullptr) throw MissingReference("this scene has no CoinHandler");
+        coins->StartSequence(coins->ResetCoin(), "ResetCoin");
+        Invoke("DisableWatchVideoPopUp", 0.4f);
+    });
+}
+
+void PopUpHandler::DisableWatchVideoPopUp() {
+    if (GameObject* popup = _WatchVideoPopUp.Get()) popup->SetActive(false);
+}
+
+void PopUpHandler::LoadNextScene() {
+    Log::Info("Load Next Scene Here!. ");
+    GetEngine().GetSceneManager().LoadScene("SelectionScene");
+}
+
+}  // namespace lullwick

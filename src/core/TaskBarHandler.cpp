@@ -1,0 +1,58 @@
+#include "core/TaskBarHandler.h"
+
+#include <algorithm>
+
+#include "core/GeneralScript.h"
+#include "platform/Animator.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Ui.h"
+
+namespace lullwick {
+
+void TaskBarHandler::Describe(TypeBuilder<TaskBarHandler>& t) {
+    t.Field("_LoadingBar", &TaskBarHandler::_LoadingBar)
+        .Field("_Hand", &TaskBarHandler::_Hand)
+        .Field("_isFirstTime", &TaskBarHandler::_isFirstTime)
+        .Field("totalSegment", &TaskBarHandler::totalSegment)
+        .Field("increaseBar", &TaskBarHandler::increaseBar)
+        .Op("StartLoadingBar", &TaskBarHandler::StartLoadingBar)
+        .Op("StartLoadingBarForAll", &TaskBarHandler::StartLoadingBarForAll);
+}
+
+void TaskBarHandler::Awake() {
+    Instance.Set(this);
+}
+
+void TaskBarHandler::Start() {
+    Instance.Set(this);
+}
+
+void TaskBarHandler::StartLoadingBar() {
+    AddSegment(totalSegment);
+}
+
+void TaskBarHandler::StartLoadingBarForAll(int total_segment) {
+    AddSegment(total_segment);
+}
+
+void TaskBarHandler::AddSegment(int segments) {
+    GeneralScript::CatchAll([&] {
+        Image& bar = _LoadingBar->Require<Image>();
+        if (_isFirstTime) {
+            if (segments <= 0) {
+                Log::Error("TaskBarHandler: a bar of {} segments; one segment fills it", segments);
+                segments = 1;
+            }
+            _isFirstTime = false;
+            increaseBar = 1.0f / float(segments);
+            bar.fillAmount = 0;
+            _Hand->Rebind();
+            _Hand->SetEnabled(true);
+            bar.SetEnabled(true);
+        }
+        bar.fillAmount = std::min(1.0f, bar.fillAmount + increaseBar);
+    });
+}
+
+}  // namespace lullwick
