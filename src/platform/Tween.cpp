@@ -337,11 +337,11 @@ void TweenEngine::Begin(Tween& t, GameObject& o) {
             t.start = t.end = cur;
             for (int i = 0; i < 3; ++i) {
                 if (!t.axis[i]) continue;
-                float d = RotateDelta(cur[i], t.to[i]);
-                if (t.from)
-                    t.start[i] = cur[i] + d;
-                else
-                    t.end[i] = cur[i] + d;
+                // The far end is the target itself (give or take whole turns), not the
+                // current angle plus a difference: a gear turned back to 0 must read 0.
+                float far = cur[i] + RotateDelta(cur[i], t.to[i]);
+                far = t.to[i] + 360.0f * std::round((far - t.to[i]) / 360.0f);
+                (t.from ? t.start : t.end)[i] = far;
             }
             break;
         }

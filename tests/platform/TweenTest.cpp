@@ -9,7 +9,7 @@ namespace {
 
 class Listener : public Behaviour {
   public:
-    static constexpr std::string_view kTypeName = "Listener";
+    static constexpr std::string_view kTypeName = "TweenListener";
     static void Describe(TypeBuilder<Listener>& t) {
         t.Op("Arrived", &Listener::Arrived).Op("Count", &Listener::Count);
     }
@@ -151,6 +151,16 @@ TEST_F(Tweens, RotationsTakeTheShortWayPlusTheTurnsTheTargetNames) {
         for (int i = 0; i < 30; ++i) e.Frame();
         EXPECT_NEAR(math::DeltaAngle(nozzle.EulerAngles().z, c.to), 0, 1e-3);
     }
+}
+
+TEST_F(Tweens, ARotationBackToZeroEndsOnExactlyNoTurn) {
+    // The gear menu tells folded from unfolded by a rotation of exactly zero.
+    soap.SetEulerAngles({0, 0, 90});
+    tweens.RotateTo(soap, TurnZ(90, 0.5f));
+    Frames(40);
+    tweens.RotateTo(soap, TurnZ(0, 0.5f));
+    Frames(40);
+    EXPECT_EQ(soap.Rotation().z, 0.0f);
 }
 
 TEST_F(Tweens, InactiveObjectsHoldTheirTweensAndDestroyedOnesLoseThem) {
