@@ -5,6 +5,7 @@
 #include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/Physics2D.h"
+#include "platform/SpriteButton.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/Ui.h"
 
@@ -306,6 +307,39 @@ TEST_F(Pointer, AButtonAboveAColliderTakesTheTap) {
     input().TouchUp(0, At({-4, 0}));
     engine.Frame();
     EXPECT_EQ(probe.count, 1);
+}
+
+class Presses : public Behaviour {
+  public:
+    static constexpr std::string_view kTypeName = "Presses";
+    static void Describe(TypeBuilder<Presses>& t) { t.Op("Count", &Presses::Count); }
+    void Count() { ++count; }
+    int count = 0;
+};
+
+TEST_F(Pointer, ASpriteButtonCallsOnAReleaseOverItselfWhileSwitchedOn) {
+    TypeRegistry::Global().Register<Presses>();
+    GameObject& gear = Box(engine, "Gear", {0, 3});
+    auto& presses = gear.AddComponent<Presses>();
+    auto& button = gear.AddComponent<SpriteButton>();
+    button.onClick.push_back(Binding::To(presses, "Count"));
+    engine.Frame();
+    auto tap = [&](Vec2 down, Vec2 up) {
+        input().TouchDown(0, At(down));
+        engine.Frame();
+        input().TouchMove(0, At(up));
+        engine.Frame();
+        input().TouchUp(0, At(up));
+        engine.Frame();
+    };
+    tap({0, 3}, {0.5f, 3});
+    EXPECT_EQ(presses.count, 1);
+    tap({0, 3}, {4, 0});  // slid off before lifting
+    tap({4, 0}, {0, 3});  // pressed elsewhere
+    EXPECT_EQ(presses.count, 1);
+    button.SetEnabled(false);
+    tap({0, 3}, {0, 3});
+    EXPECT_EQ(presses.count, 1);
 }
 
 }  // namespace
