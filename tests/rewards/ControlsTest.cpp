@@ -13,6 +13,7 @@
 #include "platform/Clock.h"
 #include "platform/SpriteButton.h"
 #include "platform/SpriteRenderer.h"
+#include "rewards/LevelCompleteManager.h"
 
 namespace lullwick::test {
 namespace {
@@ -134,6 +135,39 @@ TEST(PauseMenu, TheSoundButtonsSwitchTheMainSoundAndHomeOpensTheMenu) {
     menu.Home_Fun();
     k.Run(1.05);
     EXPECT_EQ(k.w.SceneName(), "MainMenu");
+}
+
+TEST(PuppyPanel, BouncesInChangesItsPuppyAndShrinksAwayOnNext) {
+    GameWorld w(kNoContent);
+    Engine& e = w.E();
+    e.SetActiveScene(e.CreateScene("Panel"));
+    GameObject& panel = e.CreateObject("Panel");
+    GameObject& inner = e.CreateObject("Inner", &panel);
+    GameObject& puppy = e.CreateObject("Puppy", &inner);
+    GameObject& next = e.CreateObject("Next", &inner);
+    next.AddComponent<SpriteRenderer>().SetEnabled(false);
+    auto& nextButton = next.AddComponent<SpriteButton>();
+    auto& manager = panel.AddComponent<LevelCompleteManager>();
+    manager._PuppyObj = puppy.AddComponent<SpriteRenderer>().RefAs<SpriteRenderer>();
+    manager._PuppySprt1 = {"a1.png", "a2.png", "a3.png", "a4.png"};
+    manager._PuppySprt2 = {"b1.png", "b2.png", "b3.png"};
+    manager._NextBtn = next.Ref();
+    e.Frame();
+    auto in = [](const std::vector<std::string>& list, const std::string& v) {
+        return std::find(list.begin(), list.end(), v) != list.end();
+    };
+    EXPECT_TRUE(in(manager._PuppySprt1, manager._PuppyObj->sprite));
+    EXPECT_EQ(manager._PuppyObj->sprite, manager._PuppySprt1[size_t(manager._ActivePuppy - 1)]);
+    e.Advance(1.45);
+    EXPECT_TRUE(in(manager._PuppySprt2, manager._PuppyObj->sprite));
+    EXPECT_NEAR(panel.LocalScale().x, 1.32f, 1e-4f);
+
+    manager.ActiveNextBtn();
+    EXPECT_TRUE(next.Require<SpriteRenderer>().Enabled());
+    manager.OnClickNextBtn();
+    EXPECT_FALSE(nextButton.Enabled());
+    e.Advance(0.55);
+    EXPECT_FLOAT_EQ(inner.LocalScale().x, 0);
 }
 
 }  // namespace
