@@ -57,6 +57,7 @@ std::string UsageText() {
            "  --offline | --online       report no internet reachability / force it on\n"
            "  --setting NAME=VALUE       override a game setting\n"
            "  --remote-config FILE|URL   remote ad settings source\n"
+           "  --ad-test-panel            open the developer's ad test panel\n"
            "  --check-content            validate every scene and template, then exit\n"
            "exit status: 0 success, 1 a script expectation failed, 2 bad usage, script or "
            "content\n";
@@ -108,6 +109,8 @@ RunOptions ParseArgs(int argc, const char* const* argv) {
             o.settings.emplace_back(kv.substr(0, eq), kv.substr(eq + 1));
         } else if (arg == "--remote-config") {
             o.remoteConfig = value();
+        } else if (arg == "--ad-test-panel") {
+            o.scene = "AdTestPanel";
         } else if (arg == "--check-content") {
             o.checkContent = true;
         } else if (arg == "--help" || arg == "-h") {
@@ -196,6 +199,7 @@ int Run(const RunOptions& opts) {
     if (!opts.remoteConfig.empty())
         engine.GetServices().SetGameSetting("RemoteConfig", opts.remoteConfig);
     engine.GetServices().ForceReachability(opts.online);
+    engine.GetServices().SetFolders(opts.dataDir.string(), (opts.dataDir / "cache").string());
     engine.GetSceneManager().SetContent(content.get());
     engine.GetAudio().SetClipFolder(opts.contentDir / "audio");
     std::signal(SIGINT, OnSignal);
@@ -242,6 +246,16 @@ int Run(const RunOptions& opts) {
         if (ok) Log::Info("Screenshot saved to {}", file.string());
         return ok;
     };
+    engine.GetServices().SetScreenCapturer([&capture](const std::string& file) {
+        std::string error;
+        bool ok = capture(file, &error);
+        if (!ok) Log::Warning("screen capture failed: {}", error);
+        return ok;
+    });
+    struct DetachCapturer {
+        Engine& engine;
+        ~DetachCapturer() { engine.GetServices().SetScreenCapturer(nullptr); }
+    } detachCapturer{engine};
     auto step = [&] {
         if (window) {
             if (!window->Step()) g_stop = 1;

@@ -1,6 +1,12 @@
 #include "core/GameTypes.h"
 
+#include "ads/AdNetworkBase.h"
+#include "ads/AdOverlay.h"
+#include "ads/AdPrompts.h"
 #include "ads/AdsManager.h"
+#include "ads/FetchAdsRemoteSettings.h"
+#include "ads/TestAdCalls.h"
+#include "ads/ThreadDispatcher.h"
 #include "ads/ClickedDetactorAds.h"
 #include "core/Drag.h"
 #include "core/GameAppController.h"
@@ -49,6 +55,18 @@ void RegisterGameBehaviours() {
     r.Register<SplashAnimation>();
     r.Register<Toggle_Sprite>();
     r.Register<ClickedDetactorAds>();
+    r.Register<AdNetworkAdmob>();
+    r.Register<AdNetworkAppLovin>();
+    r.Register<AdOverlay>();
+    r.Register<FetchAdsRemoteSettings>();
+    r.Register<ThreadDispatcher>();
+    r.Register<SplashPopup>();
+    r.Register<RewardedAdAdapter>();
+    r.Register<AdDialogHandler>();
+    r.Register<NoInternetPopup>();
+    r.Register<AppOpenAdapter>();
+    r.Register<LoadScreenWithNativeAd_CB>();
+    r.Register<TestAdCalls>();
     r.Register<HomeButtonHandler>();
     r.Register<Paused_Menu>();
     r.Register<PopUpHandler>();

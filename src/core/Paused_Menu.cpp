@@ -121,7 +121,7 @@ void Paused_Menu::myrestartBtn() {
 
 void Paused_Menu::GoingToStore() {
     GetEngine().Settings().SetInt(keys::RateUs, 1);
-    if (auto* ads = Ads(GetEngine())) GetEngine().GetServices().OpenUrl(ads->RateUsLink);
+    if (auto* ads = Ads(GetEngine())) GetEngine().GetServices().OpenUrl(ads->RateUsLink());
 }
 
 void Paused_Menu::More_Page() {

@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/Physics2D.h"
 #include "platform/SceneManager.h"
+#include "platform/Http.h"
 #include "platform/Services.h"
 
 namespace lullwick {
@@ -23,6 +24,7 @@ std::atomic<uint64_t> g_engines{0};
 Engine::Engine()
     : serial_(++g_engines),
       services_(std::make_unique<Services>()),
+      http_(std::make_unique<Http>(dispatcher_)),
       audio_(std::make_unique<Audio>(*this)),
       input_(std::make_unique<Input>(*this)),
       physics_(std::make_unique<Physics2D>(*this)),
@@ -32,6 +34,7 @@ Engine::Engine()
 }
 
 Engine::~Engine() {
+    http_.reset();  // downloads in flight end (within their time limits) and are dropped
     // Coroutine frames go before the behaviours they belong to; no hooks run at shutdown.
     sequences_.Clear();
     owned_.clear();

@@ -40,6 +40,7 @@ class Input;
 class Physics2D;
 class SceneManager;
 class Services;
+class Http;
 class StoredSettings;
 struct TemplateRef;
 
@@ -74,6 +75,8 @@ class Engine {
     Physics2D& Physics() { return *physics_; }
     SceneManager& GetSceneManager() { return *sceneManager_; }
     Services& GetServices() { return *services_; }
+    const Services& GetServices() const { return *services_; }
+    Http& GetHttp() { return *http_; }
     Audio& GetAudio() const { return *audio_; }
     // Pixels of the 16:9 game area: the window's backend sets it, headless runs keep 1280 x 720.
     Vec2 ScreenSize() const { return screenSize_; }
@@ -236,6 +239,7 @@ class Engine {
     StoredSettings* settings_ = nullptr;
     Vec2 screenSize_{1280, 720};
     std::unique_ptr<Services> services_;
+    std::unique_ptr<Http> http_;  // after the dispatcher its answers go through
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<Input> input_;
     std::unique_ptr<Physics2D> physics_;

@@ -1,6 +1,10 @@
 #include "platform/Services.h"
 
 #include <ifaddrs.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdlib>
 #include <net/if.h>
 
 #include "platform/Log.h"
@@ -61,6 +65,75 @@ bool Services::OpenUrl(std::string_view url) {
     bool ok = opener_(std::string(url));
     if (!ok) Log::Warning("the system could not open the link {}", url);
     return ok;
+}
+
+void Services::ShowToast(std::string text, bool longToast, double now) {
+    Log::Info("toast: {}", text);
+    toasts_.push_back(text);
+    toast_ = {std::move(text), now + (longToast ? 3.5 : 2.0)};
+}
+
+const Services::Toast* Services::CurrentToast(double now) const {
+    return !toast_.text.empty() && now < toast_.until ? &toast_ : nullptr;
+}
+
+bool Services::ShareFile(const std::string& path, const std::string& subject,
+                         const std::string& text) {
+    Log::Info("share '{}' ({}: {})", path, subject, text);
+    shared_.push_back(path);
+    if (!sharer_) return true;
+    bool ok = sharer_(path);
+    if (!ok) Log::Warning("the system could not share {}", path);
+    return ok;
+}
+
+bool Services::OpenNetworkSettings() {
+    if (!networkOpener_) {
+        Log::Info("no network settings to open here");
+        return false;
+    }
+    return networkOpener_();
+}
+
+double Services::SystemMemoryMB() const {
+    if (auto v = GameSetting("SystemMemoryMB")) {
+        char* end = nullptr;
+        double mb = std::strtod(v->c_str(), &end);
+        if (end != v->c_str() && mb > 0) return mb;
+        Log::Warning("SystemMemoryMB '{}' is not a number of megabytes; the real size is used", *v);
+    }
+    long pages = sysconf(_SC_PHYS_PAGES), size = sysconf(_SC_PAGE_SIZE);
+    if (pages <= 0 || size <= 0) return 0;
+    return double(pages) * double(size) / (1024.0 * 1024.0);
+}
+
+std::string Services::SystemLanguage() const {
+    // "C" and "POSIX" are the untranslated system: English.
+    std::string lang = GameSetting("Language", "");
+    if (lang.empty()) {
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+            const char* v = std::getenv(name);
+            if (v != nullptr && *v != '\0') {
+                lang = v;
+                break;
+            }
+        }
+    }
+    if (lang == "C" || lang.rfind("POSIX", 0) == 0) return "en";
+    std::string code;
+    for (char c : lang) {
+        if (!std::isalpha(static_cast<unsigned char>(c)) || code.size() == 2) break;
+        code += char(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return code.size() == 2 ? code : "en";
+}
+
+bool Services::CaptureScreen(const std::string& path) {
+    if (!capturer_) {
+        Log::Warning("no screen to capture here");
+        return false;
+    }
+    return capturer_(path);
 }
 
 }  // namespace lullwick

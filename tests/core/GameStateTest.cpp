@@ -4,6 +4,7 @@
 
 #include "GameWorld.h"
 #include "ads/AdsManager.h"
+#include "platform/Services.h"
 #include "core/GameAppController.h"
 #include "core/GameManager.h"
 #include "core/GeneralScript.h"
@@ -67,17 +68,19 @@ TEST(AdsManager, IsKeptAcrossLoadsAndALaterCopyRemovesItself) {
     EXPECT_EQ(AdsManager::Instance(w.E()), kept);
 }
 
-TEST(AdsManager, RequestsOnlyLogAndARewardIsNeverPaid) {
+TEST(AdsManager, BeforeTheNetworksStartRequestsOnlyRecordWhatIsWantedAndNothingPays) {
     GameWorld w(kNoContent);
     auto& ads = w.E().CreateObject("Ads").AddComponent<AdsManager>();
     bool paid = false;
+    w.E().GetServices().ForceReachability(true);
     ads.ShowRewarded([&] { paid = true; }, "unlock");
     ads.ShowBanner();
     w.E().Advance(5);
     EXPECT_FALSE(paid);
-    EXPECT_TRUE(w.log.Contains("ShowRewarded unlock"));
-    EXPECT_TRUE(w.log.Contains("ShowBanner"));
+    EXPECT_TRUE(ads.BannerStatus);
+    EXPECT_TRUE(w.log.Contains("Rewarded for 'unlock'"));
     EXPECT_FALSE(ads.PrivacyPolicy.empty());
+    EXPECT_EQ(ads.RateUsLink(), "https://play.google.com/store/apps/details?id=org.lullwick.babycare");
 }
 
 TEST(GameAppController, ConvertsBetweenTheRealAndTheReferenceScreen) {

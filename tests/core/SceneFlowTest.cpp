@@ -43,9 +43,11 @@ TEST(SplashScene, PlaysTheLogoToTheEndBeforeTheMenuOpens) {
     EXPECT_NEAR(w.Find("FacialParent").Position().y, -1, 1e-4f);
     EXPECT_FLOAT_EQ(w.Find("Tully").LocalScale().y, 1);
     EXPECT_NE(w.Find("Open-Eye").GetComponent<Behaviour>(), nullptr);  // it bobs
-    EXPECT_TRUE(w.log.Contains("ShowMREC"));
+    AdsManager* ads = Ads(w.E());
+    ASSERT_NE(ads, nullptr);
+    EXPECT_TRUE(ads->MrecStatus);
     ASSERT_TRUE(w.RunUntilScene("MainMenu", 1));
-    EXPECT_TRUE(w.log.Contains("HideMREC"));
+    EXPECT_FALSE(ads->MrecStatus);
 }
 
 // The selection screen with its loading screen open on the bath toys.
@@ -134,7 +136,8 @@ TEST(LoadingScreen, ForCrossPromotionOnlyManagesTheAdsAndLoadsNothing) {
     GameWorld w;
     w.Load("MainMenu");
     Engine& e = w.E();
-    e.CreateObject("Ads").AddComponent<AdsManager>();
+    auto& ads = e.CreateObject("Ads").AddComponent<AdsManager>();
+    ads.BannerStatus = true;
     GameObject& overlay = e.CreateObject("Promo");
     overlay.AddComponent<Button>();
     auto& loader = overlay.AddComponent<LoadingHandeler_CB>();
@@ -142,11 +145,10 @@ TEST(LoadingScreen, ForCrossPromotionOnlyManagesTheAdsAndLoadsNothing) {
     e.Advance(20);
     EXPECT_EQ(w.SceneName(), "MainMenu");
     EXPECT_EQ(loader.sceneToLoad, nullptr);
-    EXPECT_TRUE(w.log.Contains("HideBanner"));
-    EXPECT_TRUE(w.log.Contains("ShowMREC"));
-    EXPECT_FALSE(w.log.Contains("HideMREC"));
+    EXPECT_FALSE(ads.BannerStatus);
+    EXPECT_TRUE(ads.MrecStatus);
     overlay.SetActive(false);
-    EXPECT_TRUE(w.log.Contains("HideMREC"));
+    EXPECT_FALSE(ads.MrecStatus);
 }
 
 TEST(LoadScene, TellsTheDressingSceneWhomToDress) {
@@ -155,8 +157,8 @@ TEST(LoadScene, TellsTheDressingSceneWhomToDress) {
         bool mom;
         const char* placement;
     };
-    for (Case c : {Case{&LoadScene::LoadMomDress, true, "ShowInterstitial LoadDress"},
-                   Case{&LoadScene::LoadNextScene, false, "ShowInterstitial NextClick"}}) {
+    for (Case c : {Case{&LoadScene::LoadMomDress, true, "Interstitial for 'LoadDress'"},
+                   Case{&LoadScene::LoadNextScene, false, "Interstitial for 'NextClick'"}}) {
         GameWorld w;
         w.Load("MainMenu");
         w.E().CreateObject("Ads").AddComponent<AdsManager>();

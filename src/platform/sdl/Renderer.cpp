@@ -7,6 +7,7 @@
 #include "platform/Camera.h"
 #include "platform/Content.h"
 #include "platform/Engine.h"
+#include "platform/Services.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -264,7 +265,46 @@ void Renderer::Draw(const Engine& engine) {
     camSize_ = main ? main->orthographicSize : 5.0f;
     for (auto& list : frame.canvases)
         for (auto& [kind, c] : list.items) DrawItem(kind, *c, frame);
+    DrawToast(engine);
     Sweep();
+}
+
+// The system's toast, over everything, as the phone draws it above the app.
+void Renderer::DrawToast(const Engine& engine) {
+    const Services::Toast* toast = engine.GetServices().CurrentToast(engine.GetClock().RealTime());
+    if (toast == nullptr) return;
+    float k = screen_.y / 720.0f;
+    int size = std::max(1, int(std::lround(28 * k)));
+    int wrap = int(screen_.x * 0.6f);
+    auto key = std::make_tuple(toast->text, size * 4 + 1, wrap);
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+        TTF_Font* font = Font(size);
+        if (font == nullptr) return;
+        TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
+        SDL_Surface* s =
+            TTF_RenderUTF8_Blended_Wrapped(font, toast->text.c_str(), {255, 255, 255, 255}, wrap);
+        TextImage img;
+        if (s) {
+            img.texture = SDL_CreateTextureFromSurface(renderer_, s);
+            img.width = s->w;
+            img.height = s->h;
+            SDL_FreeSurface(s);
+            if (img.texture) SDL_SetTextureBlendMode(img.texture, SDL_BLENDMODE_BLEND);
+        }
+        it = texts_.emplace(key, img).first;
+    }
+    TextImage& img = it->second;
+    img.lastFrame = frameNumber_;
+    if (img.texture == nullptr) return;
+    float w = float(img.width), h = float(img.height), pad = 18 * k;
+    SDL_FRect box{std::round((screen_.x - w) / 2 - pad), std::round(screen_.y - 150 * k - h - pad),
+                  w + 2 * pad, h + 2 * pad};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, 40, 40, 48, 225);
+    SDL_RenderFillRectF(renderer_, &box);
+    SDL_FRect dst{box.x + pad, box.y + pad, w, h};
+    SDL_RenderCopyF(renderer_, img.texture, nullptr, &dst);
 }
 
 void Renderer::DrawItem(int kind, const Component& c, const Frame& frame) {

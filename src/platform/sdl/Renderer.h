@@ -118,6 +118,7 @@ class Renderer {
     void DrawGraphic(int kind, const Component& c);
     void DrawImage(const Image& image, Vec2 offset, const Color* shadow);
     void DrawText(const Text& text, Vec2 offset, const Color* shadow);
+    void DrawToast(const Engine& engine);
     Color GraphicColor(const GameObject& o, Color base, const Color* shadow) const;
     // The sprite's picture (w x h, rows from the top) with what the masks hide made clear.
     SDL_Texture* ComposeMasked(const SpriteRenderer& sr, const Frame& frame, int w, int h,

@@ -1,6 +1,11 @@
 #include "platform/sdl/Screen.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cctype>
 #include <thread>
 
 #include "platform/Engine.h"
@@ -138,6 +143,36 @@ bool HeadlessScreen::Capture(const Engine& engine, const std::filesystem::path& 
 
 // Window
 
+namespace {
+
+// file:// with every byte outside the unreserved set escaped ("shared img.png" has a space).
+std::string FileUrl(const std::string& path) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (unsigned char c : path) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            url += char(c);
+        } else {
+            url += '%';
+            url += hex[c >> 4];
+            url += hex[c & 15];
+        }
+    }
+    return url;
+}
+
+// The desktop's Wi-Fi picker: NetworkManager's editor, started directly (no shell).
+bool SpawnNetworkSettings() {
+    const char* argv[] = {"nm-connection-editor", nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0)
+        return false;
+    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();  // no zombie left behind
+    return true;
+}
+
+}  // namespace
+
 std::unique_ptr<Window> Window::Open(Engine& engine, const std::filesystem::path& content,
                                      std::string* error) {
     // Fingers arrive as touches; SDL's mouse copies of them would be a second pointer.
@@ -178,11 +213,18 @@ std::unique_ptr<Window> Window::Open(Engine& engine, const std::filesystem::path
     // Links go to the desktop's handler (xdg-open on Linux), started without a shell.
     engine.GetServices().SetLinkOpener(
         [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+    // A shared file opens in the desktop's viewer for it, the nearest thing to a share sheet.
+    engine.GetServices().SetFileSharer([](const std::string& path) {
+        return SDL_OpenURL(FileUrl(path).c_str()) == 0;
+    });
+    engine.GetServices().SetNetworkSettingsOpener([] { return SpawnNetworkSettings(); });
     return w;
 }
 
 Window::~Window() {
     engine_.GetServices().SetLinkOpener(nullptr);
+    engine_.GetServices().SetFileSharer(nullptr);
+    engine_.GetServices().SetNetworkSettingsOpener(nullptr);
     renderer_.reset();
     if (sdl_) SDL_DestroyRenderer(sdl_);
     if (window_) SDL_DestroyWindow(window_);

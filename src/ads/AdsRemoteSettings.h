@@ -1,0 +1,34 @@
+// The five numbers that cap how often full-screen ads show, which the remote configuration
+// may change. The record lives in the stored settings as JSON under "AdsSettings_Key"; a text
+// that is not a JSON object, or gives a field a value of the wrong type, is refused as a whole
+// and the last good record stays in force. Fields a text leaves out keep their values.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace lullwick {
+
+class StoredSettings;
+
+struct AdsRemoteSettings {
+    bool ShowInternetPopup = true;
+    bool ShowMediationOn2GB = false;
+    int AppOpenAfterXInterstitials = 3;
+    int AppOpenAfterXRewarded = 3;
+    int NextInterstitialDelay = 10;
+
+    // The process-wide record ("RemoteSettings").
+    static AdsRemoteSettings& Instance();
+
+    std::string ToJson() const;
+    // Overwrites the fields the text names; false (and `error`) when the text is refused.
+    bool Overwrite(std::string_view json, std::string* error);
+
+    // The stored record onto this one, or, without a usable stored record, this one stored.
+    void Load(StoredSettings& settings);
+    // A new record from the remote configuration: stored and loaded when it is usable.
+    bool Save(StoredSettings& settings, std::string_view json);
+};
+
+}  // namespace lullwick

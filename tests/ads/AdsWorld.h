@@ -1,0 +1,82 @@
+// The ad service made in code on a scratch engine, with both local networks, every
+// process-wide part of it back to a fresh start, and helpers to run real seconds.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+#include "../core/GameWorld.h"
+#include "ads/AdNetworkBase.h"
+#include "ads/AdOverlay.h"
+#include "ads/AdsManager.h"
+#include "ads/AdsRemoteSettings.h"
+#include "ads/Analytics.h"
+#include "ads/FetchAdsRemoteSettings.h"
+#include "ads/RemoteConfig.h"
+#include "ads/ThreadDispatcher.h"
+#include "platform/Clock.h"
+#include "platform/Services.h"
+
+namespace lullwick::test {
+
+inline void FreshAdState() {
+    AdsRemoteSettings::Instance() = AdsRemoteSettings{};
+    RemoteConfig::Instance().Reset();
+    Analytics::Instance().Reset();
+    ThreadDispatcher::Clear();
+}
+
+struct AdsWorld {
+    // `settings`: game settings, "NAME=VALUE" each (an ad network's fill, the memory size).
+    using Setting = std::pair<const char*, std::string>;
+    explicit AdsWorld(std::initializer_list<Setting> settings = {},
+                      std::unique_ptr<StoredSettings> store = nullptr)
+        : w(kNoContent, std::move(store)) {
+        FreshAdState();
+        Engine& e = w.E();
+        e.SetActiveScene(e.CreateScene("Ads"));
+        e.GetServices().ForceReachability(true);
+        e.GetServices().SetGameSetting("SystemMemoryMB", "4096");
+        for (auto& [k, v] : settings) e.GetServices().SetGameSetting(k, v);
+        GameObject& o = e.CreateObject("AdsManager");
+        ads = &o.AddComponent<AdsManager>();
+        admob = &o.AddComponent<AdNetworkAdmob>();
+        applovin = &o.AddComponent<AdNetworkAppLovin>();
+        auto& fetcher = o.AddComponent<FetchAdsRemoteSettings>();
+        ads->Admob = admob->RefAs<AdNetworkAdmob>();
+        ads->Applovin = applovin->RefAs<AdNetworkAppLovin>();
+        ads->RemoteSettings = fetcher.RefAs<FetchAdsRemoteSettings>();
+        e.Frame();
+    }
+    ~AdsWorld() { FreshAdState(); }
+
+    Engine& E() { return w.E(); }
+    void Run(double seconds) { w.E().Advance(seconds); }
+    // Starts the networks and runs until both are up (about 4 s).
+    void Start() {
+        ads->Initialize_AdNetworks();
+        Run(4.5);
+    }
+    AdOverlay* Overlay() { return AdOverlay::Find(w.E()); }
+    bool Shown(const std::string& network, AdKind kind) {
+        return Overlay() != nullptr && Overlay()->BoxShown(network, kind);
+    }
+    bool FullScreen() { return Overlay() != nullptr && Overlay()->FullScreenShown(); }
+    void CloseAd() { Overlay()->CloseFullScreen(); }
+    size_t Impressions(std::string_view format) {
+        size_t n = 0;
+        for (auto& line : Analytics::Instance().Lines()) {
+            if (line.find("\"ad_impression\"") != std::string::npos &&
+                line.find("\"format\":\"" + std::string(format) + "\"") != std::string::npos)
+                ++n;
+        }
+        return n;
+    }
+
+    GameWorld w;
+    AdsManager* ads = nullptr;
+    AdNetworkAdmob* admob = nullptr;
+    AdNetworkAppLovin* applovin = nullptr;
+};
+
+}  // namespace lullwick::test
