@@ -88,6 +88,7 @@ class Engine {
     void SetActiveScene(Scene& scene) { activeScene_ = &scene; }
     // The scene of objects kept alive across loads; listed after every other scene.
     Scene& PersistentScene() { return *persistent_; }
+    const Scene& PersistentScene() const { return *persistent_; }
     void DontDestroyOnLoad(GameObject& root);
     // Destroys every root of the scene (at the end of the frame) and forgets the scene.
     void UnloadScene(Scene& scene);

@@ -231,6 +231,8 @@ void Renderer::Gather(const Engine& engine, Frame& frame) {
     };
     for (const Scene* scene : engine.Scenes())
         for (const GameObject* root : scene->Roots()) walk(*root, -1);
+    // Objects kept across loads (the ad overlay) are drawn as well, after the loaded scenes.
+    for (const GameObject* root : engine.PersistentScene().Roots()) walk(*root, -1);
     std::stable_sort(frame.world.begin(), frame.world.end(), [](const Item& a, const Item& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
