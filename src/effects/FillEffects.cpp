@@ -16,28 +16,13 @@ void Shrink(Image& image, float step) {
 }
 }  // namespace
 
-void FillUp::OnEnable() {
-    Object().Require<Image>().fillAmount = 0;
+void SelfFill::OnEnable() {
+    Object().Require<Image>().fillAmount = up_ ? 0.0f : 1.0f;
 }
 
-void FillUp::Update() {
-    Grow(Object().Require<Image>(), kStep);
-}
-
-void FillUpFast::OnEnable() {
-    Object().Require<Image>().fillAmount = 0;
-}
-
-void FillUpFast::Update() {
-    Grow(Object().Require<Image>(), kStep);
-}
-
-void FillDown::OnEnable() {
-    Object().Require<Image>().fillAmount = 1;
-}
-
-void FillDown::Update() {
-    Shrink(Object().Require<Image>(), kStep);
+void SelfFill::Update() {
+    Image& image = Object().Require<Image>();
+    up_ ? Grow(image, step_) : Shrink(image, step_);
 }
 
 void filAmountBothOrigen::Describe(TypeBuilder<filAmountBothOrigen>& t) {

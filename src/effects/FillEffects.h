@@ -13,28 +13,39 @@ namespace lullwick {
 
 class Image;
 
-class FillUp : public Behaviour {
+// A bar that runs from empty to full (or full to empty) by a fixed step a frame.
+class SelfFill : public Behaviour {
+  public:
+    void OnEnable() override;
+    void Update() override;
+
+  protected:
+    SelfFill(float step, bool up) : step_(step), up_(up) {}
+
+  private:
+    float step_;
+    bool up_;
+};
+
+class FillUp : public SelfFill {
   public:
     static constexpr std::string_view kTypeName = "FillUp";
     static constexpr float kStep = 0.005f;
-    void OnEnable() override;
-    void Update() override;
+    FillUp() : SelfFill(kStep, true) {}
 };
 
-class FillUpFast : public Behaviour {
+class FillUpFast : public SelfFill {
   public:
     static constexpr std::string_view kTypeName = "FillUpFast";
     static constexpr float kStep = 0.05f;
-    void OnEnable() override;
-    void Update() override;
+    FillUpFast() : SelfFill(kStep, true) {}
 };
 
-class FillDown : public Behaviour {
+class FillDown : public SelfFill {
   public:
     static constexpr std::string_view kTypeName = "FillDown";
     static constexpr float kStep = 0.005f;
-    void OnEnable() override;
-    void Update() override;
+    FillDown() : SelfFill(kStep, false) {}
 };
 
 class filAmountBothOrigen : public Behaviour {

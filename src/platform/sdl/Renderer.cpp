@@ -271,21 +271,18 @@ void Renderer::Draw(const Engine& engine) {
     Sweep();
 }
 
-// The system's toast, over everything, as the phone draws it above the app.
-void Renderer::DrawToast(const Engine& engine) {
-    const Services::Toast* toast = engine.GetServices().CurrentToast(engine.GetClock().RealTime());
-    if (toast == nullptr) return;
-    float k = screen_.y / 720.0f;
-    int size = std::max(1, int(std::lround(28 * k)));
-    int wrap = int(screen_.x * 0.6f);
-    auto key = std::make_tuple(toast->text, size * 4 + 1, wrap);
+// A text drawn once in the bundled font and kept while it is in use; null when it cannot be.
+Renderer::TextImage* Renderer::RenderedText(const std::string& text, int size, TextAlign align,
+                                            int wrap) {
+    auto key = std::make_tuple(text, size * 4 + int(align), wrap);
     auto it = texts_.find(key);
     if (it == texts_.end()) {
         TTF_Font* font = Font(size);
-        if (font == nullptr) return;
-        TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
-        SDL_Surface* s =
-            TTF_RenderUTF8_Blended_Wrapped(font, toast->text.c_str(), {255, 255, 255, 255}, wrap);
+        if (font == nullptr) return nullptr;
+        TTF_SetFontWrappedAlign(font, align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                      : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                  : TTF_WRAPPED_ALIGN_CENTER);
+        SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), {255, 255, 255, 255}, wrap);
         TextImage img;
         if (s) {
             img.texture = SDL_CreateTextureFromSurface(renderer_, s);
@@ -298,7 +295,18 @@ void Renderer::DrawToast(const Engine& engine) {
     }
     TextImage& img = it->second;
     img.lastFrame = frameNumber_;
-    if (img.texture == nullptr) return;
+    return img.texture != nullptr ? &img : nullptr;
+}
+
+// The system's toast, over everything, as the phone draws it above the app.
+void Renderer::DrawToast(const Engine& engine) {
+    const Services::Toast* toast = engine.GetServices().CurrentToast(engine.GetClock().RealTime());
+    if (toast == nullptr) return;
+    float k = screen_.y / 720.0f;
+    int size = std::max(1, int(std::lround(28 * k)));
+    TextImage* rendered = RenderedText(toast->text, size, TextAlign::Center, int(screen_.x * 0.6f));
+    if (rendered == nullptr) return;
+    TextImage& img = *rendered;
     float w = float(img.width), h = float(img.height), pad = 18 * k;
     SDL_FRect box{std::round((screen_.x - w) / 2 - pad), std::round(screen_.y - 150 * k - h - pad),
                   w + 2 * pad, h + 2 * pad};
@@ -848,30 +856,9 @@ void Renderer::DrawText(const Text& text, Vec2 offset, const Color* shadow) {
     int size = int(std::lround(text.fontSize * std::abs(unit.y)));
     if (size < 1) return;
     int wrap = std::max(1, int(r.max.x - r.min.x));
-    int align = int(text.alignment);
-    auto key = std::make_tuple(text.text, size * 4 + align, wrap);
-    auto it = texts_.find(key);
-    if (it == texts_.end()) {
-        TTF_Font* font = Font(size);
-        if (font == nullptr) return;
-        TTF_SetFontWrappedAlign(font, text.alignment == TextAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
-                                      : text.alignment == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                                           : TTF_WRAPPED_ALIGN_CENTER);
-        SDL_Surface* s =
-            TTF_RenderUTF8_Blended_Wrapped(font, text.text.c_str(), {255, 255, 255, 255}, wrap);
-        TextImage img;
-        if (s) {
-            img.texture = SDL_CreateTextureFromSurface(renderer_, s);
-            img.width = s->w;
-            img.height = s->h;
-            SDL_FreeSurface(s);
-            if (img.texture) SDL_SetTextureBlendMode(img.texture, SDL_BLENDMODE_BLEND);
-        }
-        it = texts_.emplace(key, img).first;
-    }
-    TextImage& img = it->second;
-    img.lastFrame = frameNumber_;
-    if (img.texture == nullptr) return;
+    TextImage* rendered = RenderedText(text.text, size, text.alignment, wrap);
+    if (rendered == nullptr) return;
+    const TextImage& img = *rendered;
     float w = float(img.width), h = float(img.height);
     float left = text.alignment == TextAlign::Left    ? r.min.x
                  : text.alignment == TextAlign::Right ? r.max.x - w

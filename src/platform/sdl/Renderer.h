@@ -28,6 +28,7 @@ class Canvas;
 class Component;
 class GameObject;
 class Image;
+enum class TextAlign;
 class LineRenderer;
 class ParticleSystem;
 class SpriteMask;
@@ -81,6 +82,7 @@ class Renderer {
         int width = 0, height = 0;
         uint64_t lastFrame = 0;
     };
+    TextImage* RenderedText(const std::string& text, int size, TextAlign align, int wrap);
     struct ScaledKey {
         SDL_Texture* source;
         int x, y, w, h;  // the part of the source
