@@ -111,14 +111,25 @@ struct Counter : Behaviour {
     int paid = 0;
 };
 
+// A video button whose reward counts.
+struct VideoButton {
+    explicit VideoButton(AdsWorld& a) {
+        TypeRegistry::Global().Register<Counter>();
+        GameObject& button = a.E().CreateObject("VideoButton");
+        counter = &button.AddComponent<Counter>();
+        adapter = &button.AddComponent<RewardedAdAdapter>();
+        adapter->OnRewardComplete.push_back(Binding::To(*counter, "Pay"));
+    }
+    Counter* counter;
+    RewardedAdAdapter* adapter;
+};
+
 TEST(RewardedButton, RunsItsRewardOnlyWhenTheNetworkReportsIt) {
-    TypeRegistry::Global().Register<Counter>();
     AdsWorld a;
     a.Start();
-    GameObject& button = a.E().CreateObject("VideoButton");
-    auto& counter = button.AddComponent<Counter>();
-    auto& adapter = button.AddComponent<RewardedAdAdapter>();
-    adapter.OnRewardComplete.push_back(Binding::To(counter, "Pay"));
+    VideoButton video(a);
+    auto& counter = *video.counter;
+    auto& adapter = *video.adapter;
     adapter.CallRewardedAd();
     a.Run(1);
     a.CloseAd();
@@ -133,18 +144,14 @@ TEST(RewardedButton, RunsItsRewardOnlyWhenTheNetworkReportsIt) {
 }
 
 TEST(RewardedButton, ANetworkThatNeverRewardsNeverPays) {
-    TypeRegistry::Global().Register<Counter>();
     AdsWorld a({{"Admob.Reward", "never"}, {"AppLovin.Reward", "never"}});
     a.Start();
-    GameObject& button = a.E().CreateObject("VideoButton");
-    auto& counter = button.AddComponent<Counter>();
-    auto& adapter = button.AddComponent<RewardedAdAdapter>();
-    adapter.OnRewardComplete.push_back(Binding::To(counter, "Pay"));
-    adapter.CallRewardedAd();
+    VideoButton video(a);
+    video.adapter->CallRewardedAd();
     a.Run(5.2);
     a.CloseAd();
     a.Run(1);
-    EXPECT_EQ(counter.paid, 0);
+    EXPECT_EQ(video.counter->paid, 0);
 }
 
 TEST(AdDialog, FreezesTheButtonsThatHaveInputAndThawsThemAfter) {
