@@ -100,11 +100,11 @@ void AdsManager::Awake() {
 }
 
 void AdsManager::ApplyLogSwitch() {
-#ifdef NDEBUG
-    // A release build is silent unless a developer switched "DevMode" on.
-    Log::SetEnabled(GetEngine().Settings().GetInt(keys::DevMode) == 1);
-#else
+#ifdef LULLWICK_DEVELOPER_BUILD
     Log::SetEnabled(true);
+#else
+    // The player's release build is silent unless a developer switched "DevMode" on.
+    Log::SetEnabled(GetEngine().Settings().GetInt(keys::DevMode) == 1);
 #endif
 }
 
