@@ -179,9 +179,11 @@ bool AdNetworkBase::ShowFullScreen(AdKind kind) {
         facade->ReportImpression(NetworkName(), format);
     }
     AdOverlay::In(GetEngine()).ShowFullScreen(
-        NetworkName(), kind, config.closeAfter, config.videoSeconds, [this, kind](bool toTheEnd) {
-            if (!network_) return;
-            network_->Closed(kind, toTheEnd, [handoff = MainThread(), kind](bool rewarded) {
+        NetworkName(), kind, config.closeAfter, config.videoSeconds,
+        [self = RefAs<AdNetworkBase>(), kind](bool toTheEnd) {
+            AdNetworkBase* adapter = self.Get();
+            if (adapter == nullptr || !adapter->network_) return;
+            adapter->network_->Closed(kind, toTheEnd, [handoff = adapter->MainThread(), kind](bool rewarded) {
                 handoff([kind, rewarded](AdNetworkBase& a) {
                     AdsManager* facade = a.Facade();
                     // An interstitial shown in a rewarded video's place pays when it closes.

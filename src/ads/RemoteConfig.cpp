@@ -1,5 +1,6 @@
 #include "ads/RemoteConfig.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -73,8 +74,13 @@ void RemoteConfig::Fetch(Engine& engine) {
         return;
     }
     if (Http::UrlAllowed(source)) {
+        double timeout = kTimeoutSeconds;
+        if (auto v = engine.GetServices().GameSetting("RemoteConfig.Timeout")) {
+            double t = std::atof(v->c_str());
+            if (t > 0 && t <= 60) timeout = t;
+        }
         engine.GetHttp().Get(
-            source, {kTimeoutSeconds, kMaxBytes},
+            source, {timeout, kMaxBytes},
             [finish](HttpResponse r) { finish(r.ok, r.body, r.error); }, owner);
         return;
     }

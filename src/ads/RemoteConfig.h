@@ -6,6 +6,8 @@
 //
 // The answer is a JSON object; a value that is itself an object is kept as its JSON text:
 //     {"AdsSettings": {"NextInterstitialDelay": 20}}   or   {"AdsSettings": "{...}"}
+// A download may take kTimeoutSeconds (the game setting "RemoteConfig.Timeout" changes it) and
+// bring kMaxBytes at most; a longer or larger one fails.
 #pragma once
 
 #include <cstdint>

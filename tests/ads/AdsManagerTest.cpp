@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "../platform/LoopbackServer.h"
 #include "AdsWorld.h"
 #include "core/StoredKeys.h"
 
@@ -25,6 +26,31 @@ TEST(AdService, StartsThePrimaryThenTheSecondaryNetworkAndReportsMemory) {
     EXPECT_NE(all.find("\"Ram\":\"3GB\""), std::string::npos);
     EXPECT_NE(all.find("\"index\":1,\"value\":\"3GB\""), std::string::npos);
     EXPECT_LT(all.find("\"network\":\"Admob\""), all.find("\"network\":\"AppLovin\""));
+}
+
+TEST(AnalyticsLog, NothingBeforeItStartsThenOneJsonLinePerEventAppended) {
+    auto dir = std::filesystem::temp_directory_path() / "lullwick-analytics";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    GameWorld w(kNoContent);
+    Analytics& analytics = Analytics::Instance();
+    analytics.Reset();
+    analytics.Event("too_early");
+    EXPECT_TRUE(analytics.Lines().empty());
+    analytics.Start(w.E(), dir);
+    analytics.Event("ad_placement", {{"placement", "NextClick"}});
+    analytics.Reset();
+    Analytics::Instance().Start(w.E(), dir);  // a second run appends
+    std::ifstream in(dir / "analytics.jsonl");
+    std::vector<nlohmann::json> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0]["event"], "analytics_start");
+    EXPECT_EQ(lines[1]["placement"], "NextClick");
+    EXPECT_TRUE(lines[1].contains("time") && lines[1].contains("seconds"));
+    EXPECT_EQ(lines[2]["event"], "analytics_start");
+    analytics.Reset();
+    std::filesystem::remove_all(dir);
 }
 
 TEST(AdService, TheSecondaryNetworkNeedsMemory) {
@@ -269,6 +295,25 @@ TEST(RemoteSettings, OnlyAUsableRemoteRecordReplacesTheStoredOne) {
             << c.file;
     }
     std::filesystem::remove_all(dir);
+}
+
+TEST(RemoteSettings, ADownloadThatIsSlowHugeOrMissingLeavesTheLastGoodRecord) {
+    LoopbackServer server;
+    struct Case {
+        const char* path;
+        int delay;
+    } cases[] = {{"/ok", 42}, {"/slow", 10}, {"/huge", 10}, {"/missing", 10}};
+    for (Case c : cases) {
+        AdsWorld a({{"RemoteConfig", server.Url(c.path)}, {"RemoteConfig.Timeout", "0.5"}});
+        a.Start();
+        // The answer comes on the main thread once the download is over.
+        for (int i = 0; i < 400 && !a.w.log.Contains("remote configuration "); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            a.E().Frame();
+        }
+        EXPECT_EQ(AdsRemoteSettings::Instance().NextInterstitialDelay, c.delay) << c.path;
+        EXPECT_EQ(a.w.log.Contains("remote configuration not used"), c.delay == 10) << c.path;
+    }
 }
 
 TEST(RemoteSettings, WithoutASourceTheFetchCompletesWithTheDefaults) {

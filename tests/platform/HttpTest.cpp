@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include <chrono>
 #include <thread>
 
+#include "LoopbackServer.h"
 #include "platform/Engine.h"
 #include "platform/Http.h"
 #include "platform/Log.h"
@@ -11,39 +11,9 @@
 namespace lullwick {
 namespace {
 
-// A loopback server with a few answers, on a port of its own.
-struct Server {
-    Server() {
-        server.Get("/ok", [](const httplib::Request&, httplib::Response& r) {
-            r.set_content(R"({"AdsSettings": "{}"})", "application/json");
-        });
-        server.Get("/slow", [](const httplib::Request&, httplib::Response& r) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-            r.set_content("late", "text/plain");
-        });
-        server.Get("/huge", [](const httplib::Request&, httplib::Response& r) {
-            r.set_content(std::string(5 * 1024 * 1024, 'x'), "text/plain");
-        });
-        server.Get("/missing", [](const httplib::Request&, httplib::Response& r) { r.status = 404; });
-        port = server.bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~Server() {
-        server.stop();
-        thread.join();
-    }
-    std::string Url(const char* path) const {
-        return "http://127.0.0.1:" + std::to_string(port) + path;
-    }
-    httplib::Server server;
-    int port = 0;
-    std::thread thread;
-};
-
 TEST(Http, OnlyAWholeAnswerWithinItsLimitsSucceeds) {
     Log::SetStderr(false);
-    Server s;
+    LoopbackServer s;
     struct Case {
         std::string url;
         bool ok;
@@ -66,7 +36,7 @@ TEST(Http, OnlyAWholeAnswerWithinItsLimitsSucceeds) {
 
 TEST(Http, AnswersArriveOnTheMainThreadAndAreDroppedWhenTheirOwnerIsGone) {
     Log::SetStderr(false);
-    Server s;
+    LoopbackServer s;
     Engine e;
     auto owner = std::make_shared<int>(0);
     auto gone = std::make_shared<int>(0);
