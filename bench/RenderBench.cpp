@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "core/GameTypes.h"
+#include "core/PopUpHandler.h"
 #include "core/SelectionManager.h"
 #include "platform/Content.h"
 #include "platform/Engine.h"
@@ -80,6 +81,36 @@ void BM_RenderLoadingScreen(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_RenderLoadingScreen)->Unit(benchmark::kMillisecond);
+
+// The bath toys' level completion: the activity kit's glow turning, confetti, the rain coins
+// idling, the HUD and the bath behind the blocker.
+void StartRain(Engine& engine) {
+    PopUpHandler::Current(engine)->Active_LevelComplete_CoinPopUp();
+}
+void BM_RenderLevelComplete(benchmark::State& state) {
+    RenderScene(state, "Playground", 2.5, StartRain);
+}
+BENCHMARK(BM_RenderLevelComplete)->Unit(benchmark::kMillisecond);
+
+// The game logic of one frame of that scene (updates, sequences, tweens, particles, physics),
+// without drawing.
+void BM_LogicLevelComplete(benchmark::State& state) {
+    Log::SetEnabled(false);
+    RegisterEngineTypes();
+    RegisterGameBehaviours();
+    auto content = Content::Open(kContent);
+    auto settings = StoredSettings::InMemory();
+    Engine engine;
+    engine.SetSettings(settings.get());
+    engine.GetRandom().Seed(1);
+    engine.GetSceneManager().SetContent(content.get());
+    engine.GetSceneManager().LoadNow("Playground");
+    engine.Frame();
+    StartRain(engine);
+    engine.Advance(2.5);
+    for (auto _ : state) engine.Frame();
+}
+BENCHMARK(BM_LogicLevelComplete)->Unit(benchmark::kMicrosecond);
 
 // A full background and 500 emoji sprites, a third of them turned, over the whole screen.
 void BM_Render500Sprites(benchmark::State& state) {
