@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../rewards/KitWorld.h"
 #include "AdsWorld.h"
 #include "ads/AdPrompts.h"
 #include "ads/ClickedDetactorAds.h"
@@ -219,6 +220,40 @@ TEST(TestPanel, RaisesTheScoreAndSharesAScreenshotFromTheTemporaryFolder) {
     ASSERT_EQ(a.E().GetServices().SharedFiles().size(), 1u);
     EXPECT_EQ(a.E().GetServices().SharedFiles()[0], captured);
     std::filesystem::remove_all(dir);
+}
+
+// The activity kit's two video offers: a coin pack and doubling the earned coins.
+TEST(KitVideos, ACoinPackPaysItsCoinsAndTheDoubleRewardPaysOnce) {
+    KitWorld k;
+    FreshAdState();
+    k.E().GetServices().ForceReachability(true);
+    k.E().GetServices().SetGameSetting("SystemMemoryMB", "1024");
+    AdsManager& ads = MakeAdService(k.E());
+    k.E().Frame();
+    ads.Initialize_AdNetworks();
+    k.Run(3);
+    auto watch = [&] {
+        k.Run(5.2);
+        AdOverlay::Find(k.E())->CloseFullScreen();
+        k.Run(0.2);
+    };
+    k.At("Hud/CoinBar/Plus").Require<Button>().Press();
+    k.Run(2);  // the packs build up
+    k.At("CoinPackLayer/CoinPackPopUp/Pack3").Require<Button>().Press();
+    watch();
+    EXPECT_EQ(k.Wallet(), 150);
+    k.Run(0.5);
+    EXPECT_FALSE(k.At("CoinPackLayer/CoinPackPopUp").ActiveSelf());  // closed on the reward
+
+    GameManager::Instance()._TotalEarnCoin = 12;
+    GameObject& twice = k.At("Counter/Next/Double");
+    k.At("Counter").SetActive(true);
+    k.Run(1);  // the next video loads
+    twice.Require<Button>().Press();
+    watch();
+    EXPECT_EQ(k.Wallet(), 174);
+    EXPECT_FALSE(twice.ActiveSelf());  // once per level
+    FreshAdState();
 }
 
 }  // namespace

@@ -26,6 +26,17 @@ inline void FreshAdState() {
     ThreadDispatcher::Clear();
 }
 
+// The ad service with both local networks and its remote-settings fetcher, as the splash
+// makes it; not started.
+inline AdsManager& MakeAdService(Engine& e) {
+    GameObject& o = e.CreateObject("AdsManager");
+    auto& ads = o.AddComponent<AdsManager>();
+    ads.Admob = o.AddComponent<AdNetworkAdmob>().RefAs<AdNetworkAdmob>();
+    ads.Applovin = o.AddComponent<AdNetworkAppLovin>().RefAs<AdNetworkAppLovin>();
+    ads.RemoteSettings = o.AddComponent<FetchAdsRemoteSettings>().RefAs<FetchAdsRemoteSettings>();
+    return ads;
+}
+
 struct AdsWorld {
     // `settings`: game settings, "NAME=VALUE" each (an ad network's fill, the memory size).
     using Setting = std::pair<const char*, std::string>;
@@ -38,14 +49,9 @@ struct AdsWorld {
         e.GetServices().ForceReachability(true);
         e.GetServices().SetGameSetting("SystemMemoryMB", "4096");
         for (auto& [k, v] : settings) e.GetServices().SetGameSetting(k, v);
-        GameObject& o = e.CreateObject("AdsManager");
-        ads = &o.AddComponent<AdsManager>();
-        admob = &o.AddComponent<AdNetworkAdmob>();
-        applovin = &o.AddComponent<AdNetworkAppLovin>();
-        auto& fetcher = o.AddComponent<FetchAdsRemoteSettings>();
-        ads->Admob = admob->RefAs<AdNetworkAdmob>();
-        ads->Applovin = applovin->RefAs<AdNetworkAppLovin>();
-        ads->RemoteSettings = fetcher.RefAs<FetchAdsRemoteSettings>();
+        ads = &MakeAdService(e);
+        admob = ads->Admob.Get();
+        applovin = ads->Applovin.Get();
         e.Frame();
     }
     ~AdsWorld() { FreshAdState(); }
