@@ -163,11 +163,6 @@ void AdNetworkBase::DestroyMREC() {
     if (auto* overlay = AdOverlay::Find(GetEngine())) overlay->DestroyBox(NetworkName(), AdKind::MREC);
 }
 
-bool AdNetworkBase::BannerShown() const {
-    auto* overlay = AdOverlay::Find(GetEngine());
-    return overlay != nullptr && overlay->BoxShown(NetworkName(), AdKind::Banner);
-}
-
 bool AdNetworkBase::ShowFullScreen(AdKind kind) {
     if (!Loaded(kind)) return false;
     slots_[kind].loaded = false;

@@ -36,7 +36,6 @@ class AdNetworkBase : public Behaviour {
     void ShowMREC();
     void HideMREC();
     void DestroyMREC();
-    bool BannerShown() const;
     // Full-screen ads; false when none is loaded.
     bool ShowInterstitial();
     bool ShowRewarded();

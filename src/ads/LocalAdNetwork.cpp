@@ -92,11 +92,6 @@ void LocalAdNetwork::Pump(double now) {
     idle_.wait(lock, settled);
 }
 
-size_t LocalAdNetwork::PendingJobs() const {
-    std::lock_guard lock(mutex_);
-    return jobs_.size();
-}
-
 void LocalAdNetwork::Work() {
     std::unique_lock lock(mutex_);
     for (;;) {

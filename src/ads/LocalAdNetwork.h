@@ -62,7 +62,6 @@ class LocalAdNetwork {
 
     // Main thread, once a frame.
     void Pump(double now);
-    size_t PendingJobs() const;
 
   private:
     struct Job {

@@ -5,6 +5,7 @@
 #include "../platform/LoopbackServer.h"
 #include "AdsWorld.h"
 #include "core/StoredKeys.h"
+#include "platform/Ui.h"
 
 namespace lullwick::test {
 namespace {
@@ -214,6 +215,23 @@ TEST(Banners, TheSecondaryBannerTakesOverWhenItLoadsAndGivesBackWhenItFails) {
         EXPECT_FALSE(a.Shown("AppLovin", AdKind::Banner));
         EXPECT_FALSE(a.Shown("Admob", AdKind::Banner));
     }
+}
+
+TEST(Banners, MovingTheBannerRebuildsItWhereItIsNowWanted) {
+    AdsWorld a({{"SystemMemoryMB", "1024"}});
+    a.Start();
+    a.ads->ShowBanner();
+    a.Run(0.6);
+    a.ads->RepositionBanner(BannerPosition::Bottom, BannerWidth::Full);  // no change: kept
+    EXPECT_TRUE(a.Shown("Admob", AdKind::Banner));
+    a.ads->RepositionBanner(BannerPosition::Top, BannerWidth::Half);
+    EXPECT_FALSE(a.Shown("Admob", AdKind::Banner));
+    a.ads->ShowBanner();
+    a.Run(0.6);
+    ASSERT_TRUE(a.Shown("Admob", AdKind::Banner));
+    auto* box = a.E().Find("AdBanner-Admob");
+    EXPECT_FLOAT_EQ(box->Require<RectTransform>().anchorMin.y, 1);  // at the top now
+    EXPECT_FLOAT_EQ(box->Require<RectTransform>().sizeDelta.x, 640);
 }
 
 TEST(AppOpen, NeverForFamiliesAndOtherwiseSpaced) {
