@@ -21,7 +21,6 @@ namespace lullwick {
 void SplashPopup::Describe(TypeBuilder<SplashPopup>& t) {
     t.Field("PolicyPanel", &SplashPopup::PolicyPanel)
         .Field("OnPolicyAccept", &SplashPopup::OnPolicyAccept)
-        .Presses(&SplashPopup::OnPolicyAccept)
         .Op("Accept", &SplashPopup::Accept)
         .Op("VisitWebsite", &SplashPopup::VisitWebsite);
 }

@@ -116,7 +116,8 @@ void AdsManager::Initialize_AdNetworks() {
     if (started_) return;
     started_ = true;
     Engine& e = GetEngine();
-    Log::Info("AdsManager: starting the ad networks (screen kept awake)");
+    Log::Info("AdsManager: starting the ad networks");
+    e.GetServices().KeepScreenAwake(true);
     if (Object().GetComponent<ThreadDispatcher>() == nullptr) Object().AddComponent<ThreadDispatcher>();
     AdsRemoteSettings::Instance().Load(e.Settings());
     Analytics::Instance().Start(e, e.GetServices().PersistentFolder());

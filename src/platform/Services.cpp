@@ -95,6 +95,11 @@ bool Services::OpenNetworkSettings() {
     return networkOpener_();
 }
 
+void Services::KeepScreenAwake(bool awake) {
+    awake_ = awake;
+    if (awakeHook_) awakeHook_(awake);
+}
+
 double Services::SystemMemoryMB() const {
     if (auto v = GameSetting("SystemMemoryMB")) {
         char* end = nullptr;

@@ -54,6 +54,11 @@ class Services {
     bool OpenNetworkSettings();
     void SetNetworkSettingsOpener(std::function<bool()> opener) { networkOpener_ = std::move(opener); }
 
+    // Keeps the screen from dimming and locking while the game runs (the backend's hook).
+    void KeepScreenAwake(bool awake);
+    void SetScreenAwakeHook(std::function<void(bool)> hook) { awakeHook_ = std::move(hook); }
+    bool ScreenKeptAwake() const { return awake_; }
+
     // Installed memory in megabytes; the game setting "SystemMemoryMB" overrides it.
     double SystemMemoryMB() const;
     // The system language as a two-letter code ("en") from LC_ALL / LANG; the game setting
@@ -78,6 +83,8 @@ class Services {
     std::function<bool(const std::string&)> sharer_;
     std::function<bool()> networkOpener_;
     std::function<bool(const std::string&)> capturer_;
+    std::function<void(bool)> awakeHook_;
+    bool awake_ = false;
     std::vector<std::string> shared_;
     std::vector<std::string> toasts_;
     Toast toast_;

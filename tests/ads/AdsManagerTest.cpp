@@ -14,6 +14,7 @@ TEST(AdService, StartsThePrimaryThenTheSecondaryNetworkAndReportsMemory) {
     AdsWorld a({{"SystemMemoryMB", "2969.6"}});
     EXPECT_FALSE(Analytics::Instance().Started());
     a.ads->Initialize_AdNetworks();
+    EXPECT_TRUE(a.E().GetServices().ScreenKeptAwake());
     a.Run(1.5);
     EXPECT_FALSE(a.admob->isInitialized);  // 1 s of start-up, then its own half second
     a.Run(0.6);

@@ -218,6 +218,10 @@ std::unique_ptr<Window> Window::Open(Engine& engine, const std::filesystem::path
         return SDL_OpenURL(FileUrl(path).c_str()) == 0;
     });
     engine.GetServices().SetNetworkSettingsOpener([] { return SpawnNetworkSettings(); });
+    engine.GetServices().SetScreenAwakeHook([](bool awake) {
+        awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    });
+    if (engine.GetServices().ScreenKeptAwake()) SDL_DisableScreenSaver();
     return w;
 }
 
@@ -225,6 +229,7 @@ Window::~Window() {
     engine_.GetServices().SetLinkOpener(nullptr);
     engine_.GetServices().SetFileSharer(nullptr);
     engine_.GetServices().SetNetworkSettingsOpener(nullptr);
+    engine_.GetServices().SetScreenAwakeHook(nullptr);
     renderer_.reset();
     if (sdl_) SDL_DestroyRenderer(sdl_);
     if (window_) SDL_DestroyWindow(window_);
