@@ -26,11 +26,8 @@ void PopUpHandler::Describe(TypeBuilder<PopUpHandler>& t) {
         .Op("LoadNextScene", &PopUpHandler::LoadNextScene);
 }
 
+// Set before any start of the scene runs, so a manager may use it from its own start.
 void PopUpHandler::Awake() {
-    Instance.Set(this);
-}
-
-void PopUpHandler::Start() {
     Instance.Set(this);
 }
 

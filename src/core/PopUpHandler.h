@@ -23,7 +23,6 @@ class PopUpHandler : public Behaviour {
     ObjectRef _NextBtn;                        // grows in when the count is over
 
     void Awake() override;
-    void Start() override;
 
     void Active_LevelComplete_CoinPopUp();
     void ActiveLevelComplete_CoinCounterPopUp();

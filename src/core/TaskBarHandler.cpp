@@ -20,11 +20,8 @@ void TaskBarHandler::Describe(TypeBuilder<TaskBarHandler>& t) {
         .Op("StartLoadingBarForAll", &TaskBarHandler::StartLoadingBarForAll);
 }
 
+// Set before any start of the scene runs, so a manager may use it from its own start.
 void TaskBarHandler::Awake() {
-    Instance.Set(this);
-}
-
-void TaskBarHandler::Start() {
     Instance.Set(this);
 }
 

@@ -25,7 +25,6 @@ class TaskBarHandler : public Behaviour {
     float increaseBar = 1;
 
     void Awake() override;
-    void Start() override;
 
     void StartLoadingBar();
     void StartLoadingBarForAll(int total_segment);

@@ -110,7 +110,6 @@ void CoinHandler::Awake() {
 void CoinHandler::Start() {
     StoredSettings& settings = GetEngine().Settings();
     if (!settings.HasKey(keys::TotalCoin)) settings.SetInt(keys::TotalCoin, keys::kStartCoins);
-    Instance.Set(this);
     if (auto* text = _CoinText.Get()) text->SetText(std::to_string(settings.GetInt(keys::TotalCoin)));
     ReSet_SkillBar();
 }
