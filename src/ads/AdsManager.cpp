@@ -103,8 +103,11 @@ void AdsManager::ApplyLogSwitch() {
 #ifdef LULLWICK_DEVELOPER_BUILD
     Log::SetEnabled(true);
 #else
-    // The player's release build is silent unless a developer switched "DevMode" on.
-    Log::SetEnabled(GetEngine().Settings().GetInt(keys::DevMode) == 1);
+    // The player's release build is silent unless a developer switched "DevMode" on: stored,
+    // or for one run with --setting DevMode=1 (a script that expects log lines needs it).
+    const Engine& e = GetEngine();
+    Log::SetEnabled(e.Settings().GetInt(keys::DevMode) == 1 ||
+                    e.GetServices().GameSetting("DevMode", "0") == "1");
 #endif
 }
 
