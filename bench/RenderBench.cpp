@@ -50,8 +50,9 @@ void BM_RenderGallery(benchmark::State& state) {
 BENCHMARK(BM_RenderGallery)->Unit(benchmark::kMillisecond);
 
 // A game scene some seconds in, with its behaviours running: `setUp` may drive it further.
-void RenderScene(benchmark::State& state, const char* scene, double seconds,
-                 void (*setUp)(Engine&) = nullptr) {
+// `frame` is what one benchmark iteration does with it.
+void RunScene(benchmark::State& state, const char* scene, double seconds,
+              void (*setUp)(Engine&), void (*frame)(benchmark::State&, Engine&)) {
     Log::SetEnabled(false);
     RegisterEngineTypes();
     RegisterGameBehaviours();
@@ -65,7 +66,12 @@ void RenderScene(benchmark::State& state, const char* scene, double seconds,
     engine.Frame();
     if (setUp) setUp(engine);
     engine.Advance(seconds);
-    DrawFrames(state, engine);
+    frame(state, engine);
+}
+
+void RenderScene(benchmark::State& state, const char* scene, double seconds,
+                 void (*setUp)(Engine&) = nullptr) {
+    RunScene(state, scene, seconds, setUp, DrawFrames);
 }
 
 // The studio logo at its end: a world canvas of images and two breathing texts.
@@ -95,20 +101,9 @@ BENCHMARK(BM_RenderLevelComplete)->Unit(benchmark::kMillisecond);
 // The game logic of one frame of that scene (updates, sequences, tweens, particles, physics),
 // without drawing.
 void BM_LogicLevelComplete(benchmark::State& state) {
-    Log::SetEnabled(false);
-    RegisterEngineTypes();
-    RegisterGameBehaviours();
-    auto content = Content::Open(kContent);
-    auto settings = StoredSettings::InMemory();
-    Engine engine;
-    engine.SetSettings(settings.get());
-    engine.GetRandom().Seed(1);
-    engine.GetSceneManager().SetContent(content.get());
-    engine.GetSceneManager().LoadNow("Playground");
-    engine.Frame();
-    StartRain(engine);
-    engine.Advance(2.5);
-    for (auto _ : state) engine.Frame();
+    RunScene(state, "Playground", 2.5, StartRain, [](benchmark::State& st, Engine& engine) {
+        for (auto _ : st) engine.Frame();
+    });
 }
 BENCHMARK(BM_LogicLevelComplete)->Unit(benchmark::kMicrosecond);
 
