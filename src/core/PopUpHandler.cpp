@@ -31,13 +31,17 @@ void PopUpHandler::Awake() {
     Instance.Set(this);
 }
 
+CoinHandler& PopUpHandler::Coins() const {
+    CoinHandler* coins = CoinHandler::Current(GetEngine());
+    if (coins == nullptr) throw MissingReference("this scene has no CoinHandler");
+    return *coins;
+}
+
 void PopUpHandler::Active_LevelComplete_CoinPopUp() {
     GeneralScript::CatchAll([&] {
         _DisableBtnObj->SetActive(true);
         _LevelComplete_CoinPopUp->SetActive(true);
-        CoinHandler* coins = CoinHandler::Current(GetEngine());
-        if (coins == nullptr) throw MissingReference("this scene has no CoinHandler");
-        coins->Invoke("StartLevelCompleteCoin", 0.1f);
+        Coins().Invoke("StartLevelCompleteCoin", 0.1f);
         // The bedroom's dark layer would cover the rain.
         Scene* scene = GetEngine().ActiveScene();
         if (scene != nullptr && scene->Name() == "SleepingScene") {
@@ -55,9 +59,8 @@ void PopUpHandler::ActiveLevelComplete_CoinCounterPopUp() {
         counter.SetActive(true);
         if (GameObject* rain = _LevelComplete_CoinPopUp->Child(2)) rain->SetActive(false);
         GetEngine().Tweens().Scale(counter, {1, 1, 1}, 1).SetEase(Ease::Linear);
-        CoinHandler* coins = CoinHandler::Current(GetEngine());
-        if (coins == nullptr) throw MissingReference("this scene has no CoinHandler");
-        coins->StartSequence(coins->EarnCoinPopUp(), "EarnCoinPopUp");
+        CoinHandler& coins = Coins();
+        coins.StartSequence(coins.EarnCoinPopUp(), "EarnCoinPopUp");
         StartSequence(Cheer(), "Cheer");
     });
 }
@@ -82,9 +85,8 @@ void PopUpHandler::OpenWatchVideoPopUp() {
         upright.time = 0.5f;
         tweens.RotateTo(popup, upright.WithEase(Ease::Linear));
         tweens.LocalMove(popup, {0, 40, 0}, 1);
-        CoinHandler* coins = CoinHandler::Current(GetEngine());
-        if (coins == nullptr) throw MissingReference("this scene has no CoinHandler");
-        coins->StartSequence(coins->StartCoinEffect(), "StartCoinEffect");
+        CoinHandler& coins = Coins();
+        coins.StartSequence(coins.StartCoinEffect(), "StartCoinEffect");
     });
 }
 
@@ -99,9 +101,8 @@ void PopUpHandler::CloseWatchVideoPopUp() {
         tilt.time = 0.3f;
         tweens.RotateTo(popup, tilt.WithEase(Ease::Linear));
         tweens.Jump(popup, {-754, -177, 0}, 1, 1, 0.5f, Space::Local);
-        CoinHandler* coins = CoinHandler::Current(GetEngine());
-        if (coins == nullptr) throw MissingReference("this scene has no CoinHandler");
-        coins->StartSequence(coins->ResetCoin(), "ResetCoin");
+        CoinHandler& coins = Coins();
+        coins.StartSequence(coins.ResetCoin(), "ResetCoin");
         Invoke("DisableWatchVideoPopUp", 0.4f);
     });
 }

@@ -8,6 +8,8 @@
 
 namespace lullwick {
 
+class CoinHandler;
+
 class PopUpHandler : public Behaviour {
   public:
     static constexpr std::string_view kTypeName = "PopUpHandler";
@@ -33,6 +35,7 @@ class PopUpHandler : public Behaviour {
 
   private:
     Sequence<> Cheer();
+    CoinHandler& Coins() const;  // the scene's, or a MissingReference
 };
 
 }  // namespace lullwick
