@@ -84,4 +84,18 @@ for i in "${!bass[@]}"; do note "b$i" 2 "${bass[$i]}" -10; parts+=("$work/b$i.wa
 sox "${parts[@]}" "$work/bass.wav"
 sox -m "$work/tune.wav" "$work/bass.wav" "$out/music.ogg" norm -8
 count=$((count + 12))
+# squeak: the rubber duck
+fx squeak synth 0.18 sine 1800:2600 sine 900:1300 fade q 0.01 0.18 0.08
+sox "$work/squeak.wav" "$out/squeak.ogg" norm -4
+# bubbles: a handful of little pops at rising pitch
+parts=()
+for i in 1 2 3 4 5; do fx "bb$i" synth 0.05 sine $((500 + i * 230)):$((1400 + i * 260)) fade q 0.002 0.05 0.03 pad 0 0.03; parts+=("$work/bb$i.wav"); done
+sox "${parts[@]}" "$out/bubbles.ogg" norm -5
+# rub: soft scrubbing, noise swept up and down
+fx rub synth 0.8 brownnoise sinc 900-3000 tremolo 9 80 fade q 0.05 0.8 0.2
+sox "$work/rub.wav" "$out/rub.ogg" norm -9
+# wipe: a squeaky finger on a misty mirror
+fx wipe synth 0.22 sine 2400:3400 tremolo 40 60 fade q 0.02 0.22 0.1
+sox "$work/wipe.wav" "$out/wipe.ogg" norm -10
+count=$((count + 4))
 echo "wrote $count sounds to $out"

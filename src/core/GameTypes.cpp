@@ -33,6 +33,12 @@
 #include "effects/TextEnable.h"
 #include "effects/TweenHelpers.h"
 #include "rewards/CoinHandler.h"
+#include "activities/bath/BabyBathSceneManager.h"
+#include "activities/bath/BathTriggers.h"
+#include "activities/bath/Bubbles.h"
+#include "activities/bath/GermsController.h"
+#include "activities/bath/WaterEffects.h"
+#include "activities/bath/WaterHose.h"
 #include "rewards/CoinMethod.h"
 #include "rewards/JellyEffect.h"
 #include "rewards/LevelCompleteManager.h"
@@ -116,6 +122,17 @@ void RegisterGameBehaviours() {
     r.Register<TobrelJee>();
     r.Register<TobrelEventTrigger>();
     r.Register<MoveContent>();
+    r.Register<BabyBathSceneManager>();
+    r.Register<BathCollider>();
+    r.Register<FogRemover>();
+    r.Register<BubbleEffect>();
+    r.Register<BubbleBtn>();
+    r.Register<GermsController>();
+    r.Register<StreamTrigger>();
+    r.Register<ScreenWaterDistortion>();
+    r.Register<WaterHose>();
+    r.Register<LimitRotation>();
+    r.Register<SegmentDistanceScale>();
 }
 
 }  // namespace lullwick

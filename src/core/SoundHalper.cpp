@@ -21,15 +21,11 @@ SoundHalper& SoundHalper::In(const Engine& engine) {
     throw MissingReference("this scene has no SoundHalper");
 }
 
-namespace {
-// The named sound object's source, or null when the object has none; a name with no object
-// at all throws.
-AudioSource* SourceOf(const Engine& engine, const std::string& name) {
+AudioSource* SoundHalper::SourceOf(const Engine& engine, const std::string& name) {
     GameObject* o = engine.Find(name);
     if (o == nullptr) throw MissingReference("no sound object named '" + name + "'");
     return o->GetComponent<AudioSource>();
 }
-}  // namespace
 
 void SoundHalper::PlaySound(std::string _SoundObjName) {
     GeneralScript::CatchAll([&] {

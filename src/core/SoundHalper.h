@@ -9,6 +9,8 @@
 
 namespace lullwick {
 
+class AudioSource;
+
 class SoundHalper : public Behaviour {
   public:
     static constexpr std::string_view kTypeName = "SoundHalper";
@@ -28,6 +30,9 @@ class SoundHalper : public Behaviour {
 
     // The scene's service, or a MissingReference naming what is missing.
     static SoundHalper& In(const Engine& engine);
+    // The named sound object's source, or null when the object has none; a name with no
+    // active object at all throws MissingReference.
+    static AudioSource* SourceOf(const Engine& engine, const std::string& name);
 };
 
 }  // namespace lullwick

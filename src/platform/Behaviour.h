@@ -33,6 +33,8 @@ class Behaviour : public Component {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
+    // Every physics step, after the bodies moved and before the contacts.
+    virtual void FixedUpdate() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
     virtual void OnDisable() {}

@@ -10,6 +10,7 @@
 #include "platform/Fields.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/Bodies.h"
 #include "platform/Physics2D.h"
 #include "platform/SceneManager.h"
 #include "platform/Http.h"
@@ -420,15 +421,22 @@ void Engine::RunStarts() {
     }
 }
 
-void Engine::RunUpdates(bool late) {
+void Engine::RunUpdates(UpdateKind kind) {
     size_t n = behaviours_.size();
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = behaviours_[i];
         if (b == nullptr || !Updatable(*b)) continue;
-        if (late)
-            Guard([b] { b->LateUpdate(); }, [&] { return b->Describe() + " LateUpdate"; });
-        else
-            Guard([b] { b->Update(); }, [&] { return b->Describe() + " Update"; });
+        switch (kind) {
+            case UpdateKind::Fixed:
+                Guard([b] { b->FixedUpdate(); }, [&] { return b->Describe() + " FixedUpdate"; });
+                break;
+            case UpdateKind::Normal:
+                Guard([b] { b->Update(); }, [&] { return b->Describe() + " Update"; });
+                break;
+            case UpdateKind::Late:
+                Guard([b] { b->LateUpdate(); }, [&] { return b->Describe() + " LateUpdate"; });
+                break;
+        }
     }
 }
 
@@ -450,14 +458,16 @@ void Engine::Frame(double realSeconds) {
     RunStarts();
     input_->BeginFrame();
     RunSystems(Phase::Input);
+    BodySolver::Step(*this, clock_.Delta());
+    RunUpdates(UpdateKind::Fixed);
     physics_->Step();
     RunSystems(Phase::Physics);
-    RunUpdates(false);
+    RunUpdates(UpdateKind::Normal);
     sequences_.ResumeReady();
     calls_.RunDue();
     RunTimedDestroys();
     tweens_.Step();
-    RunUpdates(true);
+    RunUpdates(UpdateKind::Late);
     for (auto& work : dispatcher_.TakePending()) Guard("dispatched call", work);
     FlushDestroys();
     sceneManager_->EndOfFrame();

@@ -5,7 +5,7 @@
 // One frame, in order (docs/engine.md):
 //   1. the clock advances; behaviours created before this frame get Start
 //   2. Input phase (pointer and UI events)          5. delayed calls and timed destroys
-//   3. Physics phase (fixed steps, contacts)        6. tweens
+//   3. Physics phase (bodies, FixedUpdate, contacts) 6. tweens
 //   4. Update, then timed sequences                 7. LateUpdate
 //   8. the main-thread dispatcher   9. deferred destruction   10. scene loads that are due
 //  11. audio voices that ran out end   12. Draw phase
@@ -218,7 +218,8 @@ class Engine {
     void EnableBehaviour(Behaviour& b);
     void DisableBehaviour(Behaviour& b);
     void RunStarts();
-    void RunUpdates(bool late);
+    enum class UpdateKind { Fixed, Normal, Late };
+    void RunUpdates(UpdateKind kind);
     void RunTimedDestroys();
     void FlushDestroys();
     void EndBehaviour(Behaviour& b);

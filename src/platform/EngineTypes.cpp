@@ -2,6 +2,7 @@
 
 #include "platform/Animator.h"
 #include "platform/Audio.h"
+#include "platform/Bodies.h"
 #include "platform/Camera.h"
 #include "platform/Particles.h"
 #include "platform/Physics2D.h"
@@ -24,6 +25,9 @@ void RegisterEngineTypes() {
     r.Register<CircleCollider2D>();
     r.Register<PolygonCollider2D>();
     r.Register<BoxCollider>();
+    r.Register<Rigidbody2D>();
+    r.Register<HingeJoint2D>();
+    r.Register<DistanceJoint2D>();
     r.Register<Canvas>();
     r.Register<RectTransform>();
     r.Register<Image>();

@@ -1,0 +1,417 @@
+#include "activities/bath/BabyBathSceneManager.h"
+
+#include "activities/bath/Bubbles.h"
+#include "activities/bath/GermsController.h"
+#include "activities/bath/WaterHose.h"
+#include "ads/AdsManager.h"
+#include "core/GeneralScript.h"
+#include "core/PopUpHandler.h"
+#include "core/SoundHalper.h"
+#include "platform/Animator.h"
+#include "platform/Audio.h"
+#include "platform/Engine.h"
+#include "platform/Errors.h"
+#include "platform/Log.h"
+#include "platform/Particles.h"
+#include "platform/Physics2D.h"
+#include "platform/SpriteButton.h"
+#include "platform/SpriteRenderer.h"
+#include "platform/Tween.h"
+
+namespace lullwick {
+
+void BabyBathSceneManager::Describe(TypeBuilder<BabyBathSceneManager>& t) {
+    t.Field("_Fog", &BabyBathSceneManager::_Fog)
+        .Field("_DuckObject", &BabyBathSceneManager::_DuckObject)
+        .Field("_Shower", &BabyBathSceneManager::_Shower)
+        .Field("_Soap", &BabyBathSceneManager::_Soap)
+        .Field("_Spung", &BabyBathSceneManager::_Spung)
+        .Field("_Shampoo", &BabyBathSceneManager::_Shampoo)
+        .Field("_Zoomer", &BabyBathSceneManager::_Zoomer)
+        .Field("_Nozel", &BabyBathSceneManager::_Nozel)
+        .Field("_Showerindicatore", &BabyBathSceneManager::_Showerindicatore)
+        .Field("_ShampoIndicatore", &BabyBathSceneManager::_ShampoIndicatore)
+        .Field("_Baby", &BabyBathSceneManager::_Baby)
+        .Field("_BabyShine", &BabyBathSceneManager::_BabyShine)
+        .Field("GermsHolder", &BabyBathSceneManager::GermsHolder)
+        .Field("_GermsPopUp", &BabyBathSceneManager::_GermsPopUp)
+        .Field("_HotWaterBtn", &BabyBathSceneManager::_HotWaterBtn)
+        .Field("_ColdWaterBtn", &BabyBathSceneManager::_ColdWaterBtn)
+        .Field("_SpongCounter", &BabyBathSceneManager::_SpongCounter)
+        .Field("_SoapDone", &BabyBathSceneManager::_SoapDone)
+        .Field("_ShampooDone", &BabyBathSceneManager::_ShampooDone)
+        .Op("PlaySound", &BabyBathSceneManager::PlaySound)
+        .Op("PlaySoundOnce", &BabyBathSceneManager::PlaySoundOnce)
+        .Op("StopSound", &BabyBathSceneManager::StopSound)
+        .Op("PlayBabyLaugh", &BabyBathSceneManager::PlayBabyLaugh)
+        .Op("ActiveShower", &BabyBathSceneManager::ActiveShower)
+        .Op("MoveBackShower", &BabyBathSceneManager::MoveBackShower)
+        .Op("MoveInSoap", &BabyBathSceneManager::MoveInSoap)
+        .Op("MoveOutSoap", &BabyBathSceneManager::MoveOutSoap)
+        .Op("MoveInSpung", &BabyBathSceneManager::MoveInSpung)
+        .Op("PlaySpungMove", &BabyBathSceneManager::PlaySpungMove)
+        .Op("MoveOutSpung", &BabyBathSceneManager::MoveOutSpung)
+        .Op("ActiveShampoBottle", &BabyBathSceneManager::ActiveShampoBottle)
+        .Op("ActiveWaterDrop", &BabyBathSceneManager::ActiveWaterDrop)
+        .Op("MoveOutShampoo", &BabyBathSceneManager::MoveOutShampoo)
+        .Op("StartBabyShine", &BabyBathSceneManager::StartBabyShine)
+        .Op("StopBabyShine", &BabyBathSceneManager::StopBabyShine)
+        .Op("ShowLevelCompletePopUp", &BabyBathSceneManager::ShowLevelCompletePopUp)
+        .Op("ShowBannerAfterTime", &BabyBathSceneManager::ShowBannerAfterTime)
+        .Op("MoveInZoomer", &BabyBathSceneManager::MoveInZoomer)
+        .Op("MoveOutZoomer", &BabyBathSceneManager::MoveOutZoomer)
+        .Op("ActivePopUp", &BabyBathSceneManager::ActivePopUp)
+        .Op("OnClickPopUpYesBtn", &BabyBathSceneManager::OnClickPopUpYesBtn)
+        .Op("OnClickPopUpNoBtn", &BabyBathSceneManager::OnClickPopUpNoBtn)
+        .Op("OnClickColdWater", &BabyBathSceneManager::OnClickColdWater)
+        .Op("OnClickHotWater", &BabyBathSceneManager::OnClickHotWater)
+        .Op("SetBabyDefault", &BabyBathSceneManager::SetBabyDefault)
+        .Op("ClearFogFromScreen", &BabyBathSceneManager::ClearFogFromScreen)
+        .Op("OnClickDuck", &BabyBathSceneManager::OnClickDuck);
+}
+
+Collider2D& TriggerBox(const GameObject& object) {
+    if (auto* c = object.GetComponent<Collider2D>()) return *c;
+    throw MissingReference("'" + object.Path() + "' has no collider");
+}
+
+GameObject& ChildAt(const GameObject& object, size_t index) {
+    if (GameObject* c = object.Child(index)) return *c;
+    throw MissingReference("'" + object.Path() + "' has no child " + std::to_string(index));
+}
+
+void EnableTriggersWithTag(Engine& engine, std::string_view tag, bool on) {
+    for (GameObject* o : engine.FindAllWithTag(tag)) TriggerBox(*o).SetEnabled(on);
+}
+
+namespace {
+TweenParams MoveWorld(Vec2 to, float time, Ease ease) {
+    return TweenParams::To2D(to, time).WithEase(ease);
+}
+
+ParticleSystem& EmitterOn(const GameObject& object, size_t child) {
+    return ChildAt(object, child).Require<ParticleSystem>();
+}
+}  // namespace
+
+void BabyBathSceneManager::Awake() {
+    Instance.Set(this);
+}
+
+void BabyBathSceneManager::Start() {
+    _SoapDone = true;
+    _ShampooDone = true;
+    Invoke("ShowBannerAfterTime", 1);
+    Invoke("PlayBabyLaugh", 1);
+    Invoke("ActiveShower", 2);
+    PlaySound("lets give baby a bath");
+}
+
+void BabyBathSceneManager::PlaySound(std::string _SoundObjName) {
+    GeneralScript::CatchAll([&] {
+        if (auto* source = SoundHalper::SourceOf(GetEngine(), _SoundObjName))
+            source->Play();
+        else
+            Log::Info("Sound Not Found: {}", _SoundObjName);
+    });
+}
+
+void BabyBathSceneManager::PlaySoundOnce(std::string _SoundObjName) {
+    GeneralScript::CatchAll([&] {
+        if (auto* source = SoundHalper::SourceOf(GetEngine(), _SoundObjName))
+            source->PlayOneShot(source->clip);
+        else
+            Log::Info("Sound Not Found: {}", _SoundObjName);
+    });
+}
+
+void BabyBathSceneManager::StopSound(std::string _SoundObjName) {
+    GeneralScript::CatchAll([&] {
+        if (auto* source = SoundHalper::SourceOf(GetEngine(), _SoundObjName))
+            source->Stop();
+        else
+            Log::Info("Sound Not Found: {}", _SoundObjName);
+    });
+}
+
+void BabyBathSceneManager::PlayBabyLaugh() {
+    std::string name = "laugh" + std::to_string(Rand().Range(1, 21));
+    AudioSource* source = SoundHalper::SourceOf(GetEngine(), name);
+    if (source == nullptr) throw MissingReference("'" + name + "' has no AudioSource");
+    source->Play();
+}
+
+void BabyBathSceneManager::ShowBannerAfterTime() {
+    if (auto* ads = Ads(GetEngine())) ads->ShowBanner();
+}
+
+void BabyBathSceneManager::SlideLocal(const ObjectRef& object, Vec3 to) {
+    GetEngine().Tweens().MoveTo(*object, TweenParams::To(to, 1).InLocalSpace());
+}
+
+// The chain ---------------------------------------------------------------------------------
+
+void BabyBathSceneManager::ActiveShower() {
+    GeneralScript::CatchAll([&] {
+        _Showerindicatore->SetActive(true);
+        TriggerBox(*_Shower).SetEnabled(true);
+        PlaySound("take shower");
+    });
+}
+
+void BabyBathSceneManager::MoveBackShower() {
+    GeneralScript::CatchAll([&] {
+        if (WaterHose* hose = WaterHose::Current(GetEngine())) hose->bDrag = false;
+        EmitterOn(*_Shower, 2).Stop();
+        TriggerBox(*_Shower).SetEnabled(false);
+        GetEngine().Tweens().MoveTo(*_Shower, MoveWorld({-4, 1.38f}, 1, Ease::Linear));
+        Log::Info("spng counter: {}", _SpongCounter);
+        if (_SpongCounter == 0) {
+            if (_SoapDone) {
+                Log::Info("Sope Moving");
+                StartSequence(MoveInSoap(), "MoveInSoap");
+                _SoapDone = false;
+                return;
+            }
+            if (_ShampooDone) {
+                ActiveShampoBottle();
+                _ShampooDone = false;
+                Log::Info("Shampoo Done");
+                return;
+            }
+        }
+        StartBabyShine();
+        Log::Info("Move in Zoomer");
+    });
+}
+
+Sequence<> BabyBathSceneManager::MoveInSoap() {
+    co_await Wait(0.8f);
+    SlideLocal(_Soap, {5.14f, -0.425f, 0});
+    co_await Wait(1.0f);
+    GeneralScript::CatchAll([&] {
+        _Soap->AddComponent<Drag>();
+        EnableTriggersWithTag(GetEngine(), "soapBubble");
+    });
+}
+
+void BabyBathSceneManager::MoveOutSoap() {
+    GeneralScript::CatchAll([&] {
+        _Soap->RemoveComponent<Drag>();
+        SlideLocal(_Soap, {15, 0, 0});
+        if (BubbleEffect* bubbles = BubbleEffect::Current(GetEngine())) bubbles->StartBubbleForBathScene();
+        Invoke("MoveInSpung", 5);
+    });
+}
+
+void BabyBathSceneManager::MoveInSpung() {
+    GeneralScript::CatchAll([&] {
+        _Spung->AddComponent<Drag>();
+        TriggerBox(*_Spung).SetEnabled(true);
+        Log::Info("_spung");
+        SlideLocal(_Spung, {5.14f, -0.4250001f, 0});
+        EnableTriggersWithTag(GetEngine(), "soapBubble");
+        Invoke("PlaySpungMove", 1);
+    });
+}
+
+void BabyBathSceneManager::PlaySpungMove() {
+    PlaySound("use sponge to clean my baby");
+}
+
+void BabyBathSceneManager::MoveOutSpung() {
+    GeneralScript::CatchAll([&] {
+        _Spung->RemoveComponent<Drag>();
+        SlideLocal(_Spung, {12.5f, 0, 0});
+        ActiveShower();
+        EnableTriggersWithTag(GetEngine(), "soapBubble");
+    });
+}
+
+void BabyBathSceneManager::ActiveShampoBottle() {
+    GeneralScript::CatchAll([&] {
+        _ShampoIndicatore->SetActive(true);
+        _Shampoo->AddComponent<Drag>();
+        GetEngine().Tweens().MoveTo(*_Shampoo, MoveWorld({5.14f, -0.4250001f}, 1, Ease::InBounce));
+        Invoke("ActiveWaterDrop", 1);
+    });
+}
+
+void BabyBathSceneManager::ActiveWaterDrop() {
+    GeneralScript::CatchAll([&] { EnableTriggersWithTag(GetEngine(), "WaterDrop"); });
+}
+
+void BabyBathSceneManager::MoveOutShampoo() {
+    GeneralScript::CatchAll([&] {
+        _Shampoo->RemoveComponent<Drag>();
+        EmitterOn(*_Shampoo, 0).Stop();
+        TweenEngine& tweens = GetEngine().Tweens();
+        TweenParams upright;
+        upright.z = 0;
+        upright.time = 0.5f;
+        tweens.RotateTo(*_Shampoo, upright.WithEase(Ease::InBounce));
+        tweens.MoveTo(*_Shampoo, MoveWorld({9.16f, 0.5f}, 1, Ease::InBounce).WithDelay(0.5f));
+        if (_SpongCounter != 0) {
+            Log::Info("What is next");
+            return;
+        }
+        Invoke("MoveInSpung", 1.5f);
+        _SpongCounter = 1;
+        EnableTriggersWithTag(GetEngine(), "WaterDrop");
+        if (BubbleEffect* bubbles = BubbleEffect::Current(GetEngine())) bubbles->StartBubbleForBathScene();
+    });
+}
+
+void BabyBathSceneManager::StartBabyShine() {
+    GeneralScript::CatchAll([&] {
+        _BabyShine->Require<Animator>().SetEnabled(true);
+        Invoke("StopBabyShine", 8);
+        Log::Info("Game Complete");
+        Invoke("ShowLevelCompletePopUp", 0.8f);
+    });
+}
+
+void BabyBathSceneManager::StopBabyShine() {
+    _BabyShine->Require<Animator>().SetEnabled(false);
+}
+
+void BabyBathSceneManager::ShowLevelCompletePopUp() {
+    PopUpHandler* popUps = GetEngine().FindObjectOfType<PopUpHandler>();
+    if (popUps == nullptr) throw MissingReference("this scene has no PopUpHandler");
+    popUps->Active_LevelComplete_CoinPopUp();
+}
+
+// The magnifier ----------------------------------------------------------------------------
+
+void BabyBathSceneManager::MoveInZoomer() {
+    GeneralScript::CatchAll([&] {
+        Log::Info("Games holder");
+        GermsHolder->SetActive(true);
+        TweenParams in;
+        in.x = 207;
+        GetEngine().Tweens().MoveTo(*_Zoomer, in.InLocalSpace().WithEase(Ease::InBounce));
+        PlaySound("please remove germs from my baby");
+    });
+}
+
+void BabyBathSceneManager::MoveOutZoomer() {
+    GeneralScript::CatchAll([&] {
+        TweenParams out;
+        out.x = 982;
+        GetEngine().Tweens().MoveTo(*_Zoomer, out.InLocalSpace().WithEase(Ease::InBounce));
+    });
+}
+
+void BabyBathSceneManager::ActivePopUp() {
+    _GermsPopUp->SetActive(true);
+}
+
+void BabyBathSceneManager::OnClickPopUpNoBtn() {
+    _GermsPopUp->SetActive(false);
+    MoveOutZoomer();
+}
+
+void BabyBathSceneManager::OnClickPopUpYesBtn() {
+    GeneralScript::CatchAll([&] {
+        OnClickPopUpNoBtn();
+        if (GermsController* germs = GermsController::Current(GetEngine())) germs->StartDumpingEffect();
+        MoveOutZoomer();
+    });
+}
+
+// Water, fog and duck -----------------------------------------------------------------------
+
+void BabyBathSceneManager::SetBabyFlags(bool cool, bool hot) {
+    Animator& baby = _Baby->Require<Animator>();
+    baby.SetBool("babycool", cool);
+    baby.SetBool("babyhot", hot);
+}
+
+void BabyBathSceneManager::EnableWaterButtons(bool on) {
+    for (const ObjectRef* b : {&_HotWaterBtn, &_ColdWaterBtn}) {
+        GameObject& button = **b;
+        if (auto* sb = button.GetComponent<SpriteButton>())
+            sb->SetEnabled(on);
+        else
+            TriggerBox(button).SetEnabled(on);
+    }
+}
+
+void BabyBathSceneManager::TurnNozzle(float z) {
+    TweenParams turn;
+    turn.z = z;
+    turn.time = 0.5f;
+    GetEngine().Tweens().RotateTo(*_Nozel, turn.WithEase(Ease::Spring));
+}
+
+void BabyBathSceneManager::OnClickColdWater() {
+    GeneralScript::CatchAll([&] {
+        SetBabyFlags(true, false);
+        TurnNozzle(-96);
+        EnableWaterButtons(false);
+        Invoke("SetBabyDefault", 8);
+    });
+}
+
+Sequence<> BabyBathSceneManager::OnClickHotWater() {
+    bool ok = GeneralScript::CatchAll([&] {
+        SetBabyFlags(false, true);
+        EnableWaterButtons(false);
+        _Fog->SetActive(true);
+    });
+    if (!ok) co_return;
+    co_await Wait(0.5f);
+    auto& fog = _Fog->Require<SpriteRenderer>();
+    // Up to 0.4 in tenths, as the float sum runs (0.1 added four times stays below 0.5).
+    for (float alpha = 0; alpha < 0.5f; alpha += 0.1f) {
+        fog.color = Color::White(alpha);
+        co_await Wait(0.1f);
+    }
+    TurnNozzle(-260);
+}
+
+void BabyBathSceneManager::SetBabyDefault() {
+    GeneralScript::CatchAll([&] {
+        SetBabyFlags(false, false);
+        EnableWaterButtons(true);
+        TurnNozzle(-177.82f);
+    });
+}
+
+Sequence<> BabyBathSceneManager::ClearFogFromScreen() {
+    GeneralScript::CatchAll([&] {
+        SetBabyDefault();
+        Engine& engine = GetEngine();
+        for (GameObject* mark : engine.FindAllWithTag("T3")) engine.Destroy(*mark);
+        EnableTriggersWithTag(engine, "fogTrigger");
+        _Fog->SetActive(false);
+        PlayBabyLaugh();
+    });
+    co_return;
+}
+
+Sequence<> BabyBathSceneManager::OnClickDuck() {
+    TweenEngine& tweens = GetEngine().Tweens();
+    auto hop = [&](float y) {
+        TweenParams p;
+        p.y = y;
+        p.time = 0.2f;
+        tweens.MoveTo(*_DuckObject, p.WithEase(Ease::Linear));
+    };
+    bool ok = GeneralScript::CatchAll([&] {
+        TriggerBox(ChildAt(*_DuckObject, 0)).SetEnabled(false);
+        _DuckObject->Require<Animator>().SetEnabled(false);
+        hop(-0.38f);
+    });
+    if (!ok) co_return;
+    co_await Wait(0.2f);
+    PlaySound("DuckJump");
+    hop(-0.63f);
+    co_await Wait(0.2f);
+    hop(-0.537f);
+    co_await Wait(0.3f);
+    _DuckObject->Require<Animator>().SetEnabled(true);
+    TriggerBox(ChildAt(*_DuckObject, 0)).SetEnabled(true);
+}
+
+}  // namespace lullwick

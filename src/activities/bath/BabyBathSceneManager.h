@@ -1,0 +1,108 @@
+// The baby bath: one controller runs the chain of steps (shower, soap, sponge, shower,
+// shampoo, sponge, shower, then the shine and the level-complete pop-up). Each step slides a
+// tool in and makes it draggable; the tools' triggers (BathTriggers.h) count their contacts and
+// call back here when a step is done. Beside the chain, at any time: hot and cold water (hot
+// water fogs the screen until it is wiped), the rubber duck's hop, and the magnifier that looks
+// for germs.
+//
+// The chain lives in three fields: `_SpongCounter` (0 in the first pass, 1 from the end of the
+// shampoo on), `_SoapDone` and `_ShampooDone` (true while that step is still to come). Nothing
+// is stored: entering the scene again starts the bath from the beginning.
+//
+// Most operations run under the catch-all (GeneralScript): a missing object or component ends
+// that operation and the bath goes on. The chain relies on each count completing once.
+#pragma once
+
+#include <string>
+
+#include "core/Drag.h"
+#include "platform/Behaviour.h"
+#include "platform/InstanceSlot.h"
+
+namespace lullwick {
+
+class BabyBathSceneManager : public Behaviour, public DragShampooIndicator {
+  public:
+    static constexpr std::string_view kTypeName = "BabyBathSceneManager";
+    static void Describe(TypeBuilder<BabyBathSceneManager>& t);
+
+    static inline InstanceSlot<BabyBathSceneManager> Instance;
+    static BabyBathSceneManager* Current(const Engine& engine) { return Instance.Get(engine); }
+
+    ObjectRef _Fog;
+    ObjectRef _DuckObject;  // its first child carries the tap box
+    ObjectRef _Shower;      // the nozzle: WaterHose and its touch circle
+    ObjectRef _Soap;
+    ObjectRef _Spung;
+    ObjectRef _Shampoo;     // named "shampoo"; its first child is the stream
+    ObjectRef _Zoomer;
+    ObjectRef _Nozel;       // the tap's nozzle, turned by the water temperature
+    ObjectRef _Showerindicatore;
+    ObjectRef _ShampoIndicatore;
+    ObjectRef _Baby;        // its animator has the flags "babycool" and "babyhot"
+    ObjectRef _BabyShine;   // the sparkle over the clean baby; its animator starts disabled
+    ObjectRef GermsHolder;
+    ObjectRef _GermsPopUp;
+    ObjectRef _HotWaterBtn, _ColdWaterBtn;
+    int _SpongCounter = 0;
+    bool _SoapDone = false;
+    bool _ShampooDone = false;
+
+    void Awake() override;
+    void Start() override;
+
+    // The scene's sounds: objects with an audio source, found by name.
+    void PlaySound(std::string _SoundObjName);  // from the start
+    void PlaySoundOnce(std::string _SoundObjName);  // layered over what it plays
+    void StopSound(std::string _SoundObjName);
+    // "laugh1" to "laugh20". No catch-all: a missing laugh ends the caller's handler.
+    void PlayBabyLaugh();
+
+    // The chain.
+    void ActiveShower();
+    void MoveBackShower();
+    Sequence<> MoveInSoap();
+    void MoveOutSoap();
+    void MoveInSpung();
+    void PlaySpungMove();
+    void MoveOutSpung();
+    void ActiveShampoBottle();
+    void ActiveWaterDrop();
+    void MoveOutShampoo();
+    void StartBabyShine();
+    void StopBabyShine();
+    void ShowLevelCompletePopUp();
+    void ShowBannerAfterTime();
+
+    // The magnifier and the germ pop-up.
+    void MoveInZoomer();
+    void MoveOutZoomer();
+    void ActivePopUp();
+    void OnClickPopUpYesBtn();
+    void OnClickPopUpNoBtn();
+
+    // Water temperature, fog and duck.
+    void OnClickColdWater();
+    Sequence<> OnClickHotWater();
+    void SetBabyDefault();
+    Sequence<> ClearFogFromScreen();
+    Sequence<> OnClickDuck();
+
+    GameObject& ShampooIndicator() override { return *_ShampoIndicatore; }
+
+  private:
+    void SetBabyFlags(bool cool, bool hot);
+    void EnableWaterButtons(bool on);
+    void TurnNozzle(float z);
+    void SlideLocal(const ObjectRef& object, Vec3 to);
+};
+
+// Switches the trigger box of every active object with the tag on or off.
+void EnableTriggersWithTag(Engine& engine, std::string_view tag, bool on = true);
+// The object's collider (its trigger or tap box), or MissingReference.
+class Collider2D;
+Collider2D& TriggerBox(const GameObject& object);
+// The object's child at `index`, or MissingReference.
+GameObject& ChildAt(const GameObject& object, size_t index);
+
+}  // namespace lullwick

@@ -1,0 +1,53 @@
+// Floating bubbles that rise through the bathroom for a while after a soap or shampoo step.
+// A tapped bubble shows a kiss and pops a second later; the coin bubbles also pay a star pair.
+// A bubble lives at most 8 s.
+#pragma once
+
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/InstanceSlot.h"
+
+namespace lullwick {
+
+class BubbleEffect : public Behaviour {
+  public:
+    static constexpr std::string_view kTypeName = "BubbleEffect";
+    static void Describe(TypeBuilder<BubbleEffect>& t);
+
+    static inline InstanceSlot<BubbleEffect> Instance;
+    static BubbleEffect* Current(const Engine& engine) { return Instance.Get(engine); }
+
+    std::vector<ObjectRef> _SpawnPoint;  // at least two; the first is never used
+    std::vector<TemplateRef> _Bubble_Pref;
+    std::string _KissSprt;
+
+    static constexpr float kBubbling = 15, kFirst = 0.2f, kEvery = 3;
+
+    void Awake() override;
+    void Start() override;
+    void StartBubbleForBathScene();
+    void StartInvoking();
+    void StopInvoking();
+    void StarBubbling();
+    Sequence<> InstantiateBubble();
+};
+
+class BubbleBtn : public Behaviour {
+  public:
+    static constexpr std::string_view kTypeName = "BubbleBtn";
+    static void Describe(TypeBuilder<BubbleBtn>& t);
+
+    static constexpr float kLife = 8, kAfterTap = 1;
+
+    void Start() override;
+    Sequence<> OnClickSimpleBubble();
+    Sequence<> OnClickCoinBubble();
+    void DestroyObj();
+
+  private:
+    void ShowKiss();
+    bool tapped_ = false;
+};
+
+}  // namespace lullwick

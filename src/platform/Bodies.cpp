@@ -1,0 +1,177 @@
+#include "platform/Bodies.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/Engine.h"
+
+namespace lullwick {
+
+void Rigidbody2D::Describe(TypeBuilder<Rigidbody2D>& t) {
+    t.Field("mass", &Rigidbody2D::mass)
+        .Field("gravityScale", &Rigidbody2D::gravityScale)
+        .Field("linearDrag", &Rigidbody2D::linearDrag)
+        .Field("isKinematic", &Rigidbody2D::isKinematic)
+        .Field("freezeRotation", &Rigidbody2D::freezeRotation);
+}
+
+Vec2 Rigidbody2D::Position() const {
+    return Object().Position().XY();
+}
+
+void Rigidbody2D::OnAttached() {
+    GetEngine().Track(*this);
+}
+
+void Rigidbody2D::OnRemoved() {
+    GetEngine().Untrack(*this);
+}
+
+void HingeJoint2D::Describe(TypeBuilder<HingeJoint2D>& t) {
+    t.Field("connectedBody", &HingeJoint2D::connectedBody)
+        .Field("anchor", &HingeJoint2D::anchor)
+        .Field("connectedAnchor", &HingeJoint2D::connectedAnchor)
+        .Field("autoConfigureConnectedAnchor", &HingeJoint2D::autoConfigureConnectedAnchor);
+}
+
+void HingeJoint2D::Connect(ComponentRef<Rigidbody2D> body) {
+    connectedBody = body;
+    length_ = -1;
+}
+
+void HingeJoint2D::OnAttached() {
+    GetEngine().Track(*this);
+}
+
+void HingeJoint2D::OnRemoved() {
+    GetEngine().Untrack(*this);
+}
+
+void DistanceJoint2D::Describe(TypeBuilder<DistanceJoint2D>& t) {
+    t.Field("connectedBody", &DistanceJoint2D::connectedBody)
+        .Field("distance", &DistanceJoint2D::distance)
+        .Field("maxDistanceOnly", &DistanceJoint2D::maxDistanceOnly)
+        .Field("autoConfigureDistance", &DistanceJoint2D::autoConfigureDistance);
+}
+
+void DistanceJoint2D::Connect(ComponentRef<Rigidbody2D> body) {
+    connectedBody = body;
+    configured_ = false;
+}
+
+void DistanceJoint2D::OnAttached() {
+    GetEngine().Track(*this);
+}
+
+void DistanceJoint2D::OnRemoved() {
+    GetEngine().Untrack(*this);
+}
+
+namespace {
+
+struct Node {
+    Rigidbody2D* body;
+    Vec2 p;
+    float w;  // inverse mass; 0 holds its place
+};
+
+struct Link {
+    int a, b;  // node indexes: a is the joint's own body
+    Vec2 anchor;
+    float length;
+    bool maxOnly;
+};
+
+// Moves both ends so that the link has its length again, each by its share of the error.
+void Satisfy(std::vector<Node>& nodes, const Link& l) {
+    Node& a = nodes[l.a];
+    Node& b = nodes[l.b];
+    float w = a.w + b.w;
+    if (w <= 0) return;
+    Vec2 pa = a.p + l.anchor;
+    Vec2 d = pa - b.p;
+    float len = d.Length();
+    if (len < 1e-6f) return;
+    float error = len - l.length;
+    if (l.maxOnly && error <= 0) return;
+    Vec2 n = d * (1 / len);
+    a.p = a.p - n * (error * a.w / w);
+    b.p = b.p + n * (error * b.w / w);
+}
+
+}  // namespace
+
+void BodySolver::Step(Engine& engine, float dt) {
+    if (dt <= 0) return;
+    const auto& tracked = engine.Tracked<Rigidbody2D>();
+    if (tracked.empty()) return;
+    std::vector<Node> nodes;
+    nodes.reserve(tracked.size());
+    auto indexOf = [](const Rigidbody2D* body) { return body ? body->node_ : -1; };
+    Vec2 fall = Rigidbody2D::kGravity * (dt * dt);
+    for (Component* c : tracked) {
+        auto* body = static_cast<Rigidbody2D*>(c);
+        body->node_ = -1;
+        if (!body->IsActiveAndEnabled()) continue;
+        body->node_ = static_cast<int>(nodes.size());
+        Vec2 p = body->Position();
+        bool moves = !body->isKinematic && body->mass > 0;
+        if (!body->primed_) body->previous_ = p, body->primed_ = true;
+        Vec2 step = p - body->previous_;
+        body->velocity_ = step * (1 / dt);
+        body->previous_ = p;
+        if (moves) p = p + step * (1 - std::clamp(body->linearDrag, 0.0f, 1.0f)) + fall * body->gravityScale;
+        nodes.push_back({body, p, moves ? 1 / body->mass : 0});
+    }
+
+    std::vector<Link> links;
+    std::vector<int> hangsOn(nodes.size(), -1);
+    auto ends = [&](Component& joint, const ComponentRef<Rigidbody2D>& other, int& a, int& b) {
+        if (!joint.IsActiveAndEnabled()) return false;
+        a = indexOf(joint.Object().GetComponent<Rigidbody2D>());
+        b = indexOf(other.Get());
+        return a >= 0 && b >= 0 && a != b;
+    };
+    for (Component* c : engine.Tracked<HingeJoint2D>()) {
+        auto& hinge = *static_cast<HingeJoint2D*>(c);
+        int a, b;
+        if (!ends(hinge, hinge.connectedBody, a, b)) continue;
+        Vec2 anchor = (hinge.Object().TransformPoint({hinge.anchor.x, hinge.anchor.y, 0}) -
+                       hinge.Object().Position())
+                          .XY();
+        if (hinge.length_ < 0) {
+            hinge.length_ = hinge.autoConfigureConnectedAnchor
+                                ? (nodes[a].body->Position() + anchor - nodes[b].body->Position()).Length()
+                                : hinge.connectedAnchor.Length();
+        }
+        links.push_back({a, b, anchor, hinge.length_, false});
+        hangsOn[a] = b;
+    }
+    for (Component* c : engine.Tracked<DistanceJoint2D>()) {
+        auto& joint = *static_cast<DistanceJoint2D*>(c);
+        int a, b;
+        if (!ends(joint, joint.connectedBody, a, b)) continue;
+        if (joint.autoConfigureDistance && !joint.configured_)
+            joint.distance = (nodes[a].body->Position() - nodes[b].body->Position()).Length();
+        joint.configured_ = true;
+        links.push_back({a, b, {}, joint.distance, joint.maxDistanceOnly});
+    }
+    for (int round = 0; round < kIterations; ++round) {
+        for (const Link& l : links) Satisfy(nodes, l);
+    }
+
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        Node& n = nodes[i];
+        if (n.w <= 0) continue;
+        GameObject& o = n.body->Object();
+        Vec3 now = o.Position();
+        o.SetPosition({n.p.x, n.p.y, now.z});
+        if (!n.body->freezeRotation && hangsOn[i] >= 0) {
+            Vec2 d = nodes[hangsOn[i]].p - n.p;
+            if (d.Length() > 1e-6f) o.SetRotation(Quat::FromZ(std::atan2(d.y, d.x) * kRadToDeg));
+        }
+    }
+}
+
+}  // namespace lullwick

@@ -1,0 +1,127 @@
+// Bodies and joints for hanging things: a shower hose, a rope, a garland. A small
+// position-based solver, run once per physics step before the contacts: dynamic bodies fall
+// under gravity and keep their speed (Verlet), then the joints pull them back into shape, a
+// few rounds, each body giving way by its inverse mass. Kinematic bodies (and every body whose
+// object code moves, like a nozzle in a finger) hold their place and pull the others along.
+//
+// Our bodies do not spin by themselves. A hinge holds its body's anchor at a fixed distance
+// from the connected body (a link of a chain): the distance it had when the joint first
+// stepped, or the length of `connectedAnchor` when that is not configured automatically. A body with free rotation and a hinge turns to face the body it hangs on, so a
+// segment's picture lies along the hose. Collisions between bodies are not solved: colliders
+// only report contacts (Physics2D.h).
+#pragma once
+
+#include <string_view>
+
+#include "platform/Component.h"
+#include "platform/Handle.h"
+#include "platform/Math.h"
+#include "platform/Operations.h"
+
+namespace lullwick {
+
+class Engine;
+
+class Rigidbody2D : public Component {
+  public:
+    static constexpr std::string_view kTypeName = "Rigidbody2D";
+    static void Describe(TypeBuilder<Rigidbody2D>& t);
+
+    static constexpr Vec2 kGravity{0, -9.81f};
+
+    float mass = 1;
+    float gravityScale = 1;
+    float linearDrag = 0.05f;  // share of the speed lost each step
+    bool isKinematic = false;
+    bool freezeRotation = false;
+
+    Rigidbody2D() = default;
+    // A copy starts at rest where it is put.
+    Rigidbody2D(const Rigidbody2D& o)
+        : Component(o),
+          mass(o.mass),
+          gravityScale(o.gravityScale),
+          linearDrag(o.linearDrag),
+          isKinematic(o.isKinematic),
+          freezeRotation(o.freezeRotation) {}
+
+    Vec2 Position() const;
+    // Units per second over the last step.
+    Vec2 Velocity() const { return velocity_; }
+
+  private:
+    friend class BodySolver;
+    void OnAttached() override;
+    void OnRemoved() override;
+    Vec2 previous_;
+    Vec2 velocity_;
+    bool primed_ = false;
+    int node_ = -1;  // the solver's index during a step
+};
+
+// Holds the body's anchor (a local point) at the link's length from the connected body.
+class HingeJoint2D : public Component {
+  public:
+    static constexpr std::string_view kTypeName = "HingeJoint2D";
+    static void Describe(TypeBuilder<HingeJoint2D>& t);
+
+    ComponentRef<Rigidbody2D> connectedBody;
+    Vec2 anchor;
+    Vec2 connectedAnchor;
+    bool autoConfigureConnectedAnchor = true;
+
+    HingeJoint2D() = default;
+    HingeJoint2D(const HingeJoint2D& o)
+        : Component(o),
+          connectedBody(o.connectedBody),
+          anchor(o.anchor),
+          connectedAnchor(o.connectedAnchor),
+          autoConfigureConnectedAnchor(o.autoConfigureConnectedAnchor) {}
+
+    // Set again (or pointed at another body) the link takes its length anew.
+    void Connect(ComponentRef<Rigidbody2D> body);
+    float Length() const { return length_; }
+
+  private:
+    friend class BodySolver;
+    void OnAttached() override;
+    void OnRemoved() override;
+    float length_ = -1;  // measured at the first step
+};
+
+// Keeps the body within `distance` of the connected body (or at exactly that distance).
+class DistanceJoint2D : public Component {
+  public:
+    static constexpr std::string_view kTypeName = "DistanceJoint2D";
+    static void Describe(TypeBuilder<DistanceJoint2D>& t);
+
+    ComponentRef<Rigidbody2D> connectedBody;
+    float distance = 0.1f;
+    bool maxDistanceOnly = true;
+    bool autoConfigureDistance = true;  // the distance it had at its first step
+
+    DistanceJoint2D() = default;
+    DistanceJoint2D(const DistanceJoint2D& o)
+        : Component(o),
+          connectedBody(o.connectedBody),
+          distance(o.distance),
+          maxDistanceOnly(o.maxDistanceOnly),
+          autoConfigureDistance(o.autoConfigureDistance) {}
+
+    void Connect(ComponentRef<Rigidbody2D> body);
+
+  private:
+    friend class BodySolver;
+    void OnAttached() override;
+    void OnRemoved() override;
+    bool configured_ = false;
+};
+
+class BodySolver {
+  public:
+    static constexpr int kIterations = 12;
+    // One step of `dt` seconds over every active body and joint of the engine.
+    static void Step(Engine& engine, float dt);
+};
+
+}  // namespace lullwick

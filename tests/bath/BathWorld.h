@@ -1,0 +1,59 @@
+// The real bath scene, loaded as the game loads it, with handles on its controller and tools
+// and a finger that can press, move and lift on world points.
+#pragma once
+
+#include "../core/GameWorld.h"
+#include "activities/bath/BabyBathSceneManager.h"
+#include "activities/bath/BathTriggers.h"
+#include "core/GameManager.h"
+#include "platform/Physics2D.h"
+#include "platform/SpriteRenderer.h"
+
+namespace lullwick::test {
+
+struct BathWorld {
+    BathWorld() {
+        GameManager::Instance() = GameManager{};
+        w.Load("BabyBath");
+        w.E().Frame();
+        bath = BabyBathSceneManager::Current(w.E());
+    }
+    Engine& E() { return w.E(); }
+    void Run(double seconds) { w.E().Advance(seconds); }
+    GameObject& Find(std::string_view name) { return w.Find(name); }
+    BathCollider& Tool(std::string_view name) { return Find(name).Require<BathCollider>(); }
+    std::vector<GameObject*> Tagged(std::string_view tag) { return E().FindAllWithTag(tag); }
+    int Enabled(std::string_view tag) {
+        int n = 0;
+        for (GameObject* o : Tagged(tag)) n += TriggerBox(*o).Enabled() ? 1 : 0;
+        return n;
+    }
+    // Holds a finger on `from`, glides it to `to` over `seconds`, and lifts it.
+    void Drag(Vec3 from, Vec3 to, double seconds) {
+        w.Down(from);
+        E().Frame();
+        int steps = std::max(1, static_cast<int>(seconds * 60));
+        for (int i = 1; i <= steps; ++i) {
+            float t = static_cast<float>(i) / steps;
+            w.Move(from + (to - from) * t);
+            E().Frame();
+        }
+        w.Up(to);
+        E().Frame();
+    }
+    // Touches every target of the tag with the tool, one after another, as a trigger contact.
+    void TouchAll(std::string_view tool, std::string_view tag, int times = 1) {
+        BathCollider& c = Tool(tool);
+        for (int k = 0; k < times; ++k) {
+            for (GameObject* o : Tagged(tag)) {
+                auto& box = TriggerBox(*o);
+                if (box.Enabled()) c.OnTriggerEnter(box);
+            }
+        }
+    }
+
+    GameWorld w;
+    BabyBathSceneManager* bath = nullptr;
+};
+
+}  // namespace lullwick::test
