@@ -5,12 +5,16 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <filesystem>
 
+#include "activities/bath/BabyBathSceneManager.h"
+#include "activities/bath/BathTriggers.h"
 #include "core/GameTypes.h"
 #include "core/PopUpHandler.h"
 #include "core/SelectionManager.h"
 #include "platform/Content.h"
+#include "platform/Math.h"
 #include "platform/Engine.h"
 #include "platform/EngineTypes.h"
 #include "platform/Log.h"
@@ -106,6 +110,30 @@ void BM_LogicLevelComplete(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_LogicLevelComplete)->Unit(benchmark::kMicrosecond);
+
+// The bath's game logic while the soap scrubs the baby: the soap sweeps over the eighty bubble
+// spots with every spot live (they are switched on again before the count completes), the
+// drops and the hose live, the floating bubbles rising.
+void BringSoap(Engine& engine) {
+    BabyBathSceneManager::Current(engine)->MoveBackShower();
+}
+void BM_LogicBathRubbing(benchmark::State& state) {
+    RunScene(state, "BabyBath", 3.5, BringSoap, [](benchmark::State& st, Engine& engine) {
+        GameObject& soap = *engine.Find("SoapHandler");
+        auto& counter = soap.Require<BathCollider>();
+        int frame = 0;
+        for (auto _ : st) {
+            float t = static_cast<float>(frame++) / 60;
+            soap.SetPosition({0.6f + 1.3f * std::sin(t * 7), 0.05f + 1.1f * std::sin(t * 2.3f), 0});
+            if (counter._CountSoapBubble > 60) {
+                counter._CountSoapBubble = 0;
+                EnableTriggersWithTag(engine, "soapBubble");
+            }
+            engine.Frame();
+        }
+    });
+}
+BENCHMARK(BM_LogicBathRubbing)->Unit(benchmark::kMicrosecond);
 
 // A full background and 500 emoji sprites, a third of them turned, over the whole screen.
 void BM_Render500Sprites(benchmark::State& state) {

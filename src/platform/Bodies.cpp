@@ -106,6 +106,25 @@ void BodySolver::Step(Engine& engine, float dt) {
     if (dt <= 0) return;
     const auto& tracked = engine.Tracked<Rigidbody2D>();
     if (tracked.empty()) return;
+    // A hose at rest sleeps: nothing moved by itself last step, nothing holding it moved since,
+    // and no joint is new. Anything else wakes the whole world.
+    bool resting = true;
+    for (Component* c : tracked) {
+        auto* body = static_cast<Rigidbody2D*>(c);
+        if (!body->IsActiveAndEnabled()) continue;
+        bool held = body->isKinematic || body->mass <= 0;
+        if (!body->primed_ || (held ? (body->Position() - body->previous_).Length() > 0
+                                    : body->velocity_.Length() > kRestingSpeed)) {
+            resting = false;
+            break;
+        }
+    }
+    if (resting) {
+        for (Component* c : engine.Tracked<HingeJoint2D>()) resting &= static_cast<HingeJoint2D*>(c)->length_ >= 0;
+        for (Component* c : engine.Tracked<DistanceJoint2D>()) resting &= static_cast<DistanceJoint2D*>(c)->configured_;
+    }
+    if (resting) return;
+
     std::vector<Node> nodes;
     nodes.reserve(tracked.size());
     auto indexOf = [](const Rigidbody2D* body) { return body ? body->node_ : -1; };
@@ -127,6 +146,7 @@ void BodySolver::Step(Engine& engine, float dt) {
 
     std::vector<Link> links;
     std::vector<int> hangsOn(nodes.size(), -1);
+    std::vector<float> hingeLength(nodes.size(), 0);
     auto ends = [&](Component& joint, const ComponentRef<Rigidbody2D>& other, int& a, int& b) {
         if (!joint.IsActiveAndEnabled()) return false;
         a = indexOf(joint.Object().GetComponent<Rigidbody2D>());
@@ -137,9 +157,9 @@ void BodySolver::Step(Engine& engine, float dt) {
         auto& hinge = *static_cast<HingeJoint2D*>(c);
         int a, b;
         if (!ends(hinge, hinge.connectedBody, a, b)) continue;
-        Vec2 anchor = (hinge.Object().TransformPoint({hinge.anchor.x, hinge.anchor.y, 0}) -
-                       hinge.Object().Position())
-                          .XY();
+        Vec2 anchor;
+        if (hinge.anchor.x != 0 || hinge.anchor.y != 0)
+            anchor = (hinge.Object().TransformPoint({hinge.anchor.x, hinge.anchor.y, 0}) - hinge.Object().Position()).XY();
         if (hinge.length_ < 0) {
             hinge.length_ = hinge.autoConfigureConnectedAnchor
                                 ? (nodes[a].body->Position() + anchor - nodes[b].body->Position()).Length()
@@ -147,6 +167,7 @@ void BodySolver::Step(Engine& engine, float dt) {
         }
         links.push_back({a, b, anchor, hinge.length_, false});
         hangsOn[a] = b;
+        hingeLength[a] = hinge.length_;
     }
     for (Component* c : engine.Tracked<DistanceJoint2D>()) {
         auto& joint = *static_cast<DistanceJoint2D*>(c);
@@ -155,6 +176,8 @@ void BodySolver::Step(Engine& engine, float dt) {
         if (joint.autoConfigureDistance && !joint.configured_)
             joint.distance = (nodes[a].body->Position() - nodes[b].body->Position()).Length();
         joint.configured_ = true;
+        // A hinge on the same two bodies that is no longer already keeps this one.
+        if (joint.maxDistanceOnly && hangsOn[a] == b && hingeLength[a] <= joint.distance) continue;
         links.push_back({a, b, {}, joint.distance, joint.maxDistanceOnly});
     }
     for (int round = 0; round < kIterations; ++round) {

@@ -119,7 +119,9 @@ class DistanceJoint2D : public Component {
 
 class BodySolver {
   public:
-    static constexpr int kIterations = 12;
+    static constexpr int kIterations = 8;
+    // Below this (units per second) a body counts as still.
+    static constexpr float kRestingSpeed = 0.05f;
     // One step of `dt` seconds over every active body and joint of the engine.
     static void Step(Engine& engine, float dt);
 };

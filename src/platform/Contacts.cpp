@@ -36,8 +36,14 @@ void Physics2D::Step() {
             it = nearPairs_.erase(it);
             continue;
         }
+        // A pair with a side that cannot touch now is dropped; that side looks for its
+        // neighbours again when it can (Sync).
+        if (!Usable(*a) || !Usable(*b)) {
+            it = nearPairs_.erase(it);
+            continue;
+        }
         PairKey key = *it++;
-        if (!Usable(*a) || !Usable(*b) || a->Is3D() != b->Is3D()) continue;  // 3D meets 3D only
+        if (a->Is3D() != b->Is3D()) continue;  // 3D meets 3D only
         bool trigger = a->isTrigger || b->isTrigger;
         if (!trigger && a->Is3D()) continue;  // solid 3D boxes only matter to triggers
         if (!Collider2D::Overlap(a->shape_, b->shape_)) continue;

@@ -246,9 +246,15 @@ void Physics2D::Sync(bool force) {
     syncedFrame_ = frame;
     // The tree keeps fattened boxes and re-inserts only what left its box; the exact tests
     // after a query drop what the fat margin lets through.
+    // Colliders that cannot be hit or touched (most of a scene's hidden pop-ups, a fog's cells
+    // while there is no fog) keep their last footprint until they can be again.
     for (Collider2D* c : colliders_) {
+        bool usable = Usable(*c);
+        bool woke = usable && !c->usable_;
+        c->usable_ = usable;
+        if (!usable) continue;
         c->shape_ = c->WorldShape();
-        if (tree_->MoveProxy(c->proxy_, Bounds(c->shape_), b2Vec2_zero)) moved_.push_back(c->Id());
+        if (tree_->MoveProxy(c->proxy_, Bounds(c->shape_), b2Vec2_zero) || woke) moved_.push_back(c->Id());
     }
 }
 

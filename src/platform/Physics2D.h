@@ -63,6 +63,7 @@ class Collider2D : public Component {
     int proxy_ = -1;
     Shape shape_;       // as of the last sync
     int contacts_ = 0;  // entries in Physics2D's contact list
+    bool usable_ = false;  // as of the last sync: a collider that becomes usable looks for neighbours
 };
 
 class BoxCollider2D : public Collider2D {
