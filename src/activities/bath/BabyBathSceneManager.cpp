@@ -70,6 +70,11 @@ void BabyBathSceneManager::Describe(TypeBuilder<BabyBathSceneManager>& t) {
         .Op("OnClickDuck", &BabyBathSceneManager::OnClickDuck);
 }
 
+BabyBathSceneManager& BabyBathSceneManager::In(const Engine& engine) {
+    if (auto* bath = Current(engine)) return *bath;
+    throw MissingReference("this scene has no BabyBathSceneManager");
+}
+
 Collider2D& TriggerBox(const GameObject& object) {
     if (auto* c = object.GetComponent<Collider2D>()) return *c;
     throw MissingReference("'" + object.Path() + "' has no collider");

@@ -28,6 +28,8 @@ class BabyBathSceneManager : public Behaviour, public DragShampooIndicator {
 
     static inline InstanceSlot<BabyBathSceneManager> Instance;
     static BabyBathSceneManager* Current(const Engine& engine) { return Instance.Get(engine); }
+    // The running controller, or MissingReference.
+    static BabyBathSceneManager& In(const Engine& engine);
 
     ObjectRef _Fog;
     ObjectRef _DuckObject;  // its first child carries the tap box

@@ -26,10 +26,6 @@ void BathCollider::Describe(TypeBuilder<BathCollider>& t) {
 }
 
 namespace {
-BabyBathSceneManager& Bath(const Engine& engine) {
-    if (auto* bath = BabyBathSceneManager::Current(engine)) return *bath;
-    throw MissingReference("this scene has no BabyBathSceneManager");
-}
 
 // Scales the target's first child (its foam) to (s, s), after `delay`.
 void ScaleFoam(GameObject& target, float s, float time, float delay = 0) {
@@ -64,7 +60,7 @@ void BathCollider::OnTriggerEnter(Collider2D& collider) {
 
 void BathCollider::CountRub(bool sponge) {
     if (++_SoupSoundControler < kRubSound) return;
-    BabyBathSceneManager& bath = Bath(GetEngine());
+    BabyBathSceneManager& bath = BabyBathSceneManager::In(GetEngine());
     sponge ? bath.PlaySound("sop rubbing") : bath.PlaySoundOnce("soap_bubbles");
     _SoupSoundControler = 0;
 }
@@ -75,7 +71,7 @@ void BathCollider::Soap(GameObject& spot) {
     ++_CountSoapBubble;
     Log::Info("CountSopButt={}", _CountSoapBubble);
     if (_CountSoapBubble == kSoapSpots) {
-        BabyBathSceneManager& bath = Bath(GetEngine());
+        BabyBathSceneManager& bath = BabyBathSceneManager::In(GetEngine());
         bath.MoveOutSoap();
         _CountSoapBubble = 0;
         bath.PlaySound("wel done");
@@ -86,7 +82,7 @@ void BathCollider::Soap(GameObject& spot) {
 
 void BathCollider::Sponge(GameObject& spot) {
     Engine& engine = GetEngine();
-    BabyBathSceneManager& bath = Bath(engine);
+    BabyBathSceneManager& bath = BabyBathSceneManager::In(engine);
     if (bath._SpongCounter == 1) {
         auto* foam = spot.GetComponentInChildren<SpriteRenderer>(true);
         if (foam == nullptr) throw MissingReference("'" + spot.Path() + "' has no sprite");
@@ -114,7 +110,7 @@ void BathCollider::Sponge(GameObject& spot) {
 void BathCollider::Fog(GameObject& cell) {
     Log::Info("Flog Clear");
     TriggerBox(cell).SetEnabled(false);
-    BabyBathSceneManager& bath = Bath(GetEngine());
+    BabyBathSceneManager& bath = BabyBathSceneManager::In(GetEngine());
     if (++_CountBathFog == kFogCells) {
         bath.StartSequence(bath.ClearFogFromScreen(), "ClearFogFromScreen");
         _CountBathFog = 0;
@@ -129,7 +125,7 @@ void BathCollider::Shower(GameObject& target) {
         return;
     }
     if (!target.CompareTag("WaterDrop")) return;
-    BabyBathSceneManager& bath = Bath(engine);
+    BabyBathSceneManager& bath = BabyBathSceneManager::In(engine);
     SpriteRenderer& drop = target.Require<SpriteRenderer>();
     if (bath._SpongCounter != 0) {
         // The rinse: drops the sponge left clear complete at the first touch.
@@ -175,7 +171,7 @@ void BathCollider::Shampoo(GameObject& drop) {
     engine.Tweens().ScaleTo(drop, shrink.WithEase(Ease::Linear));
     engine.Tweens().ScaleTo(drop, grow.WithEase(Ease::Linear));
     TriggerBox(drop).SetEnabled(false);
-    BabyBathSceneManager& bath = Bath(engine);
+    BabyBathSceneManager& bath = BabyBathSceneManager::In(engine);
     if (++_CountShampooDrop == kShampooDrops) {
         Log::Info("Shampoo Complete");
         bath.MoveOutShampoo();
@@ -206,7 +202,7 @@ void BathCollider::OnTriggerExit(Collider2D& collider) {
         GameObject& other = collider.Object();
         if (Object().Name() == "SpongeHandler" && other.CompareTag("soapBubble"))
             ScaleFoam(other, 0.5f, 0.5f);
-        Bath(GetEngine()).StopSound("sop rubbing");
+        BabyBathSceneManager::In(GetEngine()).StopSound("sop rubbing");
     });
 }
 

@@ -25,13 +25,6 @@ void GermsController::Describe(TypeBuilder<GermsController>& t) {
         .Op("OnClickGerm", &GermsController::OnClickGerm);
 }
 
-namespace {
-BabyBathSceneManager& Bath(const Engine& engine) {
-    if (auto* bath = BabyBathSceneManager::Current(engine)) return *bath;
-    throw MissingReference("this scene has no BabyBathSceneManager");
-}
-}  // namespace
-
 void GermsController::Awake() {
     Instance.Set(this);
 }
@@ -64,7 +57,7 @@ void GermsController::GermsEffect() {
 
 void GermsController::DidFindGerms() {
     GeneralScript::CatchAll([&] {
-        BabyBathSceneManager& bath = Bath(GetEngine());
+        BabyBathSceneManager& bath = BabyBathSceneManager::In(GetEngine());
         if (_ShowGerm) {
             bath.ActivePopUp();
             Invoke("StartDumpingEffect", 0.5f);
