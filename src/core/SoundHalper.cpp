@@ -27,33 +27,29 @@ AudioSource* SoundHalper::SourceOf(const Engine& engine, const std::string& name
     return o->GetComponent<AudioSource>();
 }
 
-void SoundHalper::PlaySound(std::string _SoundObjName) {
+void SoundHalper::WithSource(const Engine& engine, const std::string& name,
+                             const std::function<void(AudioSource&)>& use) {
     GeneralScript::CatchAll([&] {
-        Log::Info("SoundObj name: {}", _SoundObjName);
-        if (auto* source = SourceOf(GetEngine(), _SoundObjName)) {
-            if (!source->IsPlaying()) source->Play();
-        } else {
-            Log::Info("Sound Not Found: {}", _SoundObjName);
-        }
+        if (auto* source = SourceOf(engine, name))
+            use(*source);
+        else
+            Log::Info("Sound Not Found: {}", name);
+    });
+}
+
+void SoundHalper::PlaySound(std::string _SoundObjName) {
+    Log::Info("SoundObj name: {}", _SoundObjName);
+    WithSource(GetEngine(), _SoundObjName, [](AudioSource& source) {
+        if (!source.IsPlaying()) source.Play();
     });
 }
 
 void SoundHalper::PlaySoundOnce(std::string _SoundObjName) {
-    GeneralScript::CatchAll([&] {
-        if (auto* source = SourceOf(GetEngine(), _SoundObjName))
-            source->PlayOneShot(source->clip);
-        else
-            Log::Info("Sound Not Found: {}", _SoundObjName);
-    });
+    WithSource(GetEngine(), _SoundObjName, [](AudioSource& source) { source.PlayOneShot(source.clip); });
 }
 
 void SoundHalper::StopSound(std::string _SoundObjName) {
-    GeneralScript::CatchAll([&] {
-        if (auto* source = SourceOf(GetEngine(), _SoundObjName))
-            source->Stop();
-        else
-            Log::Info("Sound Not Found: {}", _SoundObjName);
-    });
+    WithSource(GetEngine(), _SoundObjName, [](AudioSource& source) { source.Stop(); });
 }
 
 void SoundHalper::PlayBabyLaugh() {

@@ -3,6 +3,7 @@
 // it by type each time.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/Behaviour.h"
@@ -33,6 +34,10 @@ class SoundHalper : public Behaviour {
     // The named sound object's source, or null when the object has none; a name with no
     // active object at all throws MissingReference.
     static AudioSource* SourceOf(const Engine& engine, const std::string& name);
+    // Runs `use` on the named sound's source under the catch-all; an object without a source
+    // logs "Sound Not Found: NAME".
+    static void WithSource(const Engine& engine, const std::string& name,
+                           const std::function<void(AudioSource&)>& use);
 };
 
 }  // namespace lullwick

@@ -37,7 +37,7 @@ void HingeJoint2D::Describe(TypeBuilder<HingeJoint2D>& t) {
 
 void HingeJoint2D::Connect(ComponentRef<Rigidbody2D> body) {
     connectedBody = body;
-    length_ = -1;
+    length_.value = -1;
 }
 
 void HingeJoint2D::OnAttached() {
@@ -57,7 +57,7 @@ void DistanceJoint2D::Describe(TypeBuilder<DistanceJoint2D>& t) {
 
 void DistanceJoint2D::Connect(ComponentRef<Rigidbody2D> body) {
     connectedBody = body;
-    configured_ = false;
+    configured_.value = false;
 }
 
 void DistanceJoint2D::OnAttached() {
@@ -102,44 +102,48 @@ void Satisfy(std::vector<Node>& nodes, const Link& l) {
 
 }  // namespace
 
+bool Rigidbody2D::Moves() const {
+    return !isKinematic && mass > 0;
+}
+
 void BodySolver::Step(Engine& engine, float dt) {
     if (dt <= 0) return;
     const auto& tracked = engine.Tracked<Rigidbody2D>();
     if (tracked.empty()) return;
-    // A hose at rest sleeps: nothing moved by itself last step, nothing holding it moved since,
-    // and no joint is new. Anything else wakes the whole world.
+    // A hose at rest sleeps: nothing moved by itself last step, nothing was moved by code since
+    // (a nozzle in a finger), and no joint is new. Anything else wakes the whole world.
     bool resting = true;
     for (Component* c : tracked) {
         auto* body = static_cast<Rigidbody2D*>(c);
         if (!body->IsActiveAndEnabled()) continue;
-        bool held = body->isKinematic || body->mass <= 0;
-        if (!body->primed_ || (held ? (body->Position() - body->previous_).Length() > 0
-                                    : body->velocity_.Length() > kRestingSpeed)) {
+        const auto& m = body->state_.value;
+        if (!m.primed || body->Position() != m.left ||
+            (body->Moves() && m.velocity.Length() > kRestingSpeed)) {
             resting = false;
             break;
         }
     }
-    if (resting) {
-        for (Component* c : engine.Tracked<HingeJoint2D>()) resting &= static_cast<HingeJoint2D*>(c)->length_ >= 0;
-        for (Component* c : engine.Tracked<DistanceJoint2D>()) resting &= static_cast<DistanceJoint2D*>(c)->configured_;
-    }
+    for (Component* c : engine.Tracked<HingeJoint2D>())
+        resting = resting && (!c->IsActiveAndEnabled() || static_cast<HingeJoint2D*>(c)->length_.value >= 0);
+    for (Component* c : engine.Tracked<DistanceJoint2D>())
+        resting = resting && (!c->IsActiveAndEnabled() || static_cast<DistanceJoint2D*>(c)->configured_.value);
     if (resting) return;
 
     std::vector<Node> nodes;
     nodes.reserve(tracked.size());
-    auto indexOf = [](const Rigidbody2D* body) { return body ? body->node_ : -1; };
+    auto indexOf = [](const Rigidbody2D* body) { return body ? body->state_.value.node : -1; };
     Vec2 fall = Rigidbody2D::kGravity * (dt * dt);
     for (Component* c : tracked) {
         auto* body = static_cast<Rigidbody2D*>(c);
-        body->node_ = -1;
+        auto& m = body->state_.value;
+        m.node = -1;
         if (!body->IsActiveAndEnabled()) continue;
-        body->node_ = static_cast<int>(nodes.size());
+        m.node = static_cast<int>(nodes.size());
         Vec2 p = body->Position();
-        bool moves = !body->isKinematic && body->mass > 0;
-        if (!body->primed_) body->previous_ = p, body->primed_ = true;
-        Vec2 step = p - body->previous_;
-        body->velocity_ = step * (1 / dt);
-        body->previous_ = p;
+        if (!m.primed) m.previous = p, m.primed = true;
+        Vec2 step = p - m.previous;
+        m.previous = p;
+        bool moves = body->Moves();
         if (moves) p = p + step * (1 - std::clamp(body->linearDrag, 0.0f, 1.0f)) + fall * body->gravityScale;
         nodes.push_back({body, p, moves ? 1 / body->mass : 0});
     }
@@ -160,22 +164,23 @@ void BodySolver::Step(Engine& engine, float dt) {
         Vec2 anchor;
         if (hinge.anchor.x != 0 || hinge.anchor.y != 0)
             anchor = (hinge.Object().TransformPoint({hinge.anchor.x, hinge.anchor.y, 0}) - hinge.Object().Position()).XY();
-        if (hinge.length_ < 0) {
-            hinge.length_ = hinge.autoConfigureConnectedAnchor
-                                ? (nodes[a].body->Position() + anchor - nodes[b].body->Position()).Length()
-                                : hinge.connectedAnchor.Length();
+        float& length = hinge.length_.value;
+        if (length < 0) {
+            length = hinge.autoConfigureConnectedAnchor
+                         ? (nodes[a].body->Position() + anchor - nodes[b].body->Position()).Length()
+                         : hinge.connectedAnchor.Length();
         }
-        links.push_back({a, b, anchor, hinge.length_, false});
+        links.push_back({a, b, anchor, length, false});
         hangsOn[a] = b;
-        hingeLength[a] = hinge.length_;
+        hingeLength[a] = length;
     }
     for (Component* c : engine.Tracked<DistanceJoint2D>()) {
         auto& joint = *static_cast<DistanceJoint2D*>(c);
         int a, b;
         if (!ends(joint, joint.connectedBody, a, b)) continue;
-        if (joint.autoConfigureDistance && !joint.configured_)
+        if (joint.autoConfigureDistance && !joint.configured_.value)
             joint.distance = (nodes[a].body->Position() - nodes[b].body->Position()).Length();
-        joint.configured_ = true;
+        joint.configured_.value = true;
         // A hinge on the same two bodies that is no longer already keeps this one.
         if (joint.maxDistanceOnly && hangsOn[a] == b && hingeLength[a] <= joint.distance) continue;
         links.push_back({a, b, {}, joint.distance, joint.maxDistanceOnly});
@@ -186,10 +191,15 @@ void BodySolver::Step(Engine& engine, float dt) {
 
     for (size_t i = 0; i < nodes.size(); ++i) {
         Node& n = nodes[i];
-        if (n.w <= 0) continue;
         GameObject& o = n.body->Object();
-        Vec3 now = o.Position();
-        o.SetPosition({n.p.x, n.p.y, now.z});
+        auto& m = n.body->state_.value;
+        m.velocity = (n.p - m.previous) * (1 / dt);
+        if (n.w <= 0) {
+            m.left = n.p;
+            continue;
+        }
+        o.SetPosition({n.p.x, n.p.y, o.Position().z});
+        m.left = o.Position().XY();
         if (!n.body->freezeRotation && hangsOn[i] >= 0) {
             Vec2 d = nodes[hangsOn[i]].p - n.p;
             if (d.Length() > 1e-6f) o.SetRotation(Quat::FromZ(std::atan2(d.y, d.x) * kRadToDeg));

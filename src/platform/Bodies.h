@@ -22,6 +22,19 @@ namespace lullwick {
 
 class Engine;
 
+// What the solver remembers of a body or joint: a copy (Instantiate) does not take it, so a
+// copied segment starts at rest where it is put and measures its links anew.
+template <class T>
+struct SolverState {
+    T value;
+    explicit SolverState(T initial = {}) : value(initial), initial_(initial) {}
+    SolverState(const SolverState& o) : value(o.initial_), initial_(o.initial_) {}
+    SolverState& operator=(const SolverState&) = delete;
+
+  private:
+    T initial_;
+};
+
 class Rigidbody2D : public Component {
   public:
     static constexpr std::string_view kTypeName = "Rigidbody2D";
@@ -35,28 +48,23 @@ class Rigidbody2D : public Component {
     bool isKinematic = false;
     bool freezeRotation = false;
 
-    Rigidbody2D() = default;
-    // A copy starts at rest where it is put.
-    Rigidbody2D(const Rigidbody2D& o)
-        : Component(o),
-          mass(o.mass),
-          gravityScale(o.gravityScale),
-          linearDrag(o.linearDrag),
-          isKinematic(o.isKinematic),
-          freezeRotation(o.freezeRotation) {}
-
     Vec2 Position() const;
-    // Units per second over the last step.
-    Vec2 Velocity() const { return velocity_; }
+    // Dynamic and with mass: gravity and the joints move it.
+    bool Moves() const;
+    // Units per second over the last step it took.
+    Vec2 Velocity() const { return state_.value.velocity; }
 
   private:
     friend class BodySolver;
     void OnAttached() override;
     void OnRemoved() override;
-    Vec2 previous_;
-    Vec2 velocity_;
-    bool primed_ = false;
-    int node_ = -1;  // the solver's index during a step
+    struct Motion {
+        Vec2 previous, velocity;
+        Vec2 left;  // where the last step left it
+        bool primed = false;
+        int node = -1;  // the solver's index during a step
+    };
+    SolverState<Motion> state_;
 };
 
 // Holds the body's anchor (a local point) at the link's length from the connected body.
@@ -70,23 +78,15 @@ class HingeJoint2D : public Component {
     Vec2 connectedAnchor;
     bool autoConfigureConnectedAnchor = true;
 
-    HingeJoint2D() = default;
-    HingeJoint2D(const HingeJoint2D& o)
-        : Component(o),
-          connectedBody(o.connectedBody),
-          anchor(o.anchor),
-          connectedAnchor(o.connectedAnchor),
-          autoConfigureConnectedAnchor(o.autoConfigureConnectedAnchor) {}
-
     // Set again (or pointed at another body) the link takes its length anew.
     void Connect(ComponentRef<Rigidbody2D> body);
-    float Length() const { return length_; }
+    float Length() const { return length_.value; }
 
   private:
     friend class BodySolver;
     void OnAttached() override;
     void OnRemoved() override;
-    float length_ = -1;  // measured at the first step
+    SolverState<float> length_{-1};  // measured at the first step
 };
 
 // Keeps the body within `distance` of the connected body (or at exactly that distance).
@@ -100,21 +100,13 @@ class DistanceJoint2D : public Component {
     bool maxDistanceOnly = true;
     bool autoConfigureDistance = true;  // the distance it had at its first step
 
-    DistanceJoint2D() = default;
-    DistanceJoint2D(const DistanceJoint2D& o)
-        : Component(o),
-          connectedBody(o.connectedBody),
-          distance(o.distance),
-          maxDistanceOnly(o.maxDistanceOnly),
-          autoConfigureDistance(o.autoConfigureDistance) {}
-
     void Connect(ComponentRef<Rigidbody2D> body);
 
   private:
     friend class BodySolver;
     void OnAttached() override;
     void OnRemoved() override;
-    bool configured_ = false;
+    SolverState<bool> configured_{false};
 };
 
 class BodySolver {

@@ -28,19 +28,6 @@ struct BathWorld {
         for (GameObject* o : Tagged(tag)) n += TriggerBox(*o).Enabled() ? 1 : 0;
         return n;
     }
-    // Holds a finger on `from`, glides it to `to` over `seconds`, and lifts it.
-    void Drag(Vec3 from, Vec3 to, double seconds) {
-        w.Down(from);
-        E().Frame();
-        int steps = std::max(1, static_cast<int>(seconds * 60));
-        for (int i = 1; i <= steps; ++i) {
-            float t = static_cast<float>(i) / steps;
-            w.Move(from + (to - from) * t);
-            E().Frame();
-        }
-        w.Up(to);
-        E().Frame();
-    }
     // Touches every target of the tag with the tool, one after another, as a trigger contact.
     void TouchAll(std::string_view tool, std::string_view tag, int times = 1) {
         BathCollider& c = Tool(tool);

@@ -113,30 +113,15 @@ void BabyBathSceneManager::Start() {
 }
 
 void BabyBathSceneManager::PlaySound(std::string _SoundObjName) {
-    GeneralScript::CatchAll([&] {
-        if (auto* source = SoundHalper::SourceOf(GetEngine(), _SoundObjName))
-            source->Play();
-        else
-            Log::Info("Sound Not Found: {}", _SoundObjName);
-    });
+    SoundHalper::WithSource(GetEngine(), _SoundObjName, [](AudioSource& source) { source.Play(); });
 }
 
 void BabyBathSceneManager::PlaySoundOnce(std::string _SoundObjName) {
-    GeneralScript::CatchAll([&] {
-        if (auto* source = SoundHalper::SourceOf(GetEngine(), _SoundObjName))
-            source->PlayOneShot(source->clip);
-        else
-            Log::Info("Sound Not Found: {}", _SoundObjName);
-    });
+    SoundHalper::WithSource(GetEngine(), _SoundObjName, [](AudioSource& source) { source.PlayOneShot(source.clip); });
 }
 
 void BabyBathSceneManager::StopSound(std::string _SoundObjName) {
-    GeneralScript::CatchAll([&] {
-        if (auto* source = SoundHalper::SourceOf(GetEngine(), _SoundObjName))
-            source->Stop();
-        else
-            Log::Info("Sound Not Found: {}", _SoundObjName);
-    });
+    SoundHalper::WithSource(GetEngine(), _SoundObjName, [](AudioSource& source) { source.Stop(); });
 }
 
 void BabyBathSceneManager::PlayBabyLaugh() {
@@ -333,13 +318,7 @@ void BabyBathSceneManager::SetBabyFlags(bool cool, bool hot) {
 }
 
 void BabyBathSceneManager::EnableWaterButtons(bool on) {
-    for (const ObjectRef* b : {&_HotWaterBtn, &_ColdWaterBtn}) {
-        GameObject& button = **b;
-        if (auto* sb = button.GetComponent<SpriteButton>())
-            sb->SetEnabled(on);
-        else
-            TriggerBox(button).SetEnabled(on);
-    }
+    for (const ObjectRef* b : {&_HotWaterBtn, &_ColdWaterBtn}) (*b)->Require<SpriteButton>().SetEnabled(on);
 }
 
 void BabyBathSceneManager::TurnNozzle(float z) {

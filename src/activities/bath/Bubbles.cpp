@@ -88,25 +88,27 @@ void BubbleBtn::ShowKiss() {
     GetEngine().Tweens().Stop(self);
 }
 
-// A popped bubble keeps its place for a second; a second tap on it pays nothing more.
 Sequence<> BubbleBtn::OnClickSimpleBubble() {
-    if (tapped_) co_return;
-    tapped_ = true;
-    if (!GeneralScript::CatchAll([&] { ShowKiss(); })) co_return;
-    co_await Wait(0.01f);
-    GetEngine().Destroy(Object(), kAfterTap);
+    return Pop(false);
 }
 
 Sequence<> BubbleBtn::OnClickCoinBubble() {
+    return Pop(true);
+}
+
+// A popped bubble keeps its place for a second; a second tap on it pays nothing more.
+Sequence<> BubbleBtn::Pop(bool paysStars) {
     if (tapped_) co_return;
     tapped_ = true;
     if (!GeneralScript::CatchAll([&] { ShowKiss(); })) co_return;
     co_await Wait(0.01f);
     GeneralScript::CatchAll([&] {
-        CoinHandler* coins = CoinHandler::Current(GetEngine());
-        if (coins == nullptr) throw MissingReference("this scene has no CoinHandler");
-        coins->GenerateSimpleStar(Object().Ref());
-        coins->GenerateSkillStar(Object().Ref());
+        if (paysStars) {
+            CoinHandler* coins = CoinHandler::Current(GetEngine());
+            if (coins == nullptr) throw MissingReference("this scene has no CoinHandler");
+            coins->GenerateSimpleStar(Object().Ref());
+            coins->GenerateSkillStar(Object().Ref());
+        }
         GetEngine().Destroy(Object(), kAfterTap);
     });
 }

@@ -47,6 +47,7 @@ class BubbleBtn : public Behaviour {
 
   private:
     void ShowKiss();
+    Sequence<> Pop(bool paysStars);
     bool tapped_ = false;
 };
 

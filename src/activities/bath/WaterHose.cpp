@@ -63,9 +63,10 @@ void WaterHose::BuildHose() {
         previous = &seg;
         body = &rb;
     }
-    for (int n : {4, 5}) {
-        if (GameObject* seg = previous->Parent() ? previous->Parent()->FindChild("Seg" + std::to_string(n)) : nullptr) {
-            if (auto* limit = seg->GetComponent<LimitRotation>()) limit->SetEnabled(true);
+    if (GameObject* hose = StartSegment->Parent()) {
+        for (int n : {4, 5}) {
+            GameObject* seg = hose->FindChild("Seg" + std::to_string(n));
+            if (auto* limit = seg ? seg->GetComponent<LimitRotation>() : nullptr) limit->SetEnabled(true);
         }
     }
     StartSegment->Require<Rigidbody2D>().mass = 10000;
@@ -143,9 +144,9 @@ void LimitRotation::Start() {
 
 void LimitRotation::FixedUpdate() {
     GameObject& self = Object();
-    float z = self.EulerAngles().z;
-    if (z > 200) self.SetEulerAngles({0, 0, 200}), z = 200;
-    if (z < 160) self.SetEulerAngles({0, 0, 160});
+    float now = self.EulerAngles().z;
+    float z = std::clamp(now, 160.0f, 200.0f);
+    if (z != now) self.SetEulerAngles({0, 0, z});
     if (hj == nullptr) return;
     if (Rigidbody2D* body = hj->connectedBody.Get()) {
         Vec3 to = body->Object().Position();
