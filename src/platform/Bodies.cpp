@@ -110,15 +110,15 @@ void BodySolver::Step(Engine& engine, float dt) {
     if (dt <= 0) return;
     const auto& tracked = engine.Tracked<Rigidbody2D>();
     if (tracked.empty()) return;
-    // A hose at rest sleeps: nothing moved by itself last step, nothing was moved by code since
+    // A hose at rest sleeps: nothing moved by itself for a while (a swing stops for an instant
+    // at each end, which is not rest), nothing was moved by code since
     // (a nozzle in a finger), and no joint is new. Anything else wakes the whole world.
     bool resting = true;
     for (Component* c : tracked) {
         auto* body = static_cast<Rigidbody2D*>(c);
         if (!body->IsActiveAndEnabled()) continue;
         const auto& m = body->state_.value;
-        if (!m.primed || body->Position() != m.left ||
-            (body->Moves() && m.velocity.Length() > kRestingSpeed)) {
+        if (!m.primed || body->Position() != m.left || (body->Moves() && m.quietSteps < kRestingSteps)) {
             resting = false;
             break;
         }
@@ -194,6 +194,7 @@ void BodySolver::Step(Engine& engine, float dt) {
         GameObject& o = n.body->Object();
         auto& m = n.body->state_.value;
         m.velocity = (n.p - m.previous) * (1 / dt);
+        m.quietSteps = m.velocity.Length() < kRestingSpeed ? m.quietSteps + 1 : 0;
         if (n.w <= 0) {
             m.left = n.p;
             continue;

@@ -61,6 +61,7 @@ class Rigidbody2D : public Component {
     struct Motion {
         Vec2 previous, velocity;
         Vec2 left;  // where the last step left it
+        int quietSteps = 0;  // steps in a row below the resting speed
         bool primed = false;
         int node = -1;  // the solver's index during a step
     };
@@ -114,6 +115,8 @@ class BodySolver {
     static constexpr int kIterations = 8;
     // Below this (units per second) a body counts as still.
     static constexpr float kRestingSpeed = 0.05f;
+    // Every moving body that slow for this many steps in a row, and the world sleeps.
+    static constexpr int kRestingSteps = 30;
     // One step of `dt` seconds over every active body and joint of the engine.
     static void Step(Engine& engine, float dt);
 };
