@@ -98,4 +98,11 @@ sox "$work/rub.wav" "$out/rub.ogg" norm -9
 fx wipe synth 0.22 sine 2400:3400 tremolo 40 60 fade q 0.02 0.22 0.1
 sox "$work/wipe.wav" "$out/wipe.ogg" norm -10
 count=$((count + 4))
+# click1 to click6: a clothes-rustle and a bright click, each a little different
+for i in 1 2 3 4 5 6; do
+  fx "cr$i" synth 0.12 pinknoise sinc $((1500 + i * 300))-$((5000 + i * 400)) fade q 0.005 0.12 0.09
+  fx "ck$i" synth 0.05 sine $((700 + i * 140)):$((1400 + i * 180)) fade q 0.002 0.05 0.04
+  sox -m "$work/cr$i.wav" "$work/ck$i.wav" "$out/click$i.ogg" norm -6
+done
+count=$((count + 6))
 echo "wrote $count sounds to $out"

@@ -39,6 +39,7 @@
 #include "activities/bath/GermsController.h"
 #include "activities/bath/WaterEffects.h"
 #include "activities/bath/WaterHose.h"
+#include "activities/dressing/MomDressingHandler.h"
 #include "rewards/CoinMethod.h"
 #include "rewards/JellyEffect.h"
 #include "rewards/LevelCompleteManager.h"
@@ -133,6 +134,9 @@ void RegisterGameBehaviours() {
     r.Register<WaterHose>();
     r.Register<LimitRotation>();
     r.Register<SegmentDistanceScale>();
+    r.Register<MomDressingHandler>();
+    r.Register<DressingManager>();
+    r.Register<Draging>();
 }
 
 }  // namespace lullwick

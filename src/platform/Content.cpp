@@ -11,6 +11,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Png.h"
 
 namespace lullwick {
 
@@ -491,6 +492,21 @@ bool Content::AssetExists(std::string_view folder, std::string_view name) const 
     if (!IsContentName(name)) return false;
     std::error_code ec;
     return fs::is_regular_file(root_ / folder / name, ec);
+}
+
+std::optional<Vec2> Content::ArtSize(const std::string& name) {
+    if (auto it = artSizes_.find(name); it != artSizes_.end()) return it->second;
+    std::optional<Vec2> size;
+    uint32_t w = 0, h = 0;
+    std::string error;
+    if (!IsContentName(name))
+        Log::Warning("'{}' is not a picture name", name);
+    else if (ReadPngSize(root_ / "art" / name, w, h, &error))
+        size = Vec2{static_cast<float>(w), static_cast<float>(h)};
+    else
+        Log::Warning("picture size unknown: {}", error);
+    artSizes_.emplace(name, size);
+    return size;
 }
 
 std::vector<std::string> Content::CheckAll() {

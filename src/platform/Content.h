@@ -9,10 +9,13 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/Math.h"
 
 namespace lullwick {
 
@@ -57,6 +60,8 @@ class Content {
     std::vector<std::string> CheckAll();
     // A file of a content folder ("art", "audio"), by a name that stays inside it.
     bool AssetExists(std::string_view folder, std::string_view name) const;
+    // A picture's size in pixels, read once from its header; nullopt when it cannot be read.
+    std::optional<Vec2> ArtSize(const std::string& name);
 
     // The parsed file, cached; throws ContentError when it cannot be read or parsed.
     const Json& SceneFile(const std::string& name);
@@ -71,6 +76,7 @@ class Content {
     std::filesystem::path root_;
     std::vector<std::string> build_;
     std::map<std::filesystem::path, std::shared_ptr<Json>> files_;
+    std::map<std::string, std::optional<Vec2>, std::less<>> artSizes_;
 };
 
 }  // namespace lullwick

@@ -49,6 +49,26 @@ bool WritePng(const std::filesystem::path& file, const PngImage& image, std::str
     return true;
 }
 
+bool ReadPngSize(const std::filesystem::path& file, uint32_t& width, uint32_t& height,
+                 std::string* error) {
+    std::unique_ptr<FILE, decltype(&std::fclose)> in(std::fopen(file.c_str(), "rb"), std::fclose);
+    if (!in) {
+        if (error) *error = file.string() + ": cannot be opened";
+        return false;
+    }
+    std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)> ctx(spng_ctx_new(0), spng_ctx_free);
+    if (!ctx) return false;
+    spng_set_png_file(ctx.get(), in.get());
+    spng_ihdr ihdr{};
+    if (int err = spng_get_ihdr(ctx.get(), &ihdr)) {
+        if (error) *error = file.string() + ": " + spng_strerror(err);
+        return false;
+    }
+    width = ihdr.width;
+    height = ihdr.height;
+    return true;
+}
+
 bool ReadPng(const std::filesystem::path& file, PngImage& image, uint32_t maxSide,
              std::string* error) {
     auto fail = [&](std::string why) {

@@ -23,4 +23,8 @@ bool WritePng(const std::filesystem::path& file, const PngImage& image,
 bool ReadPng(const std::filesystem::path& file, PngImage& image, uint32_t maxSide = 4096,
              std::string* error = nullptr);
 
+// Only the header: the picture's size in pixels. False (and the reason) when it cannot be read.
+bool ReadPngSize(const std::filesystem::path& file, uint32_t& width, uint32_t& height,
+                 std::string* error = nullptr);
+
 }  // namespace lullwick

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/Content.h"
 #include "platform/Engine.h"
+#include "platform/SceneManager.h"
 
 namespace lullwick {
 
@@ -82,6 +84,17 @@ RectTransform::Placement RectTransform::Place() const {
     return {around(pivotAt, size), {parent.unit.x * scale.x, parent.unit.y * scale.y}};
 }
 
+void Image::SetNativeSize() {
+    Content* content = GetEngine().GetSceneManager().GetContent();
+    auto* rect = Object().GetComponent<RectTransform>();
+    if (content == nullptr || rect == nullptr || sprite.empty()) return;
+    auto size = content->ArtSize(sprite);
+    if (!size) return;
+    Canvas* canvas = rect->GetCanvas();
+    bool world = canvas && canvas->renderMode == RenderMode::WorldSpace;
+    rect->sizeDelta = world ? *size * 0.01f : *size;
+}
+
 void Image::Describe(TypeBuilder<Image>& t) {
     t.Field("sprite", &Image::sprite)
         .Names("art", &Image::sprite)
@@ -93,7 +106,8 @@ void Image::Describe(TypeBuilder<Image>& t) {
                 {"Vertical", FillMethod::Vertical},
                 {"Radial360", FillMethod::Radial360}})
         .Field("fillOrigin", &Image::fillOrigin)
-        .Field("preserveAspect", &Image::preserveAspect);
+        .Field("preserveAspect", &Image::preserveAspect)
+        .Op("SetNativeSize", &Image::SetNativeSize);
 }
 
 void Text::Describe(TypeBuilder<Text>& t) {

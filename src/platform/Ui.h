@@ -84,6 +84,10 @@ class Image : public Behaviour {
     // Where a straight fill starts: 0 the left (or bottom) edge, 1 the right (or top) one.
     int fillOrigin = 0;
     bool preserveAspect = false;
+
+    // Sizes the rectangle to the picture: its pixels in a screen canvas, its pixels at 100 a
+    // unit in a world canvas laid out in world units. A picture that cannot be read leaves it.
+    void SetNativeSize();
 };
 
 enum class TextAlign { Left, Center, Right };

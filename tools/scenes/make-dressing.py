@@ -1,0 +1,198 @@
+#!/usr/bin/env python3
+"""Writes content/scenes/Dressing.json: the dressing room, where the mother or the baby is
+dressed (GameManager._isMomDressUp chooses). The slots come from tools/art/make-dressing.py,
+so every piece lands where it belongs on the doll. Run: python3 tools/scenes/make-dressing.py"""
+import json
+import sys
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "tools/art"))
+from importlib import import_module  # noqa: E402
+
+art = import_module("make-dressing")
+
+DOLL_W, DOLL_H = art.DOLL
+
+
+def rect(w, h):
+    return {"type": "RectTransform", "sizeDelta": [w, h]}
+
+
+def image(sprite, **extra):
+    return dict({"type": "Image", "sprite": sprite}, **extra)
+
+
+def obj(name, pos=None, comps=None, children=None, **extra):
+    o = {"name": name}
+    if pos is not None:
+        o["position"] = list(pos)
+    o.update(extra)
+    if comps:
+        o["components"] = comps
+    if children:
+        o["children"] = children
+    return o
+
+
+def call(op, arg=None, target="Dressing"):
+    b = {"target": target, "call": op}
+    if arg is not None:
+        b["arg"] = arg
+    return b
+
+
+def click():
+    return call("MomDressingHandler.PlayBtnSound", "click.ogg")
+
+
+def slot_local(kind):
+    x, y, w, h = art.SLOTS[kind]
+    return (x + w / 2 - DOLL_W / 2, DOLL_H / 2 - (y + h / 2)), (w, h)
+
+
+# Clothing kinds in drawing order, back to front, with their slot field and item handler.
+KINDS = [("leg", "_Ch_Leg"), ("trousers", "_Ch_Trouzer"), ("shoes", "_Ch_Shoes"), ("skirt", "_Ch_Skirt"),
+         ("shirt", "_Ch_Shirt"), ("band", "_Ch_Band")]
+SLOT_NAME = {"leg": "Leg", "trousers": "Trousers", "shoes": "Shoes", "skirt": "Skirt", "shirt": "Shirt", "band": "Band"}
+
+
+def outfit():
+    slots = []
+    for kind, _ in KINDS:
+        (x, y), (w, h) = slot_local(kind)
+        slots.append(obj(SLOT_NAME[kind], (x, y), [rect(w, h), image("", enabled=False, raycastTarget=False)]))
+    return obj("Outfit", (0, 0), [rect(DOLL_W, DOLL_H)], slots)
+
+
+CELL = 104
+
+
+def item_button(grid, i, picture, op, x=0, y=0):
+    name = f"Item{i}" if op != "MomDressingHandler.OnClickShoes" else f"Shoe{i}"
+    path = f"Menus/GridHolder/{grid}/{name}"
+    return obj(name, (x, y), [rect(CELL, CELL), image("round-button.png"), {
+        "type": "Button", "onClick": [call("MomDressingHandler.BandPosition", path), call(op, i), click()]}],
+        [obj("Picture", None, [rect(80, 80), image(picture, preserveAspect=True, raycastTarget=False)])])
+
+
+def column(count):
+    top = (count - 1) * (CELL + 8) / 2
+    return [top - k * (CELL + 8) for k in range(count)]
+
+
+def grid(name, children, width=130):
+    height = max(-min(c["position"][1] for c in children), max(c["position"][1] for c in children)) * 2 + CELL + 24
+    return obj(name, (580, 0), [rect(width, height), image("panel.png", raycastTarget=False)], children, active=False)
+
+
+def grids():
+    bands = [f"dress-band{i}.png" for i in range(1, 5)]
+    shirts = [f"dress-shirt{i}.png" for i in range(1, 5)]
+    trousers = [f"dress-trousers{i}.png" for i in range(1, 5)]
+    legs = [f"dress-leg{i}.png" for i in range(1, 5)]
+    shoes = [f"dress-shoes{i}.png" for i in range(1, 5)]
+    ys = column(4)
+    g1 = grid("Grid1", [item_button("Grid1", i + 1, p, "MomDressingHandler.OnClickBand", y=ys[i]) for i, p in enumerate(bands)])
+    g2 = grid("Grid2", [item_button("Grid2", i + 1, p, "MomDressingHandler.OnClickShirt", y=ys[i]) for i, p in enumerate(shirts)])
+    ys5 = column(5)
+    styles = [obj(f"Style{i}", (0, ys5[i - 1]), [rect(CELL, CELL), image("round-button.png"), {
+        "type": "Button", "onClick": [call("MomDressingHandler.OnClickFins", i), click()]}],
+        [obj("Picture", None, [rect(80, 80), image(f"dress-skirt{i}-1.png", preserveAspect=True, raycastTarget=False)])])
+        for i in range(1, 6)]
+    g3 = grid("Grid3", styles)
+    g4 = grid("Grid4", [item_button("Grid4", i + 1, p, "MomDressingHandler.OnClickTrouser", y=ys[i]) for i, p in enumerate(trousers)])
+    g5 = grid("Grid5", [item_button("Grid5", i + 1, p, "MomDressingHandler.OnClickLeg", x=-58, y=ys[i]) for i, p in enumerate(legs)]
+              + [item_button("Grid5", i + 1, p, "MomDressingHandler.OnClickShoes", x=58, y=ys[i]) for i, p in enumerate(shoes)],
+              width=250)
+    return [g1, g2, g3, g4, g5]
+
+
+def fin_grids():
+    ys = column(3)
+    out = []
+    for style in range(1, 6):
+        kids = [obj(f"Skirt{k}", (0, ys[k - 1]), [rect(CELL, CELL), image("round-button.png"), {
+            "type": "Button", "onClick": [call("MomDressingHandler.BandPosition", f"Menus/FinHolder/Fin{style}/Skirt{k}"),
+                                          call("MomDressingHandler.OnClickskirt", k), click()]}],
+            [obj("Picture", None, [rect(80, 80), image(f"dress-skirt{style}-{k}.png", preserveAspect=True, raycastTarget=False)])])
+            for k in range(1, 4)]
+        out.append(obj(f"Fin{style}", (383, 0), [rect(130, 3 * (CELL + 8) + 16), image("panel.png", raycastTarget=False)],
+                       kids, active=False))
+    return out
+
+
+CATEGORIES = ["ribbon.png", "tshirt.png", "dress.png", "jeans.png", "socks.png"]
+
+
+def categories():
+    ys = column(5)
+    return obj("Categories", (-560, -30), [rect(130, 600)], [
+        obj(f"Category{i}", (0, ys[i - 1]), [rect(112, 112), image("round-button.png"), {
+            "type": "Button", "onClick": [call("MomDressingHandler.ParentClickHolder", i), click()]}],
+            [obj("Icon", None, [rect(78, 78), image(icon, preserveAspect=True, raycastTarget=False)])])
+        for i, icon in enumerate(CATEGORIES, 1)])
+
+
+def handler():
+    fields = {
+        "_ChildGrid": [f"Menus/GridHolder/Grid{i}" for i in range(1, 6)],
+        "_FinChildGrid": [f"Menus/FinHolder/Fin{i}" for i in range(1, 6)],
+        "_RefrenceObj": "Stage/Reference",
+        "_BandPosi": "Stage/Reference",
+        "_Band_Sprts": [f"dress-band{i}.png" for i in range(1, 5)],
+        "_Shirts_Sprt": [f"dress-shirt{i}.png" for i in range(1, 5)],
+        "_Skirts_Sprt": [f"dress-skirt1-{k}.png" for k in range(1, 4)],
+        "_Trouzer_Sprt": [f"dress-trousers{i}.png" for i in range(1, 5)],
+        "_Leg_Sprt": [f"dress-leg{i}.png" for i in range(1, 5)],
+        "_Shoes_Sprt": [f"dress-shoes{i}.png" for i in range(1, 5)],
+    }
+    for kind, field in KINDS:
+        fields[field] = f"Stage/Outfit/{SLOT_NAME[kind]}"
+    for s in range(1, 6):
+        fields[f"_FinChild{s}_Sprts"] = [f"dress-skirt{s}-{k}.png" for k in range(1, 4)]
+    return obj("Dressing", None, [
+        dict({"type": "MomDressingHandler"}, **fields),
+        {"type": "DressingManager", "MomCharacter": "Stage/MomCharacter", "BabyCharacter": "Stage/BabyCharacter",
+         "Outfit": "Stage/Outfit"},
+        {"type": "AudioSource", "volume": 0.7}])
+
+
+def sounds():
+    names = {"lets change the dress": "lets change the dress.ogg"}
+    names.update({f"ClickSound{i}": f"click{i}.ogg" for i in range(1, 7)})
+    names.update({f"goodJob{i}": f"goodJob{i}.ogg" for i in range(1, 6)})
+    names.update({f"laugh{i}": f"laugh{i}.ogg" for i in range(1, 21)})
+    return obj("DressSounds", None, [], [obj(n, None, [{"type": "AudioSource", "clip": c}]) for n, c in names.items()])
+
+
+def scene():
+    stage = obj("Stage", None, [{"type": "Canvas", "sortingOrder": 5}], [
+        obj("Mirror", (-130, -40), [rect(520, 660), image("panel.png", raycastTarget=False, color=[1, 1, 1, 1])]),
+        obj("MomCharacter", (-130, -62), [rect(DOLL_W, DOLL_H), image("dress-mom.png", raycastTarget=False)], scale=0.9),
+        obj("BabyCharacter", (-130, -110), [rect(DOLL_W, DOLL_H), image("dress-baby.png", raycastTarget=False)], scale=0.76),
+        outfit(),
+        obj("Reference", (0, 0), [rect(96, 96), image("", preserveAspect=True, raycastTarget=False)], active=False),
+    ])
+    menus = obj("Menus", None, [{"type": "Canvas", "sortingOrder": 6}], [
+        categories(),
+        obj("FinHolder", (120, -20), [rect(10, 10)], fin_grids()),
+        obj("GridHolder", (120, -20), [rect(10, 10)], grids()),
+        obj("NextHolder", (-360, -290), [rect(10, 10)], [
+            obj("NextBtn", (-700, 0), [rect(150, 150), image("next.png"), {
+                "type": "Button", "onClick": [call("MomDressingHandler.OpenLevelComplete"), click()]}])]),
+    ])
+    return {"objects": [
+        obj("Main Camera", (0, 0, -10), [{"type": "Camera", "backgroundColor": "#ffe7f0"}], tag="MainCamera"),
+        {"use": "ActivityKit"},
+        obj("Background", None, [{"type": "SpriteRenderer", "sprite": "menu-bg.png", "sortingOrder": -10}],
+            scale=[1.39, 1.39]),
+        handler(), stage, menus, sounds()]}
+
+
+def main():
+    (ROOT / "content/scenes/Dressing.json").write_text(json.dumps(scene(), indent=1) + "\n")
+
+
+if __name__ == "__main__":
+    main()
