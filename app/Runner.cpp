@@ -262,6 +262,7 @@ int Run(const RunOptions& opts) {
         } else {
             engine.Frame(Engine::kFixedStep);
         }
+        if (engine.GetServices().QuitRequested()) g_stop = 1;
     };
 
     int status = kExitOk;

@@ -43,6 +43,7 @@
 #include "rewards/CoinMethod.h"
 #include "rewards/JellyEffect.h"
 #include "rewards/LevelCompleteManager.h"
+#include "rewards/Locks.h"
 
 namespace lullwick {
 
@@ -135,6 +136,12 @@ void RegisterGameBehaviours() {
     r.Register<LimitRotation>();
     r.Register<SegmentDistanceScale>();
     r.Register<MomDressingHandler>();
+    r.Register<LockedItem>();
+    r.Register<MainMenuButton>();
+    r.Register<RateUs>();
+    r.Register<CheakPrivacyPolicy>();
+    r.Register<LevelLock>();
+    r.Register<Unlocking>();
     r.Register<DressingManager>();
     r.Register<Draging>();
 }

@@ -141,4 +141,9 @@ bool Services::CaptureScreen(const std::string& path) {
     return capturer_(path);
 }
 
+void Services::Quit() {
+    if (!quit_) Log::Info("the app was asked to quit");
+    quit_ = true;
+}
+
 }  // namespace lullwick

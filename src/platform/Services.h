@@ -46,6 +46,10 @@ class Services {
     const Toast* CurrentToast(double now) const;
     const std::vector<std::string>& ToastsShown() const { return toasts_; }
 
+    // Asks the app to end: the runner stops after the frame (a phone's activity would finish).
+    void Quit();
+    bool QuitRequested() const { return quit_; }
+
     // Hands a file to the system's share sheet (the desktop opens it with its own handler).
     bool ShareFile(const std::string& path, const std::string& subject, const std::string& text);
     void SetFileSharer(std::function<bool(const std::string&)> sharer) { sharer_ = std::move(sharer); }
@@ -93,6 +97,7 @@ class Services {
     std::vector<std::string> opened_;
     std::map<std::string, std::string, std::less<>> settings_;
     std::optional<bool> forced_;
+    bool quit_ = false;
 };
 
 }  // namespace lullwick

@@ -381,6 +381,7 @@ Sequence<> CoinHandler::CompleteSkillBar() {
 }
 
 void CoinHandler::ReSet_SkillBar() {
+    if (!_SkillStarText && !_SkillBar) return;  // a wallet without a skill bar (the selection screen)
     GeneralScript::CatchAll([&] {
         StoredSettings& settings = GetEngine().Settings();
         const int stars = settings.GetInt(keys::SkillStarCount);
