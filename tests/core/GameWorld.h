@@ -68,6 +68,15 @@ class GameWorld {
         if (o == nullptr) throw MissingReference("test: no object " + std::string(name));
         return *o;
     }
+    // The first object at that path from its scene's root, active or not.
+    GameObject& AtPath(std::string_view path) {
+        GameObject* o = nullptr;
+        engine->ForEachObject([&](GameObject& g) {
+            if (o == nullptr && g.Path() == path) o = &g;
+        });
+        if (o == nullptr) throw MissingReference("test: nothing at " + std::string(path));
+        return *o;
+    }
 
     Vec2 Screen(Vec3 world) const {
         Vec3 s = Camera::WorldToScreen(*engine, world);

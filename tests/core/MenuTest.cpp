@@ -19,14 +19,7 @@ struct Menu {
         w.E().Frame();
         buttons = w.E().FindObjectOfType<MainMenuButton>();
     }
-    GameObject& At(std::string_view path) {
-        GameObject* o = nullptr;
-        w.E().ForEachObject([&](GameObject& g) {
-            if (o == nullptr && g.Path() == path) o = &g;
-        });
-        if (o == nullptr) throw MissingReference("test: no " + std::string(path));
-        return *o;
-    }
+    GameObject& At(std::string_view path) { return w.AtPath(path); }
     bool Shown(std::string_view path) { return At(path).ActiveInHierarchy(); }
     void Back() {
         w.E().GetInput().KeyChange(Key::Back, true);
@@ -140,12 +133,7 @@ TEST(RateUs, ThePopUpShowsOnTheThirdFifthAndSeventhStartUntilRated) {
     for (int start = 1; start <= 8; ++start) {
         w.Load("MainMenu");
         w.E().Frame();
-        GameObject* popUp = nullptr;
-        w.E().ForEachObject([&](GameObject& g) {
-            if (g.Path() == "Canvas/RatePopUp") popUp = &g;
-        });
-        ASSERT_NE(popUp, nullptr);
-        if (popUp->ActiveSelf()) shown.push_back(start);
+        if (w.AtPath("Canvas/RatePopUp").ActiveSelf()) shown.push_back(start);
     }
     EXPECT_EQ(shown, (std::vector<int>{3, 5, 7}));
     w.Settings().SetInt("RateUs", 1);

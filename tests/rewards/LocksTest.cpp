@@ -18,14 +18,7 @@ struct Selection {
         w.Load("SelectionScene");
         w.E().Frame();
     }
-    GameObject& At(std::string_view path) {
-        GameObject* o = nullptr;
-        w.E().ForEachObject([&](GameObject& g) {
-            if (o == nullptr && g.Path() == path) o = &g;
-        });
-        if (o == nullptr) throw MissingReference("test: no " + std::string(path));
-        return *o;
-    }
+    GameObject& At(std::string_view path) { return w.AtPath(path); }
     std::string Line(std::string_view popUp, int n) {
         return At(std::string(popUp) + "/Texts/Line" + std::to_string(n)).Require<Text>().text;
     }
