@@ -46,9 +46,13 @@ void Physics2D::Step() {
         if (a->Is3D() != b->Is3D()) continue;  // 3D meets 3D only
         bool trigger = a->isTrigger || b->isTrigger;
         if (!trigger && a->Is3D()) continue;  // solid 3D boxes only matter to triggers
-        if (!Collider2D::Overlap(a->shape_, b->shape_)) continue;
+        // Two colliders that both kept their footprints since the last step still meet exactly
+        // when they met then.
+        bool known = !a->movedSinceStep_ && !b->movedSinceStep_;
+        if (known ? contacts_.count(key) == 0 : !Collider2D::Overlap(a->shape_, b->shape_)) continue;
         now.emplace_back(key, Contact{a->Id(), b->Id(), trigger});
     }
+    for (Collider2D* c : colliders_) c->movedSinceStep_ = false;
 
     using Kind = ContactKind;
     struct Event {
@@ -101,6 +105,10 @@ void Physics2D::Step() {
                 contacts_.erase(e.key);
                 std::erase(order_, e.key);
                 CountContacts();
+                // Forgotten, it is tested again at the next step and begins anew there.
+                for (Collider2D* c : {a, b}) {
+                    if (c != nullptr) c->movedSinceStep_ = true;
+                }
             }
             continue;
         }

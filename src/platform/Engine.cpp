@@ -266,6 +266,7 @@ GameObject& Engine::CloneTree(const GameObject& original, GameObject* parent) {
     copy.localPosition_ = original.localPosition_;
     copy.localRotation_ = original.localRotation_;
     copy.localScale_ = original.localScale_;
+    copy.Touch();
     copy.activeSelf_ = original.activeSelf_;
     copy.activeInHierarchy_ = copy.activeSelf_ && (parent == nullptr || parent->activeInHierarchy_);
     for (const auto& c : original.components_) {
@@ -598,6 +599,7 @@ void Engine::DetachFromParent(GameObject& object) {
     if (object.parent_ != nullptr) {
         std::erase(object.parent_->children_, &object);
         object.parent_ = nullptr;
+        object.Touch();
     } else if (object.scene_ != nullptr) {
         std::erase(object.scene_->roots_, &object);
     }

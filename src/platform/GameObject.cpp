@@ -65,6 +65,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     Vec3 worldScale = LossyScale();
     engine_->DetachFromParent(*this);
     parent_ = parent;
+    Touch();
     if (parent != nullptr) {
         parent->children_.push_back(this);
         scene_ = parent->scene_;
@@ -76,7 +77,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
         SetRotation(worldRot);
         Vec3 ps = parent ? parent->LossyScale() : Vec3::One();
         auto div = [](float a, float b) { return b == 0 ? a : a / b; };
-        localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+        SetLocalScale({div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
     }
     std::vector<GameObject*> changed;
     UpdateActiveInHierarchy(parent == nullptr || parent->activeInHierarchy_, changed);
@@ -118,7 +119,7 @@ Vec3 GameObject::Position() const {
 }
 
 void GameObject::SetPosition(Vec3 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 Quat GameObject::Rotation() const {
@@ -126,7 +127,13 @@ Quat GameObject::Rotation() const {
 }
 
 void GameObject::SetRotation(Quat world) {
-    localRotation_ = parent_ ? parent_->Rotation().Inverse() * world : world;
+    SetLocalRotation(parent_ ? parent_->Rotation().Inverse() * world : world);
+}
+
+uint64_t GameObject::TransformVersion() const {
+    uint64_t v = transformVersion_;
+    for (const GameObject* o = parent_; o != nullptr; o = o->parent_) v = std::max(v, o->transformVersion_);
+    return v;
 }
 
 Vec3 GameObject::LossyScale() const {

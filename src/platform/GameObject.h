@@ -60,13 +60,16 @@ class GameObject {
 
     // Transform, local.
     Vec3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p) { localPosition_ = p, Touch(); }
     Quat LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(Quat q) { localRotation_ = q; }
+    void SetLocalRotation(Quat q) { localRotation_ = q, Touch(); }
     Vec3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(Vec3 degrees) { localRotation_ = Quat::Euler(degrees); }
+    void SetLocalEulerAngles(Vec3 degrees) { localRotation_ = Quat::Euler(degrees), Touch(); }
     Vec3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s) { localScale_ = s, Touch(); }
+    // Grows whenever the world transform of this object may have changed: its own or an
+    // ancestor's local transform, or its parent. Footprints and other caches compare it.
+    uint64_t TransformVersion() const;
     // Transform, world.
     Vec3 Position() const;
     void SetPosition(Vec3 world);
@@ -157,6 +160,11 @@ class GameObject {
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_ = Vec3::One();
+    // Every transform change takes the next value of one process-wide clock, so a version seen
+    // once is never seen again after any change on the way to the root.
+    static inline uint64_t transformClock_ = 0;
+    uint64_t transformVersion_ = 0;
+    void Touch() { transformVersion_ = ++transformClock_; }
     std::vector<std::unique_ptr<Component>> components_;
 };
 

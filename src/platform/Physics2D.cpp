@@ -228,6 +228,9 @@ b2AABB Bounds(const Collider2D::Shape& s) {
 
 void Physics2D::Add(Collider2D& c) {
     c.contacts_ = 0;  // a copy (Instantiate) starts with none of the original's contacts
+    c.usable_ = false;
+    c.syncedVersion_ = 0;
+    c.movedSinceStep_ = true;
     c.proxy_ = tree_->CreateProxy(Bounds(c.WorldShape()), &c);
     moved_.push_back(c.Id());
     colliders_.push_back(&c);
@@ -238,6 +241,23 @@ void Physics2D::Remove(Collider2D& c) {
     if (c.proxy_ >= 0) tree_->DestroyProxy(c.proxy_);
     c.proxy_ = -1;
     std::erase(colliders_, &c);
+}
+
+// Box2D keeps a tree box up to five margins wider than its collider (it expects movers); a
+// collider made at its default size and then shrunk by its scene fields would keep a box many
+// neighbours wide for ever. Ours is re-inserted when it leaves its box or the box is more than
+// two margins too wide, so still targets packed close stay few neighbours.
+bool Physics2D::Refit(Collider2D& c) {
+    b2AABB want = Bounds(c.shape_);
+    const b2AABB& have = tree_->GetFatAABB(c.proxy_);
+    const float slack = 2 * b2_aabbExtension;
+    bool inside = have.Contains(want);
+    bool tooWide = have.lowerBound.x < want.lowerBound.x - slack || have.lowerBound.y < want.lowerBound.y - slack ||
+                   have.upperBound.x > want.upperBound.x + slack || have.upperBound.y > want.upperBound.y + slack;
+    if (inside && !tooWide) return false;
+    tree_->DestroyProxy(c.proxy_);
+    c.proxy_ = tree_->CreateProxy(want, &c);
+    return true;
 }
 
 void Physics2D::Sync(bool force) {
@@ -253,8 +273,13 @@ void Physics2D::Sync(bool force) {
         bool woke = usable && !c->usable_;
         c->usable_ = usable;
         if (!usable) continue;
+        uint64_t version = c->Object().TransformVersion();
+        bool changed = c->ShapeFieldsChanged() || version != c->syncedVersion_;
+        if (!changed && !woke) continue;  // a still collider keeps its footprint
+        c->syncedVersion_ = version;
+        c->movedSinceStep_ = true;
         c->shape_ = c->WorldShape();
-        if (tree_->MoveProxy(c->proxy_, Bounds(c->shape_), b2Vec2_zero) || woke) moved_.push_back(c->Id());
+        if (Refit(*c) || woke) moved_.push_back(c->Id());
     }
 }
 

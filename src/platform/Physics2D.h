@@ -13,6 +13,7 @@
 #include <set>
 #include <string_view>
 #include <utility>
+#include <tuple>
 #include <vector>
 
 #include "platform/Component.h"
@@ -48,6 +49,9 @@ class Collider2D : public Component {
     Vec2 Center() const;
     // 3D boxes meet only 3D boxes in contacts; for input they are like any collider.
     virtual bool Is3D() const { return false; }
+    // Whether the collider's own shape fields (size, radius, points, offset) changed since the
+    // last call; the physics world then recomputes its footprint.
+    virtual bool ShapeFieldsChanged() = 0;
 
   protected:
     template <class T>
@@ -55,6 +59,13 @@ class Collider2D : public Component {
         t.Field("isTrigger", &T::isTrigger).Field("offset", &T::offset);
     }
     Shape Polygon(std::vector<Vec2> localPoints) const;
+    // True (and remembered) when `now` differs from what was seen last.
+    template <class T>
+    static bool Remember(const T& now, std::optional<T>& seen) {
+        if (seen && *seen == now) return false;
+        seen = now;
+        return true;
+    }
     void OnAttached() override;
     void OnRemoved() override;
 
@@ -64,6 +75,10 @@ class Collider2D : public Component {
     Shape shape_;       // as of the last sync
     int contacts_ = 0;  // entries in Physics2D's contact list
     bool usable_ = false;  // as of the last sync: a collider that becomes usable looks for neighbours
+    // The footprint is recomputed only when the object's transform version or the collider's
+    // shape fields moved on; `moved_` says whether it may have changed since the last step.
+    uint64_t syncedVersion_ = 0;
+    bool movedSinceStep_ = true;
 };
 
 class BoxCollider2D : public Collider2D {
@@ -72,6 +87,10 @@ class BoxCollider2D : public Collider2D {
     static void Describe(TypeBuilder<BoxCollider2D>& t);
     Vec2 size{1, 1};
     Shape WorldShape() const override;
+    bool ShapeFieldsChanged() override { return Remember(std::pair{size, offset}, seen_); }
+
+  private:
+    std::optional<std::pair<Vec2, Vec2>> seen_;
 };
 
 class CircleCollider2D : public Collider2D {
@@ -80,6 +99,10 @@ class CircleCollider2D : public Collider2D {
     static void Describe(TypeBuilder<CircleCollider2D>& t);
     float radius = 0.5f;
     Shape WorldShape() const override;
+    bool ShapeFieldsChanged() override { return Remember(std::pair{radius, offset}, seen_); }
+
+  private:
+    std::optional<std::pair<float, Vec2>> seen_;
 };
 
 // Any simple polygon, convex or not, in local units.
@@ -89,6 +112,10 @@ class PolygonCollider2D : public Collider2D {
     static void Describe(TypeBuilder<PolygonCollider2D>& t);
     std::vector<Vec2> points{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
     Shape WorldShape() const override;
+    bool ShapeFieldsChanged() override { return Remember(std::pair{points, offset}, seen_); }
+
+  private:
+    std::optional<std::pair<std::vector<Vec2>, Vec2>> seen_;
 };
 
 // A 3D box collider; its footprint is the box's x-y rectangle.
@@ -100,6 +127,10 @@ class BoxCollider : public Collider2D {
     Vec3 size{1, 1, 1};
     Shape WorldShape() const override;
     bool Is3D() const override { return true; }
+    bool ShapeFieldsChanged() override { return Remember(std::tuple{center, size, offset}, seen_); }
+
+  private:
+    std::optional<std::tuple<Vec3, Vec3, Vec2>> seen_;
 };
 
 struct RayHit {
@@ -134,6 +165,8 @@ class Physics2D {
     void Remove(Collider2D& c);
     // Brings the tree and each collider's footprint up to date once a frame, or now when forced.
     void Sync(bool force = false);
+    // Brings the collider's tree box up to its footprint; true when it was re-inserted.
+    bool Refit(Collider2D& c);
     // Colliders whose (fattened) boxes meet the box; the exact tests come after.
     std::vector<Collider2D*> Candidates(Vec2 min, Vec2 max);
     bool Usable(const Collider2D& c) const;
