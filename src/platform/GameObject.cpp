@@ -33,6 +33,11 @@ GameObject* GameObject::Child(size_t index) const {
     return index < children_.size() ? children_[index] : nullptr;
 }
 
+GameObject& GameObject::RequireChild(size_t index) const {
+    if (GameObject* c = Child(index)) return *c;
+    throw MissingReference("'" + Path() + "' has no child " + std::to_string(index));
+}
+
 int GameObject::SiblingIndex() const {
     const auto& list = parent_ ? parent_->children_ : scene_->roots_;
     auto it = std::find(list.begin(), list.end(), this);

@@ -48,6 +48,8 @@ class GameObject {
     void SetParent(GameObject* parent, bool keepWorld = true);
     const std::vector<GameObject*>& Children() const { return children_; }
     GameObject* Child(size_t index) const;
+    // The child at `index`, or MissingReference naming this object.
+    GameObject& RequireChild(size_t index) const;
     size_t ChildCount() const { return children_.size(); }
     int SiblingIndex() const;
     // Clamped to the valid range: an index past the end makes it the last child.

@@ -91,9 +91,9 @@ void LockedItem::Start() {
 }
 
 void LockedItem::SetTexts(const std::string& first, const std::string& second) {
-    GameObject& texts = *_PopUp->Child(1);
-    texts.Child(1)->Require<Text>().SetText(first);
-    texts.Child(2)->Require<Text>().SetText(second);
+    GameObject& texts = _PopUp->RequireChild(1);
+    texts.RequireChild(1).Require<Text>().SetText(first);
+    texts.RequireChild(2).Require<Text>().SetText(second);
 }
 
 void LockedItem::SetStatusForWatchVideo() {
@@ -158,10 +158,9 @@ void LockedItem::ChangeBtnMethod(int index) {
 void LockedItem::OpenWatchVideoPopUp() {
     GeneralScript::CatchAll([&] {
         _PopUp->SetActive(true);
-        GameObject* panel = _PopUp->Child(2);
-        if (panel == nullptr) throw MissingReference("'" + _PopUp->Path() + "' has no panel");
-        panel->SetLocalScale({0, 0, 1});
-        GetEngine().Tweens().Scale(*panel, {1, 1, 1}, 1).SetEase(Ease::OutBounce);
+        GameObject& panel = _PopUp->RequireChild(2);
+        panel.SetLocalScale({0, 0, 1});
+        GetEngine().Tweens().Scale(panel, {1, 1, 1}, 1).SetEase(Ease::OutBounce);
         BlockScene(GetEngine(), true);
     });
 }

@@ -80,11 +80,6 @@ Collider2D& TriggerBox(const GameObject& object) {
     throw MissingReference("'" + object.Path() + "' has no collider");
 }
 
-GameObject& ChildAt(const GameObject& object, size_t index) {
-    if (GameObject* c = object.Child(index)) return *c;
-    throw MissingReference("'" + object.Path() + "' has no child " + std::to_string(index));
-}
-
 void EnableTriggersWithTag(Engine& engine, std::string_view tag, bool on) {
     for (GameObject* o : engine.FindAllWithTag(tag)) TriggerBox(*o).SetEnabled(on);
 }
@@ -95,7 +90,7 @@ TweenParams MoveWorld(Vec2 to, float time, Ease ease) {
 }
 
 ParticleSystem& EmitterOn(const GameObject& object, size_t child) {
-    return ChildAt(object, child).Require<ParticleSystem>();
+    return object.RequireChild(child).Require<ParticleSystem>();
 }
 }  // namespace
 
@@ -383,7 +378,7 @@ Sequence<> BabyBathSceneManager::OnClickDuck() {
         tweens.MoveTo(*_DuckObject, p.WithEase(Ease::Linear));
     };
     bool ok = GeneralScript::CatchAll([&] {
-        TriggerBox(ChildAt(*_DuckObject, 0)).SetEnabled(false);
+        TriggerBox(_DuckObject->RequireChild(0)).SetEnabled(false);
         _DuckObject->Require<Animator>().SetEnabled(false);
         hop(-0.38f);
     });
@@ -395,7 +390,7 @@ Sequence<> BabyBathSceneManager::OnClickDuck() {
     hop(-0.537f);
     co_await Wait(0.3f);
     _DuckObject->Require<Animator>().SetEnabled(true);
-    TriggerBox(ChildAt(*_DuckObject, 0)).SetEnabled(true);
+    TriggerBox(_DuckObject->RequireChild(0)).SetEnabled(true);
 }
 
 }  // namespace lullwick

@@ -104,7 +104,5 @@ void EnableTriggersWithTag(Engine& engine, std::string_view tag, bool on = true)
 // The object's collider (its trigger or tap box), or MissingReference.
 class Collider2D;
 Collider2D& TriggerBox(const GameObject& object);
-// The object's child at `index`, or MissingReference.
-GameObject& ChildAt(const GameObject& object, size_t index);
 
 }  // namespace lullwick

@@ -31,7 +31,7 @@ namespace {
 void ScaleFoam(GameObject& target, float s, float time, float delay = 0) {
     TweenParams p;
     p.x = s, p.y = s, p.time = time, p.delay = delay;
-    target.GetEngine().Tweens().ScaleTo(ChildAt(target, 0), p.WithEase(Ease::Linear));
+    target.GetEngine().Tweens().ScaleTo(target.RequireChild(0), p.WithEase(Ease::Linear));
 }
 
 void ScaleEveryFoam(Engine& engine, float s, float time) {
