@@ -1,6 +1,7 @@
 // Trigger contacts: the physics step of Physics2D.
 #include <box2d/b2_dynamic_tree.h>
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "platform/Engine.h"
@@ -12,6 +13,7 @@ void Physics2D::Step() {
     // Pointer events earlier in this frame may have moved things: bring the tree up to date,
     // then look for new neighbours of the boxes that moved.
     Sync(/*force=*/true);
+    std::vector<PairKey> found;
     for (SlotId id : std::exchange(moved_, {})) {
         auto* a = static_cast<Collider2D*>(engine_.ResolveComponent(id));
         if (a == nullptr) continue;
@@ -20,29 +22,36 @@ void Physics2D::Step() {
                                         {fat.upperBound.x, fat.upperBound.y})) {
             if (&a->Object() == &b->Object()) continue;  // an object never touches itself
             uint64_t ka = a->Id().Key(), kb = b->Id().Key();
-            nearPairs_.insert(ka < kb ? PairKey{ka, kb} : PairKey{kb, ka});
+            found.push_back(ka < kb ? PairKey{ka, kb} : PairKey{kb, ka});
         }
+    }
+    // The near pairs stay a sorted list without repeats: the new ones are merged in.
+    if (!found.empty()) {
+        std::sort(found.begin(), found.end());
+        found.erase(std::unique(found.begin(), found.end()), found.end());
+        std::vector<PairKey> merged;
+        merged.reserve(nearPairs_.size() + found.size());
+        std::set_union(nearPairs_.begin(), nearPairs_.end(), found.begin(), found.end(),
+                       std::back_inserter(merged));
+        nearPairs_.swap(merged);
     }
 
     // The overlaps of this moment, each pair once, in slot order.
     std::vector<std::pair<PairKey, Contact>> now;
-    for (auto it = nearPairs_.begin(); it != nearPairs_.end();) {
-        auto* a = static_cast<Collider2D*>(engine_.ResolveComponent(SlotId::FromKey(it->first)));
-        auto* b = static_cast<Collider2D*>(engine_.ResolveComponent(SlotId::FromKey(it->second)));
+    size_t kept = 0;
+    for (size_t i = 0; i < nearPairs_.size(); ++i) {
+        PairKey key = nearPairs_[i];
+        auto* a = static_cast<Collider2D*>(engine_.ResolveComponent(SlotId::FromKey(key.first)));
+        auto* b = static_cast<Collider2D*>(engine_.ResolveComponent(SlotId::FromKey(key.second)));
         // A pair with a collider that has gone (its slot says so) is swept here, not at its
         // removal: a scene unloading a thousand colliders should not search the list each time.
         if (a == nullptr || b == nullptr ||
-            !b2TestOverlap(tree_->GetFatAABB(a->proxy_), tree_->GetFatAABB(b->proxy_))) {
-            it = nearPairs_.erase(it);
+            !b2TestOverlap(tree_->GetFatAABB(a->proxy_), tree_->GetFatAABB(b->proxy_)))
             continue;
-        }
         // A pair with a side that cannot touch now is dropped; that side looks for its
         // neighbours again when it can (Sync).
-        if (!Usable(*a) || !Usable(*b)) {
-            it = nearPairs_.erase(it);
-            continue;
-        }
-        PairKey key = *it++;
+        if (!Usable(*a) || !Usable(*b)) continue;
+        nearPairs_[kept++] = key;
         if (a->Is3D() != b->Is3D()) continue;  // 3D meets 3D only
         bool trigger = a->isTrigger || b->isTrigger;
         if (!trigger && a->Is3D()) continue;  // solid 3D boxes only matter to triggers
@@ -52,6 +61,7 @@ void Physics2D::Step() {
         if (known ? contacts_.count(key) == 0 : !Collider2D::Overlap(a->shape_, b->shape_)) continue;
         now.emplace_back(key, Contact{a->Id(), b->Id(), trigger});
     }
+    nearPairs_.resize(kept);
     for (Collider2D* c : colliders_) c->movedSinceStep_ = false;
 
     using Kind = ContactKind;
@@ -61,7 +71,8 @@ void Physics2D::Step() {
         PairKey key;
     };
     std::vector<Event> events;
-    std::map<PairKey, Contact> next;
+    ContactMap next;
+    next.reserve(now.size());
     std::vector<PairKey> nextOrder;
     for (auto& [key, c] : now) next.emplace(key, c);
     for (const PairKey& key : order_) {

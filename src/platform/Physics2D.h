@@ -7,11 +7,10 @@
 // frame sees the places objects had when the frame's input was handled.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <tuple>
 #include <vector>
@@ -190,11 +189,15 @@ class Physics2D {
         bool trigger;  // false: two solid colliders, which hear only the beginning
     };
     using PairKey = std::pair<uint64_t, uint64_t>;
-    std::map<PairKey, Contact> contacts_;
+    struct PairHash {
+        size_t operator()(const PairKey& k) const { return std::hash<uint64_t>{}(k.first * 0x9E3779B97F4A7C15ull ^ k.second); }
+    };
+    using ContactMap = std::unordered_map<PairKey, Contact, PairHash>;
+    ContactMap contacts_;
     std::vector<PairKey> order_;  // contacts in the order they began
     // Pairs whose fattened boxes meet: each step adds those a moved box now meets and drops
     // those that moved apart. Only these get the exact test.
-    std::set<PairKey> nearPairs_;
+    std::vector<PairKey> nearPairs_;  // sorted, without repeats
 };
 
 }  // namespace lullwick
