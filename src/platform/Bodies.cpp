@@ -111,14 +111,16 @@ void BodySolver::Step(Engine& engine, float dt) {
     const auto& tracked = engine.Tracked<Rigidbody2D>();
     if (tracked.empty()) return;
     // A hose at rest sleeps: nothing moved by itself for a while (a swing stops for an instant
-    // at each end, which is not rest), nothing was moved by code since
+    // at each end, which is not rest), nothing holding it (a kinematic body) was moved since
     // (a nozzle in a finger), and no joint is new. Anything else wakes the whole world.
     bool resting = true;
     for (Component* c : tracked) {
         auto* body = static_cast<Rigidbody2D*>(c);
         if (!body->IsActiveAndEnabled()) continue;
         const auto& m = body->state_.value;
-        if (!m.primed || body->Position() != m.left || (body->Moves() && m.quietSteps < kRestingSteps)) {
+        bool stirred = body->Moves() ? m.quietSteps < kRestingSteps
+                                     : body->Object().TransformVersion() != m.leftVersion;
+        if (!m.primed || stirred) {
             resting = false;
             break;
         }
@@ -196,15 +198,15 @@ void BodySolver::Step(Engine& engine, float dt) {
         m.velocity = (n.p - m.previous) * (1 / dt);
         m.quietSteps = m.velocity.Length() < kRestingSpeed ? m.quietSteps + 1 : 0;
         if (n.w <= 0) {
-            m.left = n.p;
+            m.leftVersion = o.TransformVersion();
             continue;
         }
         o.SetPosition({n.p.x, n.p.y, o.Position().z});
-        m.left = o.Position().XY();
         if (!n.body->freezeRotation && hangsOn[i] >= 0) {
             Vec2 d = nodes[hangsOn[i]].p - n.p;
-            if (d.Length() > 1e-6f) o.SetRotation(Quat::FromZ(std::atan2(d.y, d.x) * kRadToDeg));
+            if (d.Length() > 1e-6f) o.SetRotation(Quat::FacingZ(d));
         }
+        m.leftVersion = o.TransformVersion();
     }
 }
 

@@ -60,7 +60,7 @@ class Rigidbody2D : public Component {
     void OnRemoved() override;
     struct Motion {
         Vec2 previous, velocity;
-        Vec2 left;  // where the last step left it
+        uint64_t leftVersion = 0;  // its transform version as the last step left it
         int quietSteps = 0;  // steps in a row below the resting speed
         bool primed = false;
         int node = -1;  // the solver's index during a step

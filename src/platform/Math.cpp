@@ -112,4 +112,11 @@ bool Approximately(float a, float b) {
 }
 
 }  // namespace math
+Quat Quat::FacingZ(Vec2 direction) {
+    float len = direction.Length();
+    float c = direction.x / len;  // cos of the angle; the half angle's from it
+    float z = std::sqrt(std::max(0.0f, (1 - c) / 2));
+    return {0, 0, direction.y < 0 ? -z : z, std::sqrt(std::max(0.0f, (1 + c) / 2))};
+}
+
 }  // namespace lullwick

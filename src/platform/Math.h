@@ -53,6 +53,9 @@ struct Quat {
 
     static Quat Euler(Vec3 degrees);
     static Quat FromZ(float degrees) { return Euler({0, 0, degrees}); }
+    // The turn about z that takes the x axis onto `direction` (any length but zero), without
+    // trigonometry.
+    static Quat FacingZ(Vec2 direction);
     // Euler angles in degrees, each in [0, 360).
     Vec3 EulerAngles() const;
     float ZAngle() const { return EulerAngles().z; }

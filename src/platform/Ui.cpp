@@ -165,44 +165,48 @@ void EventTrigger::CallAll(const std::vector<Binding>& list) {
     for (const Binding& b : calls) b.Invoke();
 }
 
+void Image::OnAttached() {
+    GetEngine().Track(*this);
+}
+
+void Image::OnRemoved() {
+    GetEngine().Untrack(*this);
+}
+
+void Text::OnAttached() {
+    GetEngine().Track(*this);
+}
+
+void Text::OnRemoved() {
+    GetEngine().Untrack(*this);
+}
+
 GameObject* UiHit(const Engine& engine, Vec2 screen) {
-    // Each top canvas's tree is walked in hierarchy order, so within it a later hit is on top;
-    // between trees, the higher sorting order wins, then the later tree.
+    // The topmost raycast target under the point: the higher sorting order of its canvas wins,
+    // then the later place in the hierarchy (a later canvas tree, or later within one tree).
     GameObject* best = nullptr;
     int bestOrder = 0;
-    std::vector<int> bestTree;
-    std::vector<GameObject*> stack;
-    for (Component* component : engine.Tracked<Canvas>()) {
-        GameObject& root = component->Object();
-        if (!root.ActiveInHierarchy() || root.MarkedForDestroy()) continue;
-        bool nested = false;
-        for (GameObject* p = root.Parent(); p != nullptr && !nested; p = p->Parent())
-            nested = p->GetComponent<Canvas>() != nullptr;
-        if (nested) continue;
-        std::vector<int> tree = engine.HierarchyKey(root);
-        stack.assign(1, &root);
-        while (!stack.empty()) {
-            GameObject* o = stack.back();
-            stack.pop_back();
-            if (!o->ActiveInHierarchy() || o->MarkedForDestroy()) continue;
-            for (auto it = o->Children().rbegin(); it != o->Children().rend(); ++it)
-                stack.push_back(*it);
-            bool target = false;
-            if (auto* img = o->GetComponent<Image>())
-                target |= img->Enabled() && img->raycastTarget;
-            if (auto* txt = o->GetComponent<Text>()) target |= txt->Enabled() && txt->raycastTarget;
-            auto* rect = target ? o->GetComponent<RectTransform>() : nullptr;
-            if (rect == nullptr) continue;
-            Canvas* canvas = rect->GetCanvas();
-            if (!canvas->Enabled() || !rect->Rect().Contains(screen)) continue;
-            bool onTop = best == nullptr || canvas->sortingOrder > bestOrder ||
-                         (canvas->sortingOrder == bestOrder && tree >= bestTree);
-            if (onTop) {
-                best = o;
-                bestOrder = canvas->sortingOrder;
-                bestTree = tree;
-            }
+    std::vector<int> bestKey;
+    auto consider = [&](GameObject& o, bool target) {
+        if (!target || &o == best || !o.ActiveInHierarchy() || o.MarkedForDestroy()) return;
+        auto* rect = o.GetComponent<RectTransform>();
+        Canvas* canvas = rect ? rect->GetCanvas() : nullptr;
+        if (canvas == nullptr || !canvas->Enabled() || !rect->Rect().Contains(screen)) return;
+        std::vector<int> key = engine.HierarchyKey(o);
+        if (best == nullptr || canvas->sortingOrder > bestOrder ||
+            (canvas->sortingOrder == bestOrder && key > bestKey)) {
+            best = &o;
+            bestOrder = canvas->sortingOrder;
+            bestKey = std::move(key);
         }
+    };
+    for (Component* c : engine.Tracked<Image>()) {
+        auto* img = static_cast<Image*>(c);
+        consider(img->Object(), img->Enabled() && img->raycastTarget);
+    }
+    for (Component* c : engine.Tracked<Text>()) {
+        auto* txt = static_cast<Text*>(c);
+        consider(txt->Object(), txt->Enabled() && txt->raycastTarget);
     }
     return best;
 }

@@ -88,6 +88,11 @@ class Image : public Behaviour {
     // Sizes the rectangle to the picture: its pixels in a screen canvas, its pixels at 100 a
     // unit in a world canvas laid out in world units. A picture that cannot be read leaves it.
     void SetNativeSize();
+
+  protected:
+    // Images and texts are tracked, so a touch asks them and not every object of every canvas.
+    void OnAttached() override;
+    void OnRemoved() override;
 };
 
 enum class TextAlign { Left, Center, Right };
@@ -102,6 +107,10 @@ class Text : public Behaviour {
     TextAlign alignment = TextAlign::Center;
     bool raycastTarget = false;
     void SetText(std::string value) { text = std::move(value); }
+
+  protected:
+    void OnAttached() override;
+    void OnRemoved() override;
 };
 
 // Clicks on release over itself; calls its bindings in order. Its image is drawn dimmed while

@@ -53,3 +53,17 @@ TEST(Math, ColoursAreNeverClampedWhenSet) {
 
 }  // namespace
 }  // namespace lullwick
+
+namespace lullwick {
+namespace {
+TEST(Quat, FacingZTurnsTheXAxisOntoTheDirection) {
+    for (float deg : {0.0f, 30.0f, 90.0f, 179.0f, 180.0f, 200.0f, 270.0f, 359.0f}) {
+        float r = deg * kDegToRad;
+        Vec2 d{std::cos(r) * 2.5f, std::sin(r) * 2.5f};
+        Vec3 x = Quat::FacingZ(d).Rotate({1, 0, 0});
+        EXPECT_NEAR(x.x, std::cos(r), 1e-4f) << deg;
+        EXPECT_NEAR(x.y, std::sin(r), 1e-4f) << deg;
+    }
+}
+}  // namespace
+}  // namespace lullwick

@@ -169,8 +169,14 @@ void SegmentDistanceScale::Update() {
     if (hj == nullptr) return;
     Rigidbody2D* body = hj->connectedBody.Get();
     if (body == nullptr) return;
+    // A sleeping hose moves nothing: look again only when either end moved.
+    uint64_t versions = std::max(body->Object().TransformVersion(), Object().TransformVersion());
+    if (versions == seen_) return;
     float d = (body->Object().Position() - Object().Position()).Length();
-    Object().SetLocalScale({StretchFor(d), 1, 1});
+    Vec3 stretch{StretchFor(d), 1, 1};
+    // Set only when it differs: a scale set is a transform change, and would wake the hose.
+    if (Object().LocalScale() != stretch) Object().SetLocalScale(stretch);
+    seen_ = std::max(body->Object().TransformVersion(), Object().TransformVersion());
 }
 
 }  // namespace lullwick

@@ -82,6 +82,9 @@ class SegmentDistanceScale : public Behaviour {
     void Start() override;
     void Update() override;
     static float StretchFor(float distance);
+
+  private:
+    uint64_t seen_ = 0;  // the transform versions it last measured at
 };
 
 }  // namespace lullwick
