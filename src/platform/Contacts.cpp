@@ -138,6 +138,7 @@ void Physics2D::CountContacts() {
 }
 
 void Physics2D::Deliver(Collider2D& self, Collider2D& other, ContactKind kind) {
+    if (!self.Object().HasBehaviour()) return;  // most targets: a sprite and a box
     self.Object().ForEachBehaviour(
         [&](Behaviour& b) {
             switch (kind) {

@@ -176,6 +176,13 @@ void GameObject::RemoveComponent(Component& component) {
     engine_->Destroy(component);
 }
 
+bool GameObject::HasBehaviour() const {
+    for (auto& c : components_) {
+        if (c->isBehaviour_ && !c->marked_) return true;
+    }
+    return false;
+}
+
 void GameObject::ForEachBehaviour(const std::function<void(Behaviour&)>& fn,
                                   std::string_view what) {
     std::vector<SlotId> ids;

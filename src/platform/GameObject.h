@@ -136,6 +136,8 @@ class GameObject {
     // the event in the log). One removed by an earlier call is skipped; once a call leaves the
     // object inactive or dying, the rest are skipped too.
     void ForEachBehaviour(const std::function<void(Behaviour&)>& fn, std::string_view what);
+    // Whether any behaviour hangs on the object (a target with only a collider has none).
+    bool HasBehaviour() const;
 
     // Calls the named operation on every behaviour of this object that has it. Needs no
     // receiver. Each receiver's failure is logged on its own.
