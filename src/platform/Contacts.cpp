@@ -71,21 +71,28 @@ void Physics2D::Step() {
         PairKey key;
     };
     std::vector<Event> events;
-    ContactMap next;
-    next.reserve(now.size());
+    events.reserve(order_.size() + now.size());
     std::vector<PairKey> nextOrder;
-    for (auto& [key, c] : now) next.emplace(key, c);
+    nextOrder.reserve(order_.size() + now.size());
+    // `now` is in key order: the contacts of the last step are looked up in it, and the list
+    // of contacts is brought up to date in place.
+    auto meetsNow = [&](const PairKey& key) {
+        auto it = std::lower_bound(now.begin(), now.end(), key,
+                                   [](const auto& entry, const PairKey& k) { return entry.first < k; });
+        return it != now.end() && it->first == key;
+    };
     for (const PairKey& key : order_) {
-        const Contact& old = contacts_.at(key);
-        if (!next.count(key)) {
+        Contact old = contacts_.at(key);
+        if (!meetsNow(key)) {
             if (old.trigger) events.push_back({Kind::Exit, old, key});
+            contacts_.erase(key);
         } else {
             nextOrder.push_back(key);
             if (old.trigger) events.push_back({Kind::Stay, old, key});
         }
     }
     for (auto& [key, c] : now) {
-        if (contacts_.count(key)) continue;
+        if (!contacts_.emplace(key, c).second) continue;  // it met already
         nextOrder.push_back(key);
         events.push_back({c.trigger ? Kind::Enter : Kind::Collide, c, key});
     }
@@ -94,7 +101,6 @@ void Physics2D::Step() {
         auto rank = [](Kind k) { return k == Kind::Exit ? 0 : (k == Kind::Stay ? 2 : 1); };
         return rank(x.kind) < rank(y.kind);
     });
-    contacts_ = std::move(next);
     order_ = std::move(nextOrder);
     CountContacts();
 
