@@ -21,6 +21,7 @@ void Physics2D::Step() {
         for (Collider2D* b : Candidates({fat.lowerBound.x, fat.lowerBound.y},
                                         {fat.upperBound.x, fat.upperBound.y})) {
             if (&a->Object() == &b->Object()) continue;  // an object never touches itself
+            if (a->Is3D() != b->Is3D()) continue;         // nor does a 3D box a 2D collider
             uint64_t ka = a->Id().Key(), kb = b->Id().Key();
             found.push_back(ka < kb ? PairKey{ka, kb} : PairKey{kb, ka});
         }
@@ -52,7 +53,6 @@ void Physics2D::Step() {
         // neighbours again when it can (Sync).
         if (!Usable(*a) || !Usable(*b)) continue;
         nearPairs_[kept++] = key;
-        if (a->Is3D() != b->Is3D()) continue;  // 3D meets 3D only
         bool trigger = a->isTrigger || b->isTrigger;
         if (!trigger && a->Is3D()) continue;  // solid 3D boxes only matter to triggers
         // Two colliders that both kept their footprints since the last step still meet exactly
