@@ -10,6 +10,7 @@ packages=(
   libbox2d-dev libcurl4-openssl-dev libspng-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   xvfb xauth
+  clang-19 libclang-rt-19-dev llvm-19
 )
 
 missing=()

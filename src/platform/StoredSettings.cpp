@@ -25,10 +25,27 @@ struct OpenFailure : std::runtime_error {
     bool unreadable;
 };
 
+// Our statements are fixed, so a failure is either trouble around the file (permissions, a
+// full or failing disk, a lock, memory) or the file's own content: garbage, corruption, or a
+// header SQLite refuses ("unsupported file format" is a plain SQLITE_ERROR). Treating only
+// the named corruption codes as the file's fault left such a file in place, and every later
+// run kept its progress in memory only.
 bool IsFileFault(int code) {
-    int primary = code & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT ||
-           primary == SQLITE_SCHEMA || primary == SQLITE_MISMATCH;
+    switch (code & 0xff) {
+        case SQLITE_PERM:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_READONLY:
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_CANTOPEN:
+        case SQLITE_AUTH:
+        case SQLITE_INTERRUPT:
+            return false;
+        default:
+            return true;
+    }
 }
 
 void Check(sqlite3* db, int rc, const char* what) {
@@ -156,8 +173,7 @@ bool StoredSettings::Prepare() {
     // means another schema, not trouble around the file.
     if (int rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM settings", -1, &st, nullptr);
         rc != SQLITE_OK) {
-        throw OpenFailure(std::string("read: ") + sqlite3_errmsg(db),
-                          IsFileFault(rc) || (rc & 0xff) == SQLITE_ERROR);
+        throw OpenFailure(std::string("read: ") + sqlite3_errmsg(db), IsFileFault(rc));
     }
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {

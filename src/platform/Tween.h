@@ -193,7 +193,6 @@ class TweenEngine {
     std::vector<std::unique_ptr<Tween>> tweens_;
     std::unordered_map<uint64_t, Tween*> byId_;
     std::unordered_map<uint32_t, std::vector<Tween*>> byObject_;  // by object slot index
-    bool sweep_ = false;
 };
 
 }  // namespace lullwick

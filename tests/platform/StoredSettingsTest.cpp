@@ -98,6 +98,13 @@ TEST_F(StoredSettingsTest, UnreadableStoresAreMovedAsideAndTheGameStartsEmpty) {
                           nullptr, nullptr, nullptr);
              sqlite3_close(db);
          }},
+        {"a schema format SQLite refuses",
+         [](const fs::path& p) {
+             { StoredSettings::Open(p)->SetInt("TotalCoin", 5); }
+             std::fstream f(p, std::ios::binary | std::ios::in | std::ios::out);
+             f.seekp(44);  // the header's schema format number: 1 to 4 are known
+             f.write("\0\0\0\x0e", 4);
+         }},
         {"foreign schema",
          [](const fs::path& p) {
              sqlite3* db = nullptr;

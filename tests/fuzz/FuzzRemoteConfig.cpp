@@ -1,0 +1,30 @@
+// Arbitrary bytes as the remote configuration's answer: it is taken or refused as a whole, and
+// its "AdsSettings" value goes on to the ad settings record as the fetch does.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "ads/AdsRemoteSettings.h"
+#include "ads/RemoteConfig.h"
+#include "platform/Log.h"
+#include "platform/StoredSettings.h"
+
+using namespace lullwick;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const bool quiet = (Log::SetEnabled(false), true);
+    (void)quiet;
+    std::string body(reinterpret_cast<const char*>(data), size);
+    RemoteConfig& config = RemoteConfig::Instance();
+    config.Reset();
+    std::string error;
+    bool taken = config.Accept(body, &error);
+    if (!taken && error.empty()) std::abort();  // a refusal always says why
+    config.Complete(taken ? ConfigOrigin::Remote : ConfigOrigin::Default);
+    auto store = StoredSettings::InMemory();
+    AdsRemoteSettings record;
+    record.Save(*store, config.GetValue("AdsSettings", "{}"));
+    (void)config.GetValue("", "");
+    return 0;
+}

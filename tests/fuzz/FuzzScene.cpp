@@ -1,0 +1,62 @@
+// Arbitrary bytes as a scene file and as a template file: loading either must end in a built
+// scene or a logged refusal, never a crash, a leak or undefined behaviour. The scene then runs
+// two frames, so the behaviours it names awake, start and update on whatever fields it gave.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+
+#include "core/GameTypes.h"
+#include "platform/Content.h"
+#include "platform/Engine.h"
+#include "platform/EngineTypes.h"
+#include "platform/Log.h"
+#include "platform/SceneManager.h"
+#include "platform/StoredSettings.h"
+
+namespace fs = std::filesystem;
+using namespace lullwick;
+
+namespace {
+
+// A content folder with one scene and one template, both named "Fuzz", rewritten per input.
+const fs::path& Root() {
+    static const fs::path root = [] {
+        Log::SetEnabled(false);
+        RegisterEngineTypes();
+        RegisterGameBehaviours();
+        fs::path dir = fs::temp_directory_path() / ("lullwick-fuzz-scene-" + std::to_string(::getpid()));
+        fs::create_directories(dir / "scenes");
+        fs::create_directories(dir / "templates");
+        std::ofstream(dir / "build.json") << R"({"scenes": ["Fuzz"]})";
+        return dir;
+    }();
+    return root;
+}
+
+void Write(const fs::path& file, const uint8_t* data, size_t size) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const fs::path& root = Root();
+    Write(root / "scenes/Fuzz.json", data, size);
+    Write(root / "templates/Fuzz.json", data, size);
+    auto content = Content::Open(root);
+    auto settings = StoredSettings::InMemory();
+    Engine engine;
+    engine.SetSettings(settings.get());
+    engine.GetRandom().Seed(1);
+    engine.GetSceneManager().SetContent(content.get());
+    engine.GetSceneManager().LoadNow("Fuzz");
+    engine.Frame();
+    try {
+        content->Instantiate(engine, "Fuzz");
+    } catch (const ContentError&) {
+    }
+    engine.Frame();
+    return 0;
+}
