@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the debug preset and runs every test, then builds the
-# release preset that tools/play.sh plays, since the optimiser warns about things debug
-# builds never see.
+# Installs what is missing, builds the debug preset and runs every test; builds the sanitizer
+# preset (clang, address + undefined, leak checks) and runs the tests again under it with the
+# fuzzers (LULLWICK_FUZZ_SECONDS each, 60 unless set); then builds the release preset that
+# tools/play.sh plays, since the optimiser warns about things debug builds never see.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
@@ -9,5 +10,8 @@ jobs=$(nproc)
 cmake --preset debug
 cmake --build --preset debug -j "$jobs"
 ctest --preset debug -j "$jobs"
+cmake --preset asan
+cmake --build --preset asan -j "$jobs"
+ctest --preset asan -j "$jobs"
 cmake --preset release
 cmake --build --preset release -j "$jobs"

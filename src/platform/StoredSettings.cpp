@@ -276,7 +276,8 @@ bool StoredSettings::SetString(std::string_view key, std::string_view value) {
     return Write(key, std::string(value));
 }
 
-// Runs one bound statement as its own transaction: committed when this returns true.
+// Runs one bound statement as its own transaction (or as part of the open one of SetTogether):
+// committed when this returns true.
 bool StoredSettings::Commit(sqlite3_stmt* st, const char* verb, std::string_view key) {
     int rc = sqlite3_step(st);
     sqlite3_reset(st);
@@ -308,6 +309,27 @@ bool StoredSettings::Write(std::string_view key, const Value& value) {
         sqlite3_bind_text(upsert_, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
     }
     return Commit(upsert_, "writing", key);
+}
+
+bool StoredSettings::SetTogether(
+    std::initializer_list<std::pair<std::string_view, Value>> entries) {
+    if (db_ == nullptr) {
+        for (const auto& [key, value] : entries) Write(key, value);
+        return memoryOnly_;
+    }
+    bool ok = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!ok) Log::Error("stored settings: a joint write could not begin: {}", sqlite3_errmsg(db_));
+    for (const auto& [key, value] : entries) {
+        if (ok) {
+            ok = Write(key, value);
+        } else {
+            values_[std::string(key)] = value;  // the run goes on with it, as after a failed write
+        }
+    }
+    if (ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    if (ok) Log::Error("stored settings: a joint write failed: {}", sqlite3_errmsg(db_));
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
 }
 
 bool StoredSettings::DeleteKey(std::string_view key) {

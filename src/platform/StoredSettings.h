@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -40,6 +41,10 @@ class StoredSettings {
     bool SetInt(std::string_view key, int value);
     bool SetFloat(std::string_view key, float value);
     bool SetString(std::string_view key, std::string_view value);
+    // Several writes as one transaction: after a kill either all of them are on disk or none
+    // is. For values that must move together (a star earned and its bar emptied).
+    using Value = std::variant<int, float, std::string>;
+    bool SetTogether(std::initializer_list<std::pair<std::string_view, Value>> entries);
     bool DeleteKey(std::string_view key);
     bool DeleteAll();
     // Writes are already on disk; this folds the write-ahead log into the main file.
@@ -52,7 +57,6 @@ class StoredSettings {
     size_t Size() const { return values_.size(); }
 
   private:
-    using Value = std::variant<int, float, std::string>;
     StoredSettings() = default;
     bool Write(std::string_view key, const Value& value);
     bool Commit(sqlite3_stmt* statement, const char* verb, std::string_view key);

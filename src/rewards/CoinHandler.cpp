@@ -365,8 +365,10 @@ Sequence<> CoinHandler::FillSkillBar(int addSkill) {
 
 Sequence<> CoinHandler::CompleteSkillBar() {
     StoredSettings& settings = GetEngine().Settings();
+    // The star and the emptied bar are stored as one write: a kill between two writes would
+    // leave either a full bar that pays the star again or an empty bar without its star.
     const int stars = settings.GetInt(keys::SkillStarCount) + 1;
-    settings.SetInt(keys::SkillStarCount, stars);
+    settings.SetTogether({{keys::SkillStarCount, stars}, {keys::SkillBarValue, 0.0f}});
     TweenEngine& tweens = GetEngine().Tweens();
     GameObject& counter = _SkillStarText->Object();
     counter.SetActive(true);
@@ -375,7 +377,6 @@ Sequence<> CoinHandler::CompleteSkillBar() {
     if (auto* source = counter.GetComponent<AudioSource>()) source->Play();
     co_await Wait(0.5f);
     tweens.Scale(counter, {1, 1, 1}, 0.7f);
-    settings.SetFloat(keys::SkillBarValue, 0.0f);
     ReSet_SkillBar();
     _StopCorutine = true;
 }

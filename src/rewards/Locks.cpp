@@ -77,8 +77,8 @@ void LockedItem::Start() {
     GeneralScript::CatchAll([&] {
         StoredSettings& settings = GetEngine().Settings();
         if (_WatchVideoPopBtn && !settings.HasKey(Key())) {
-            settings.SetInt(Key(), 0);
-            settings.SetInt(keys::VideoCountKey(Key()), _TottalVideoTime);
+            // Together: a lock stored without its video count would open after one video.
+            settings.SetTogether({{Key(), 0}, {keys::VideoCountKey(Key()), _TottalVideoTime}});
             SetStatusForWatchVideo();
         }
         if (!settings.HasKey(Key())) {

@@ -52,6 +52,8 @@ TEST_F(StoredSettingsTest, ValuesSurviveARestart) {
         // Keys are data, never SQL.
         EXPECT_TRUE(s->SetInt("x'); DROP TABLE settings; --", 7));
         EXPECT_TRUE(s->SetString("emoji \xF0\x9F\x90\xA4", std::string("a\0b", 3)));
+        EXPECT_TRUE(s->SetTogether({{"SkillStarCount", 3}, {"Bar", 0.5f}, {"Note", "x"}}));
+        EXPECT_EQ(s->GetInt("SkillStarCount"), 3);
     }
     auto s = StoredSettings::Open(file);
     EXPECT_EQ(s->MovedAside(), std::nullopt);
@@ -61,6 +63,9 @@ TEST_F(StoredSettingsTest, ValuesSurviveARestart) {
     EXPECT_FALSE(s->HasKey("RateUs"));
     EXPECT_EQ(s->GetInt("x'); DROP TABLE settings; --"), 7);
     EXPECT_EQ(s->GetString("emoji \xF0\x9F\x90\xA4"), std::string("a\0b", 3));
+    EXPECT_EQ(s->GetInt("SkillStarCount"), 3);
+    EXPECT_EQ(s->GetFloat("Bar"), 0.5f);
+    EXPECT_EQ(s->GetString("Note"), "x");
     // A key of another type reads as the fallback.
     EXPECT_EQ(s->GetInt("SkillBarValue", -1), -1);
     EXPECT_EQ(s->GetString("TotalCoin", "none"), "none");

@@ -161,11 +161,12 @@ TEST(SkillBar, FillsStepByStepAndTurnsIntoAStar) {
         k.coins->StartSequence(k.coins->FillSkillBar(1));
         k.Run(1.0 / c.steps + 0.05);
         EXPECT_EQ(k.Stars(), 1) << c.steps;
+        EXPECT_FLOAT_EQ(k.Bar(), 0);  // stored with the star, in one write
+        EXPECT_GT(k.At("Hud/SkillBar/Fill").Require<Image>().fillAmount, 0.99f);  // still shown full
         GameObject* counter = &k.At("Hud/SkillBar/Star/Stars");
         EXPECT_TRUE(counter->ActiveSelf());
         EXPECT_EQ(k.TextOf("Hud/SkillBar/Star/Stars"), "1");
         k.Run(0.6);
-        EXPECT_FLOAT_EQ(k.Bar(), 0);
         EXPECT_FLOAT_EQ(k.At("Hud/SkillBar/Fill").Require<Image>().fillAmount, 0);
         k.Run(0.8);
         EXPECT_NEAR(counter->LocalScale().x, 1, 1e-4f);

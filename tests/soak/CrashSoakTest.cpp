@@ -1,0 +1,149 @@
+// The whole bath played headless on one data folder, the game killed with SIGKILL at a random
+// moment, restarted, again and again: whatever moment the kill hits, the store opens as it
+// was left, a child's coins and stars never go backwards and an opened item stays open.
+//
+// LULLWICK_SOAK_ROUNDS (50) sets the number of kills and LULLWICK_SOAK_SEED replays the
+// moments of a failed run; the seed is printed at the start.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/DataFolder.h"
+#include "platform/Log.h"
+#include "platform/StoredSettings.h"
+
+extern char** environ;
+
+namespace lullwick {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// The items the selection screen opens with coins or videos, opened before the first round.
+const char* const kUnlocked[] = {"DressMomLock", "BathToysLock", "DressBabyLock"};
+
+struct Progress {
+    int coins = 0;
+    int stars = 0;
+    float bar = 0;
+};
+
+int EnvInt(const char* name, int fallback) {
+    const char* v = std::getenv(name);
+    return v && *v ? std::atoi(v) : fallback;
+}
+
+class Soak : public ::testing::Test {
+  protected:
+    Soak() {
+        Log::SetStderr(false);
+        char tmpl[] = "/tmp/lullwick-soak-XXXXXX";
+        root_ = mkdtemp(tmpl);
+        data_ = root_ / "data";
+    }
+    ~Soak() override { fs::remove_all(root_); }
+
+    pid_t Start() {
+        std::vector<std::string> args = {LULLWICK_APP,   "--headless", "--seed",      "1",
+                                         "--scene",      "BabyBath",   "--script",    LULLWICK_BATH_SCRIPT,
+                                         "--setting",    "DevMode=1",  "--data-dir",  data_.string(),
+                                         "--log",        (root_ / "game.log").string()};
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t io;
+        posix_spawn_file_actions_init(&io);
+        posix_spawn_file_actions_addopen(&io, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&io, 2, "/dev/null", O_WRONLY, 0);
+        pid_t pid = -1;
+        int rc = posix_spawn(&pid, argv[0], &io, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&io);
+        EXPECT_EQ(rc, 0) << "cannot start " << argv[0];
+        return rc == 0 ? pid : -1;
+    }
+
+    // The store as the next start finds it: it must open (its lock free, nothing moved aside).
+    Progress Read() {
+        auto folder = DataFolder::Acquire(data_);
+        EXPECT_TRUE(folder.folder) << folder.error;
+        if (!folder.folder) return {};
+        auto store = StoredSettings::Open(folder.folder->SettingsFile());
+        EXPECT_TRUE(store->Persistent());
+        EXPECT_EQ(store->MovedAside(), std::nullopt) << "the store was found unreadable";
+        for (const char* item : kUnlocked) EXPECT_EQ(store->GetInt(item), 1) << item << " locked again";
+        return {store->GetInt("TotalCoin"), store->GetInt("SkillStarCount"),
+                store->GetFloat("SkillBarValue")};
+    }
+
+    fs::path root_, data_;
+};
+
+TEST_F(Soak, KillingTheBathAtRandomMomentsLosesNoProgress) {
+    {
+        auto folder = DataFolder::Acquire(data_);
+        ASSERT_TRUE(folder.folder) << folder.error;
+        auto store = StoredSettings::Open(folder.folder->SettingsFile());
+        for (const char* item : kUnlocked) store->SetInt(item, 1);
+    }
+    // One whole run first: it must pass, and its length bounds the kill moments.
+    Clock::time_point t0 = Clock::now();
+    pid_t pid = Start();
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const double whole = std::chrono::duration<double>(Clock::now() - t0).count();
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the bath script failed on its own; see the log of " << root_;
+    Progress first = Read();
+    ASSERT_GT(first.coins, 0) << "the bath paid nothing: the soak would test nothing";
+
+    const int rounds = EnvInt("LULLWICK_SOAK_ROUNDS", 50);
+    const unsigned seed = static_cast<unsigned>(EnvInt("LULLWICK_SOAK_SEED", static_cast<int>(std::random_device{}() >> 1)));
+    std::printf("soak: %d kills within %.2f s runs, LULLWICK_SOAK_SEED=%u\n", rounds, whole, seed);
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<double> moment(0, whole);
+    Progress last = first;
+    int killed = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const double at = moment(rng);
+        pid = Start();
+        ASSERT_GT(pid, 0);
+        std::this_thread::sleep_for(std::chrono::duration<double>(at));
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        if (WIFSIGNALED(status)) ++killed;
+        else EXPECT_EQ(WEXITSTATUS(status), 0) << "round " << round << " ended by itself and failed";
+
+        Progress now = Read();
+        SCOPED_TRACE("round " + std::to_string(round) + ", killed " + std::to_string(at) + " s in");
+        EXPECT_GE(now.coins, last.coins);
+        EXPECT_GE(now.stars, last.stars);
+        if (now.stars == last.stars) {
+            EXPECT_GE(now.bar, last.bar);  // only a star empties the bar
+        }
+        EXPECT_GE(now.bar, 0);
+        EXPECT_LT(now.bar, 1.5f);
+        if (HasFailure()) return;
+        last = now;
+    }
+    std::printf("soak: %d of %d runs killed; coins %d -> %d, stars %d -> %d\n", killed, rounds,
+                first.coins, last.coins, first.stars, last.stars);
+    EXPECT_GT(killed, rounds / 2) << "most runs ended before their kill: the moments miss the game";
+    EXPECT_GT(last.coins, first.coins) << "no killed run paid a coin";
+}
+
+}  // namespace
+}  // namespace lullwick
