@@ -1,5 +1,6 @@
 #include "Runner.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +30,12 @@ namespace lullwick {
 namespace {
 
 volatile std::sig_atomic_t g_stop = 0;
+// Set before main runs: the start of the cold-start figure, after the dynamic loader.
+const std::chrono::steady_clock::time_point g_started = std::chrono::steady_clock::now();
+
+int64_t Micros(std::chrono::steady_clock::time_point t) {
+    return std::chrono::duration_cast<std::chrono::microseconds>(t.time_since_epoch()).count();
+}
 void OnSignal(int) {
     g_stop = 1;
 }
@@ -256,11 +263,24 @@ int Run(const RunOptions& opts) {
         Engine& engine;
         ~DetachCapturer() { engine.GetServices().SetScreenCapturer(nullptr); }
     } detachCapturer{engine};
+    bool shown = false;
+    std::chrono::steady_clock::duration simulated{};  // headless frames only: no start-up, no screenshots
     auto step = [&] {
         if (window) {
             if (!window->Step()) g_stop = 1;
+            if (!shown) {
+                // The cold-start figure (bench/measure-budgets.py): the steady clock is
+                // CLOCK_MONOTONIC, so a launcher can add the time before main.
+                shown = true;
+                auto now = std::chrono::steady_clock::now();
+                Log::Info("First frame shown {:.1f} ms after main (steady clock {} us)",
+                          std::chrono::duration<double, std::milli>(now - g_started).count(),
+                          Micros(now));
+            }
         } else {
+            auto t0 = std::chrono::steady_clock::now();
             engine.Frame(Engine::kFixedStep);
+            simulated += std::chrono::steady_clock::now() - t0;
         }
         if (engine.GetServices().QuitRequested()) g_stop = 1;
     };
@@ -288,6 +308,11 @@ int Run(const RunOptions& opts) {
             std::fprintf(stderr, "lullwick: screenshot failed: %s\n", error.c_str());
             if (status == kExitOk) status = kExitUsage;
         }
+    }
+    if (opts.headless) {
+        // The headless simulation speed (bench/measure-budgets.py).
+        Log::Info("Simulated {:.2f} s of game time in {:.4f} s", engine.GetClock().RealTime(),
+                  std::chrono::duration<double>(simulated).count());
     }
     Log::Info("lullwick stopped after {} frames", engine.GetClock().FrameCount());
     return status;

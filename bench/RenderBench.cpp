@@ -157,6 +157,50 @@ void BM_Render500Sprites(benchmark::State& state) {
 }
 BENCHMARK(BM_Render500Sprites)->Unit(benchmark::kMillisecond);
 
+// Switching from the selection screen into a scene whose file was read ahead (an asynchronous
+// load held at 0.9): the activation, the new scene's first frame with its Start hooks, and
+// its first drawing, which decodes every picture it shows (a fresh renderer: none is cached).
+void BM_SwitchIntoPreloaded(benchmark::State& state, const char* scene) {
+    Log::SetEnabled(false);
+    RegisterEngineTypes();
+    RegisterGameBehaviours();
+    auto content = Content::Open(kContent);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto settings = StoredSettings::InMemory();
+        auto engine = std::make_unique<Engine>();
+        engine->SetSettings(settings.get());
+        engine->GetRandom().Seed(1);
+        engine->GetSceneManager().SetContent(content.get());
+        engine->GetSceneManager().LoadNow("SelectionScene");
+        engine->Frame();
+        auto load = engine->GetSceneManager().LoadSceneAsync(scene);
+        load->allowSceneActivation = false;
+        while (load->Progress() < 0.9f) engine->Frame();
+        auto screen = sdl::HeadlessScreen::Create({1280, 720}, kContent, nullptr);
+        sdl::Renderer& r = screen->GetRenderer();
+        r.Draw(*engine);
+        SDL_RenderFlush(r.Sdl());
+        state.ResumeTiming();
+
+        load->allowSceneActivation = true;
+        engine->Frame();  // activated at the end of this frame
+        engine->Frame();  // the new scene's first frame
+        r.Draw(*engine);
+        SDL_RenderFlush(r.Sdl());
+
+        state.PauseTiming();
+        if (!load->IsDone()) state.SkipWithError("the scene did not load");
+        screen.reset();
+        engine.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, MainMenu, "MainMenu")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, BabyBath, "BabyBath")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, Dressing, "Dressing")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, Playground, "Playground")->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace lullwick
 

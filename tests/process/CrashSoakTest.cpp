@@ -6,11 +6,7 @@
 // moments of a failed run; the seed is printed at the start.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -20,13 +16,12 @@
 #include <thread>
 #include <vector>
 
+#include "GameProcess.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
 #include "platform/StoredSettings.h"
 
-extern char** environ;
-
-namespace lullwick {
+namespace lullwick::test {
 namespace {
 
 namespace fs = std::filesystem;
@@ -57,22 +52,12 @@ class Soak : public ::testing::Test {
     ~Soak() override { fs::remove_all(root_); }
 
     pid_t Start() {
-        std::vector<std::string> args = {LULLWICK_APP,   "--headless", "--seed",      "1",
-                                         "--scene",      "BabyBath",   "--script",    LULLWICK_BATH_SCRIPT,
-                                         "--setting",    "DevMode=1",  "--data-dir",  data_.string(),
-                                         "--log",        (root_ / "game.log").string()};
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t io;
-        posix_spawn_file_actions_init(&io);
-        posix_spawn_file_actions_addopen(&io, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&io, 2, "/dev/null", O_WRONLY, 0);
-        pid_t pid = -1;
-        int rc = posix_spawn(&pid, argv[0], &io, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&io);
-        EXPECT_EQ(rc, 0) << "cannot start " << argv[0];
-        return rc == 0 ? pid : -1;
+        pid_t pid = SpawnGame({"--headless", "--seed", "1", "--scene", "BabyBath", "--script",
+                               LULLWICK_BATH_SCRIPT, "--setting", "DevMode=1", "--data-dir",
+                               data_.string()},
+                              root_ / "game.log");
+        EXPECT_GT(pid, 0) << "cannot start " << LULLWICK_APP;
+        return pid;
     }
 
     // The store as the next start finds it: it must open (its lock free, nothing moved aside).
@@ -146,4 +131,4 @@ TEST_F(Soak, KillingTheBathAtRandomMomentsLosesNoProgress) {
 }
 
 }  // namespace
-}  // namespace lullwick
+}  // namespace lullwick::test

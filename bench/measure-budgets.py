@@ -1,0 +1,146 @@
+#!/usr/bin/env python3
+"""Measures the budgets that need the whole game process, on the release build:
+
+  cold start    process launch to the first splash frame shown in a window (fresh data folder)
+  memory        peak resident memory of each scene of the build list, played in a window
+  scripts       headless speed of each end-to-end script: game time over the time its frames
+                took (start-up and screenshots apart), and over the whole process's CPU time
+
+    cmake --preset release && cmake --build --preset release
+    bench/measure-budgets.py [--runs 9] [--cpu 9] [--only coldstart,memory,scripts]
+
+Windows open on an Xvfb server of our own (Debian's xvfb); sound goes to SDL's dummy driver.
+Every figure is the median of --runs runs. The end-to-end scripts and their arguments are read
+from tests/CMakeLists.txt, so the list never drifts from what CI runs.
+"""
+
+import argparse
+import json
+import os
+import re
+import shlex
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+GAME = os.path.join(ROOT, "build", "release", "app", "lullwick")
+
+
+def start_xvfb():
+    read, write = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1600x900x24",
+                               "-nolisten", "tcp"], pass_fds=[write], stderr=subprocess.DEVNULL)
+    os.close(write)
+    display = b""
+    while not display.endswith(b"\n"):
+        chunk = os.read(read, 16)
+        if not chunk:
+            sys.exit("Xvfb did not start")
+        display += chunk
+    os.close(read)
+    return server, ":" + display.decode().strip()
+
+
+def run(args, env=None, cpu=None):
+    """Runs the game; returns (exit status, rusage, wall seconds, log text)."""
+    with tempfile.TemporaryDirectory(prefix="lullwick-measure-") as tmp:
+        log = os.path.join(tmp, "log.txt")
+        full = [GAME] + args + ["--setting", "DevMode=1", "--data-dir", os.path.join(tmp, "data"),
+                                "--log", log]
+        pre = (lambda: os.sched_setaffinity(0, {cpu})) if cpu is not None else None
+        t0 = time.monotonic()
+        child = subprocess.Popen(full, cwd=tmp, env=env, preexec_fn=pre,
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        _, status, usage = os.wait4(child.pid, 0)
+        wall = time.monotonic() - t0
+        child.returncode = os.waitstatus_to_exitcode(status)
+        text = open(log).read() if os.path.exists(log) else ""
+        return child.returncode, usage, wall, text, t0
+
+
+def cold_start(runs, display, cpu):
+    env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
+    totals, after_main = [], []
+    for _ in range(runs):
+        status, _, _, log, t0 = run(["--seed", "1", "--seconds", "0.2"], env, cpu)
+        m = re.search(r"First frame shown ([\d.]+) ms after main \(steady clock (\d+) us\)", log)
+        if status != 0 or not m:
+            sys.exit("cold start: the game did not show a frame:\n" + log)
+        after_main.append(float(m.group(1)))
+        totals.append(int(m.group(2)) / 1000 - t0 * 1000)
+    print(f"cold start to the first splash frame: {statistics.median(totals):.0f} ms median "
+          f"(min {min(totals):.0f}, max {max(totals):.0f}); "
+          f"{statistics.median(after_main):.0f} ms of it after main")
+
+
+def memory(runs, display, cpu):
+    env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
+    scenes = json.load(open(os.path.join(ROOT, "content", "build.json")))["scenes"]
+    for scene in scenes:
+        peaks = []
+        for _ in range(runs):
+            status, usage, _, log, _ = run(["--seed", "1", "--scene", scene, "--seconds", "4"],
+                                           env, cpu)
+            if status != 0:
+                sys.exit(f"memory: {scene} failed:\n{log}")
+            peaks.append(usage.ru_maxrss / 1024)
+        print(f"peak resident memory, {scene} in a window for 4 s: "
+              f"{statistics.median(peaks):.0f} MB median (max {max(peaks):.0f})")
+
+
+def scripts(runs, cpu):
+    text = open(os.path.join(ROOT, "tests", "CMakeLists.txt")).read()
+    subst = {"${E2E}": os.path.join(ROOT, "tests", "e2e"),
+             "${CMAKE_CURRENT_SOURCE_DIR}": os.path.join(ROOT, "tests")}
+    for name, status, args in re.findall(
+            r'^lullwick_script\((\w+)\s+(\d+)\s+"[^"]*"\s+([^)]*)\)', text, re.M):
+        if status != "0":
+            continue  # scripts that are meant to fail
+        for k, v in subst.items():
+            args = args.replace(k, v)
+        argv = ["--headless", "--seed", "1"] + shlex.split(args)
+        sims, cpu_times, games, peaks = [], [], [], []
+        for _ in range(runs):
+            code, usage, wall, log, _ = run(argv, None, cpu)
+            m = re.search(r"Simulated ([\d.]+) s of game time in ([\d.]+) s", log)
+            if code != 0 or not m:
+                sys.exit(f"scripts: {name} failed:\n{log}")
+            games.append(float(m.group(1)))
+            sims.append(float(m.group(2)))
+            cpu_times.append(usage.ru_utime + usage.ru_stime)
+            peaks.append(usage.ru_maxrss / 1024)
+        game, sim, c = statistics.median(games), statistics.median(sims), statistics.median(cpu_times)
+        print(f"script {name}: {game:.1f} s of game time simulated in {sim:.3f} s ({game / max(sim, 1e-4):.0f} x); "
+              f"the whole process {c:.3f} s CPU ({game / c:.0f} x); peak {statistics.median(peaks):.0f} MB")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--runs", type=int, default=9)
+    parser.add_argument("--cpu", type=int, default=None, help="pin the game to this core")
+    parser.add_argument("--only", default="coldstart,memory,scripts")
+    opts = parser.parse_args()
+    if not os.path.exists(GAME):
+        sys.exit(f"no release build at {GAME}")
+    parts = opts.only.split(",")
+    server = None
+    try:
+        if "coldstart" in parts or "memory" in parts:
+            server, display = start_xvfb()
+        if "coldstart" in parts:
+            cold_start(opts.runs, display, opts.cpu)
+        if "memory" in parts:
+            memory(opts.runs, display, opts.cpu)
+        if "scripts" in parts:
+            scripts(opts.runs, opts.cpu)
+    finally:
+        if server:
+            server.terminate()
+            server.wait()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,53 @@
+// The game as a player starts it: the real executable in its own process, with its output in a
+// file, for tests about what survives a kill or a damaged file.
+#pragma once
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace lullwick::test {
+
+// Starts the game with `args`, its output (both streams) going to `output`; -1 when it cannot.
+inline pid_t SpawnGame(const std::vector<std::string>& args, const std::filesystem::path& output) {
+    std::vector<std::string> all = {LULLWICK_APP};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t io;
+    posix_spawn_file_actions_init(&io);
+    posix_spawn_file_actions_addopen(&io, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&io, 1, 2);
+    pid_t pid = -1;
+    int rc = posix_spawn(&pid, argv[0], &io, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&io);
+    return rc == 0 ? pid : -1;
+}
+
+// Runs the game to its end: its exit status (-1 when it did not exit by itself).
+inline int RunGame(const std::vector<std::string>& args, const std::filesystem::path& output) {
+    pid_t pid = SpawnGame(args, output);
+    if (pid < 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+inline std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace lullwick::test
