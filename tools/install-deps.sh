@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Lullwick builds and tests with, only those that are missing.
-# Runs apt-get as root, or through sudo for another user.
+# Runs apt-get as root, or through sudo for another user. With --sanitizers it adds clang and
+# its runtime for the sanitizer and fuzzing preset (tools/test.sh asks for it).
 set -euo pipefail
 
 packages=(
@@ -10,8 +11,10 @@ packages=(
   libbox2d-dev libcurl4-openssl-dev libspng-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   xvfb xauth
-  clang-19 libclang-rt-19-dev llvm-19
 )
+if [[ ${1:-} == --sanitizers ]]; then
+  packages+=(clang-19 libclang-rt-19-dev llvm-19)  # llvm-19 has the symbolizer for reports
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -5,7 +5,7 @@
 # tools/play.sh plays, since the optimiser warns about things debug builds never see.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/install-deps.sh
+tools/install-deps.sh --sanitizers
 jobs=$(nproc)
 cmake --preset debug
 cmake --build --preset debug -j "$jobs"
