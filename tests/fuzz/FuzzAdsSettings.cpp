@@ -22,7 +22,7 @@ bool Same(const AdsRemoteSettings& a, const AdsRemoteSettings& b) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = (Log::SetEnabled(false), true);
+    static const bool quiet = (Log::SetStderr(false), true);
     (void)quiet;
     std::string_view text(reinterpret_cast<const char*>(data), size);
 

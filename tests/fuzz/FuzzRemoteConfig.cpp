@@ -13,7 +13,7 @@
 using namespace lullwick;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const bool quiet = (Log::SetEnabled(false), true);
+    static const bool quiet = (Log::SetStderr(false), true);
     (void)quiet;
     std::string body(reinterpret_cast<const char*>(data), size);
     RemoteConfig& config = RemoteConfig::Instance();

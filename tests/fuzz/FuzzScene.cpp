@@ -22,7 +22,7 @@ namespace {
 // A content folder with one scene and one template, both named "Fuzz", rewritten per input.
 const fs::path& Root() {
     static const fs::path root = [] {
-        Log::SetEnabled(false);
+        Log::SetStderr(false);
         RegisterEngineTypes();
         RegisterGameBehaviours();
         fs::path dir = fs::temp_directory_path() / ("lullwick-fuzz-scene-" + std::to_string(::getpid()));

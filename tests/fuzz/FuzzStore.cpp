@@ -16,7 +16,7 @@ namespace {
 
 const fs::path& Folder() {
     static const fs::path dir = [] {
-        Log::SetEnabled(false);
+        Log::SetStderr(false);
         fs::path d = fs::temp_directory_path() / ("lullwick-fuzz-store-" + std::to_string(::getpid()));
         fs::create_directories(d);
         return d;
