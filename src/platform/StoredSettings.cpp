@@ -68,6 +68,21 @@ int PragmaInt(sqlite3* db, const char* sql) {
     return value;
 }
 
+// Empty when the whole file checks out; otherwise SQLite's first complaint.
+std::string IntegrityProblem(sqlite3* db) {
+    sqlite3_stmt* q = nullptr;
+    Check(db, sqlite3_prepare_v2(db, "PRAGMA integrity_check(1)", -1, &q, nullptr), "check");
+    std::string result;
+    int rc = sqlite3_step(q);
+    if (rc == SQLITE_ROW) {
+        auto* t = reinterpret_cast<const char*>(sqlite3_column_text(q, 0));
+        result = t ? t : "";
+    }
+    sqlite3_finalize(q);
+    Check(db, rc, "check");
+    return result == "ok" ? std::string() : result.empty() ? "no answer" : result;
+}
+
 std::filesystem::path AsideName(const std::filesystem::path& file) {
     std::time_t now = std::time(nullptr);
     std::tm tm{};
@@ -199,21 +214,17 @@ bool StoredSettings::Prepare() {
     }
     sqlite3_finalize(st);
     Check(db, rc, "read");
-    // A torn page elsewhere in the file would otherwise surface later, at some write.
-    if (std::string ok =
-            [&] {
-                sqlite3_stmt* q = nullptr;
-                Check(db, sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &q, nullptr), "check");
-                std::string result;
-                if (sqlite3_step(q) == SQLITE_ROW) {
-                    auto* t = reinterpret_cast<const char*>(sqlite3_column_text(q, 0));
-                    result = t ? t : "";
-                }
-                sqlite3_finalize(q);
-                return result;
-            }();
-        ok != "ok") {
-        throw OpenFailure("integrity check failed: " + ok, true);
+    // A torn page elsewhere in the file would otherwise surface later, at some write. The full
+    // check, not the quick one: the quick one skips the key index, and with an index out of step
+    // with its table a write lands on another key's row (a coin total written over a star
+    // count). Such an index is rebuilt from the table, which is what the values were read from.
+    if (std::string problem = IntegrityProblem(db); !problem.empty()) {
+        if (sqlite3_exec(db, "REINDEX settings", nullptr, nullptr, nullptr) != SQLITE_OK ||
+            !IntegrityProblem(db).empty()) {
+            throw OpenFailure("integrity check failed: " + problem, true);
+        }
+        Log::Warning("stored settings at {}: the key index was out of step ({}) and is rebuilt",
+                     file_.string(), problem);
     }
 
     auto prep = [&](const char* sql, sqlite3_stmt** out) {

@@ -141,6 +141,40 @@ TEST_F(StoredSettingsTest, UnreadableStoresAreMovedAsideAndTheGameStartsEmpty) {
     }
 }
 
+// A key index out of step with its table (a torn write, a bad copy) sends writes to the wrong
+// row: the coin total written over whatever row the index names. It is rebuilt from the table
+// at open, the table being what the values were read from.
+TEST_F(StoredSettingsTest, AKeyIndexOutOfStepIsRebuiltAndEveryValueKept) {
+    {
+        auto s = StoredSettings::Open(file);
+        s->SetInt("SkillStarCount", 2);
+        s->SetInt("TotalCoin", 5);
+    }
+    std::string bytes = [&] {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    // The table is page 2 and the key index page 3: the table's row is renamed, and the index
+    // still sends "TotalCoin" to it.
+    size_t at = bytes.find("TotalCoin", 4096);
+    ASSERT_LT(at, 2u * 4096);
+    bytes[at + 8] = 'm';
+    WriteFile(file, bytes);
+
+    LogCapture log;
+    {
+        auto s = StoredSettings::Open(file);
+        EXPECT_EQ(s->MovedAside(), std::nullopt);
+        EXPECT_TRUE(log.Contains("index was out of step"));
+        EXPECT_EQ(s->GetInt("TotalCoim"), 5);
+        EXPECT_TRUE(s->SetInt("TotalCoin", 7));
+    }
+    auto s = StoredSettings::Open(file);
+    EXPECT_EQ(s->GetInt("TotalCoin"), 7);
+    EXPECT_EQ(s->GetInt("TotalCoim"), 5);  // not written over
+    EXPECT_EQ(s->GetInt("SkillStarCount"), 2);
+}
+
 TEST_F(StoredSettingsTest, AStoreThatCannotBeOpenedIsLeftAloneAndKeptInMemory) {
     if (geteuid() == 0) {
         // root ignores permissions: a directory in the file's place cannot be opened either.
