@@ -422,7 +422,8 @@ const Json& Content::Load(const fs::path& file) {
     std::shared_ptr<Json> json;
     try {
         json = std::make_shared<Json>(Json::parse(text.str()));
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // Not only parse errors: a number too big for a double (1e999) is an out_of_range.
         throw ContentError(Relative(file) + ": not valid JSON: " + e.what());
     }
     files_[file] = json;
