@@ -19,19 +19,24 @@ using namespace lullwick;
 
 namespace {
 
-// A content folder with one scene and one template, both named "Fuzz", rewritten per input.
-const fs::path& Root() {
-    static const fs::path root = [] {
+// A content folder with one scene and one template, both named "Fuzz", rewritten per input;
+// removed when the fuzzer exits.
+struct Folder {
+    Folder() {
         Log::SetStderr(false);
         RegisterEngineTypes();
         RegisterGameBehaviours();
-        fs::path dir = fs::temp_directory_path() / ("lullwick-fuzz-scene-" + std::to_string(::getpid()));
-        fs::create_directories(dir / "scenes");
-        fs::create_directories(dir / "templates");
-        std::ofstream(dir / "build.json") << R"({"scenes": ["Fuzz"]})";
-        return dir;
-    }();
-    return root;
+        fs::create_directories(root / "scenes");
+        fs::create_directories(root / "templates");
+        std::ofstream(root / "build.json") << R"({"scenes": ["Fuzz"]})";
+    }
+    ~Folder() { fs::remove_all(root); }
+    fs::path root = fs::temp_directory_path() / ("lullwick-fuzz-scene-" + std::to_string(::getpid()));
+};
+
+const fs::path& Root() {
+    static const Folder folder;
+    return folder.root;
 }
 
 void Write(const fs::path& file, const uint8_t* data, size_t size) {

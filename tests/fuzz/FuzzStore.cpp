@@ -14,14 +14,15 @@ using namespace lullwick;
 
 namespace {
 
+struct Scratch {
+    Scratch() { Log::SetStderr(false); }
+    ~Scratch() { fs::remove_all(dir); }
+    fs::path dir = fs::temp_directory_path() / ("lullwick-fuzz-store-" + std::to_string(::getpid()));
+};
+
 const fs::path& Folder() {
-    static const fs::path dir = [] {
-        Log::SetStderr(false);
-        fs::path d = fs::temp_directory_path() / ("lullwick-fuzz-store-" + std::to_string(::getpid()));
-        fs::create_directories(d);
-        return d;
-    }();
-    return dir;
+    static const Scratch scratch;  // removed when the fuzzer exits
+    return scratch.dir;
 }
 
 }  // namespace
