@@ -8,11 +8,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh --sanitizers
 jobs=$(nproc)
+# The windowed scripts run on the wall clock and the fuzzers for a fixed time: two test slots
+# more than the cores let the other tests run beside them.
+slots=$((jobs + 2))
 cmake --preset debug
 cmake --build --preset debug -j "$jobs"
-ctest --preset debug -j "$jobs"
+ctest --preset debug -j "$slots"
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"
-ctest --preset asan -j "$jobs"
+ctest --preset asan -j "$slots"
 cmake --preset release
 cmake --build --preset release -j "$jobs" --target lullwick engine_bench content_bench render_bench
