@@ -25,7 +25,6 @@ namespace lullwick::test {
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 // The items the selection screen opens with coins or videos, opened before the first round.
 const char* const kUnlocked[] = {"DressMomLock", "BathToysLock", "DressBabyLock"};
@@ -51,11 +50,11 @@ class Soak : public ::testing::Test {
     }
     ~Soak() override { fs::remove_all(root_); }
 
-    pid_t Start() {
+    pid_t Start(const fs::path& log) {
         pid_t pid = SpawnGame({"--headless", "--seed", "1", "--scene", "BabyBath", "--script",
                                LULLWICK_BATH_SCRIPT, "--setting", "DevMode=1", "--data-dir",
-                               data_.string()},
-                              root_ / "game.log");
+                               data_.string(), "--log", log.string()},
+                              root_ / "game.txt");
         EXPECT_GT(pid, 0) << "cannot start " << LULLWICK_APP;
         return pid;
     }
@@ -83,37 +82,55 @@ TEST_F(Soak, KillingTheBathAtRandomMomentsLosesNoProgress) {
         auto store = StoredSettings::Open(folder.folder->SettingsFile());
         for (const char* item : kUnlocked) store->SetInt(item, 1);
     }
-    // One whole run first: it must pass, and its length bounds the kill moments.
-    Clock::time_point t0 = Clock::now();
-    pid_t pid = Start();
+    // One whole run first: it must pass, and the length of its log measures a run's progress.
+    // A kill comes once a random share of that log is written, so kills spread over the whole
+    // bath however fast or loaded the machine is; one round in ten kills during start-up,
+    // before the log begins (while the store is opened and recovered).
+    const fs::path log = root_ / "round.log";
+    pid_t pid = Start(log);
     ASSERT_GT(pid, 0);
     int status = 0;
     waitpid(pid, &status, 0);
-    const double whole = std::chrono::duration<double>(Clock::now() - t0).count();
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        << "the bath script failed on its own; see the log of " << root_;
+        << "the bath script failed on its own; see " << root_ / "game.txt";
+    const auto whole = static_cast<std::intmax_t>(fs::file_size(log));
     Progress first = Read();
     ASSERT_GT(first.coins, 0) << "the bath paid nothing: the soak would test nothing";
 
     const int rounds = EnvInt("LULLWICK_SOAK_ROUNDS", 50);
-    const unsigned seed = static_cast<unsigned>(EnvInt("LULLWICK_SOAK_SEED", static_cast<int>(std::random_device{}() >> 1)));
-    std::printf("soak: %d kills within %.2f s runs, LULLWICK_SOAK_SEED=%u\n", rounds, whole, seed);
+    const unsigned seed = static_cast<unsigned>(
+        EnvInt("LULLWICK_SOAK_SEED", static_cast<int>(std::random_device{}() >> 1)));
+    std::printf("soak: %d kills in runs logging %jd bytes, LULLWICK_SOAK_SEED=%u\n", rounds,
+                whole, seed);
     std::mt19937 rng(seed);
-    std::uniform_real_distribution<double> moment(0, whole);
+    std::uniform_int_distribution<std::intmax_t> share(-whole / 10, whole);
     Progress last = first;
     int killed = 0;
     for (int round = 0; round < rounds; ++round) {
-        const double at = moment(rng);
-        pid = Start();
+        const std::intmax_t at = share(rng);
+        fs::remove(log);
+        pid = Start(log);
         ASSERT_GT(pid, 0);
-        std::this_thread::sleep_for(std::chrono::duration<double>(at));
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-        if (WIFSIGNALED(status)) ++killed;
-        else EXPECT_EQ(WEXITSTATUS(status), 0) << "round " << round << " ended by itself and failed";
+        if (at < 0) std::this_thread::sleep_for(std::chrono::microseconds(-at * 30000 / (whole / 10 + 1)));
+        for (;;) {
+            std::error_code ec;
+            if (at < 0 || static_cast<std::intmax_t>(fs::file_size(log, ec)) >= at) {
+                kill(pid, SIGKILL);
+                break;
+            }
+            if (waitpid(pid, &status, WNOHANG) == pid) break;  // ended before its moment
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        if (kill(pid, 0) == 0) waitpid(pid, &status, 0);
+        if (WIFSIGNALED(status)) {
+            ++killed;
+        } else {
+            EXPECT_EQ(WEXITSTATUS(status), 0) << "round " << round << " ended by itself and failed";
+        }
 
         Progress now = Read();
-        SCOPED_TRACE("round " + std::to_string(round) + ", killed " + std::to_string(at) + " s in");
+        SCOPED_TRACE("round " + std::to_string(round) + ", killed " +
+                     (at < 0 ? "during start-up" : "after " + std::to_string(at) + " bytes of log"));
         EXPECT_GE(now.coins, last.coins);
         EXPECT_GE(now.stars, last.stars);
         if (now.stars == last.stars) {
@@ -126,7 +143,7 @@ TEST_F(Soak, KillingTheBathAtRandomMomentsLosesNoProgress) {
     }
     std::printf("soak: %d of %d runs killed; coins %d -> %d, stars %d -> %d\n", killed, rounds,
                 first.coins, last.coins, first.stars, last.stars);
-    EXPECT_GT(killed, rounds / 2) << "most runs ended before their kill: the moments miss the game";
+    EXPECT_GT(killed, rounds / 2) << "most runs ended before their kill";
     EXPECT_GT(last.coins, first.coins) << "no killed run paid a coin";
 }
 
