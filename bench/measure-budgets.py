@@ -45,7 +45,7 @@ def start_xvfb():
 
 
 def run(args, env=None, cpu=None):
-    """Runs the game; returns (exit status, rusage, wall seconds, log text)."""
+    """Runs the game; returns (exit status, rusage, wall seconds, log text, launch time)."""
     with tempfile.TemporaryDirectory(prefix="lullwick-measure-") as tmp:
         log = os.path.join(tmp, "log.txt")
         full = [GAME] + args + ["--setting", "DevMode=1", "--data-dir", os.path.join(tmp, "data"),
@@ -56,9 +56,8 @@ def run(args, env=None, cpu=None):
                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         _, status, usage = os.wait4(child.pid, 0)
         wall = time.monotonic() - t0
-        child.returncode = os.waitstatus_to_exitcode(status)
         text = open(log).read() if os.path.exists(log) else ""
-        return child.returncode, usage, wall, text, t0
+        return os.waitstatus_to_exitcode(status), usage, wall, text, t0
 
 
 def cold_start(runs, display, cpu):
