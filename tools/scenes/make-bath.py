@@ -2,25 +2,12 @@
 """Writes content/scenes/BabyBath.json and the bath's bubble templates: the baby bath, with
 its eighty bubble spots, water drops, fog cells and tools. The JSON is what the game loads;
 change the layout here and run this again (python3 tools/scenes/make-bath.py)."""
-import json
 import math
 import random
-from pathlib import Path
 
-ROOT = Path(__file__).resolve().parents[2]
+from scenelib import call, obj, write
+
 rng = random.Random(7)  # the same scene every run
-
-
-def obj(name, pos=None, comps=None, children=None, **extra):
-    o = {"name": name}
-    if pos is not None:
-        o["position"] = [round(v, 3) for v in pos]
-    o.update(extra)
-    if comps:
-        o["components"] = comps
-    if children:
-        o["children"] = children
-    return o
 
 
 def sprite(name, order, **extra):
@@ -34,13 +21,6 @@ def box3d(w, h, enabled=True, center=None):
     if not enabled:
         c["enabled"] = False
     return c
-
-
-def call(target, op, arg=None):
-    b = {"target": target, "call": op}
-    if arg is not None:
-        b["arg"] = arg
-    return b
 
 
 def bob(amount=0.12, period=0.9):
@@ -341,7 +321,7 @@ def bubble_template(name, art, op):
 
 
 def main():
-    (ROOT / "content/scenes/BabyBath.json").write_text(json.dumps(scene(), indent=1) + "\n")
+    write("scenes/BabyBath.json", scene())
     plain = bubble_template("BathBubble", "bubble.png", "BubbleBtn.OnClickSimpleBubble")
     coin = bubble_template("BathCoinBubble", "coin-bubble.png", "BubbleBtn.OnClickCoinBubble")
     # A wipe mark clears the fog under it; its (unseen) picture puts its tap box above the fog's.
@@ -350,7 +330,7 @@ def main():
         sprite("circle.png", 41, color=[1, 1, 1, 0]),
         {"type": "CircleCollider2D", "radius": 1.1}]}
     for t in (plain, coin, wipe):
-        (ROOT / f"content/templates/{t['name']}.json").write_text(json.dumps(t, indent=1) + "\n")
+        write(f"templates/{t['name']}.json", t)
 
 
 if __name__ == "__main__":

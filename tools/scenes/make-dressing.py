@@ -2,11 +2,11 @@
 """Writes content/scenes/Dressing.json: the dressing room, where the mother or the baby is
 dressed (GameManager._isMomDressUp chooses). The slots come from tools/art/make-dressing.py,
 so every piece lands where it belongs on the doll. Run: python3 tools/scenes/make-dressing.py"""
-import json
 import sys
-from pathlib import Path
 
-ROOT = Path(__file__).resolve().parents[2]
+from scenelib import ROOT, image, obj, rect, write
+from scenelib import call as bind
+
 sys.path.insert(0, str(ROOT / "tools/art"))
 from importlib import import_module  # noqa: E402
 
@@ -15,31 +15,8 @@ art = import_module("make-dressing")
 DOLL_W, DOLL_H = art.DOLL
 
 
-def rect(w, h):
-    return {"type": "RectTransform", "sizeDelta": [w, h]}
-
-
-def image(sprite, **extra):
-    return dict({"type": "Image", "sprite": sprite}, **extra)
-
-
-def obj(name, pos=None, comps=None, children=None, **extra):
-    o = {"name": name}
-    if pos is not None:
-        o["position"] = list(pos)
-    o.update(extra)
-    if comps:
-        o["components"] = comps
-    if children:
-        o["children"] = children
-    return o
-
-
 def call(op, arg=None, target="Dressing"):
-    b = {"target": target, "call": op}
-    if arg is not None:
-        b["arg"] = arg
-    return b
+    return bind(target, op, arg)
 
 
 def click():
@@ -191,7 +168,7 @@ def scene():
 
 
 def main():
-    (ROOT / "content/scenes/Dressing.json").write_text(json.dumps(scene(), indent=1) + "\n")
+    write("scenes/Dressing.json", scene())
 
 
 if __name__ == "__main__":

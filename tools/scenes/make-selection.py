@@ -3,41 +3,11 @@
 locks (a coin lock, a video lock and a level lock) with their pop-ups, and the ad caller that
 offers free coins when the child comes back from an activity. The lock objects' names are
 stored keys: keep them stable. Run: python3 tools/scenes/make-selection.py"""
-import json
-from pathlib import Path
-
-ROOT = Path(__file__).resolve().parents[2]
-
-
-def rect(w, h, **extra):
-    return dict({"type": "RectTransform", "sizeDelta": [w, h]}, **extra)
+from scenelib import call, image, obj, rect, write
 
 
 def text(t, size, color="#2a6fb0"):
     return {"type": "Text", "text": t, "fontSize": size, "color": color}
-
-
-def image(sprite, **extra):
-    return dict({"type": "Image", "sprite": sprite}, **extra)
-
-
-def obj(name, pos=None, comps=None, children=None, **extra):
-    o = {"name": name}
-    if pos is not None:
-        o["position"] = list(pos)
-    o.update(extra)
-    if comps:
-        o["components"] = comps
-    if children:
-        o["children"] = children
-    return o
-
-
-def call(target, op, arg=None):
-    b = {"target": target, "call": op}
-    if arg is not None:
-        b["arg"] = arg
-    return b
 
 
 def button(name, pos, w, h, sprite, on_click, label=None, icon=None, color=None, label_color="#ffffff", size=38):
@@ -175,7 +145,7 @@ def scene():
 
 
 def main():
-    (ROOT / "content/scenes/SelectionScene.json").write_text(json.dumps(scene(), indent=1) + "\n")
+    write("scenes/SelectionScene.json", scene())
 
 
 if __name__ == "__main__":
