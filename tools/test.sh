@@ -7,15 +7,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh --sanitizers
+# One test per core: the windowed scripts play on the wall clock, and a starved window misses
+# its taps (more slots let the fuzzers crowd the bath's window out of its coin bubble).
 jobs=$(nproc)
-# The windowed scripts run on the wall clock and the fuzzers for a fixed time: two test slots
-# more than the cores let the other tests run beside them.
-slots=$((jobs + 2))
 cmake --preset debug
 cmake --build --preset debug -j "$jobs"
-ctest --preset debug -j "$slots"
+ctest --preset debug -j "$jobs"
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"
-ctest --preset asan -j "$slots"
+ctest --preset asan -j "$jobs"
 cmake --preset release
 cmake --build --preset release -j "$jobs" --target lullwick engine_bench content_bench render_bench
