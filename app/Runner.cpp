@@ -9,17 +9,18 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "Modules.h"
 #include "ScriptDriver.h"
-#include "platform/Audio.h"
-#include "platform/Content.h"
-#include "platform/DataFolder.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/SceneManager.h"
-#include "platform/Services.h"
-#include "platform/StoredSettings.h"
-#include "platform/sdl/Mixer.h"
-#include "platform/sdl/Screen.h"
+#include "engine/audio/Audio.h"
+#include "engine/content/Content.h"
+#include "engine/store/DataFolder.h"
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/content/SceneManager.h"
+#include "engine/object/Services.h"
+#include "engine/store/StoredSettings.h"
+#include "backend/sdl/Mixer.h"
+#include "backend/sdl/Screen.h"
 
 #ifndef LULLWICK_CONTENT_DIR
 #define LULLWICK_CONTENT_DIR "content"
@@ -130,7 +131,7 @@ RunOptions ParseArgs(int argc, const char* const* argv) {
 }
 
 int Run(const RunOptions& opts) {
-    RegisterGameTypes();
+    RegisterAllTypes();
     std::unique_ptr<Content> content;
     try {
         content = Content::Open(opts.contentDir);
@@ -200,15 +201,12 @@ int Run(const RunOptions& opts) {
     } closeLog{logFile, logSink};
 
     Engine engine;
-    engine.SetSettings(settings.get());
-    engine.GetRandom().Seed(opts.seed ? *opts.seed : std::random_device{}());
+    SetUpEngine(engine, settings.get(), content.get(), opts.seed ? *opts.seed : std::random_device{}());
     for (auto& [name, value] : opts.settings) engine.GetServices().SetGameSetting(name, value);
     if (!opts.remoteConfig.empty())
         engine.GetServices().SetGameSetting("RemoteConfig", opts.remoteConfig);
     engine.GetServices().ForceReachability(opts.online);
     engine.GetServices().SetFolders(opts.dataDir.string(), (opts.dataDir / "cache").string());
-    engine.GetSceneManager().SetContent(content.get());
-    engine.GetAudio().SetClipFolder(opts.contentDir / "audio");
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     Log::Info("lullwick started; data folder {}", opts.dataDir.string());

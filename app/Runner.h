@@ -38,7 +38,4 @@ RunOptions ParseArgs(int argc, const char* const* argv);
 std::string UsageText();
 int Run(const RunOptions& options);
 
-// Every component type scene files may name: the engine's and the game's.
-void RegisterGameTypes();
-
 }  // namespace lullwick

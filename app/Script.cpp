@@ -8,7 +8,7 @@
 #include <optional>
 #include <sstream>
 
-#include "platform/Operations.h"
+#include "engine/content/Operations.h"
 
 namespace lullwick {
 

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/Physics2D.h"
-#include "platform/StoredSettings.h"
+#include "engine/render/Camera.h"
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/base/Log.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/store/StoredSettings.h"
 
 namespace lullwick {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Script.h"
-#include "platform/Math.h"
-#include "platform/Ui.h"
+#include "engine/base/Math.h"
+#include "engine/ui/Ui.h"
 
 namespace lullwick {
 

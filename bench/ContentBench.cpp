@@ -6,13 +6,13 @@
 #include <fstream>
 #include <string>
 
-#include "platform/Content.h"
-#include "platform/Engine.h"
-#include "platform/EngineTypes.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/Physics2D.h"
-#include "platform/SceneManager.h"
+#include "engine/content/Content.h"
+#include "engine/Engine.h"
+#include "engine/EngineTypes.h"
+#include "engine/input/Input.h"
+#include "engine/base/Log.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/content/SceneManager.h"
 
 namespace lullwick {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/StoredSettings.h"
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/store/StoredSettings.h"
 
 namespace lullwick {
 namespace {

@@ -10,18 +10,18 @@
 
 #include "activities/bath/BabyBathSceneManager.h"
 #include "activities/bath/BathTriggers.h"
-#include "core/GameTypes.h"
-#include "core/PopUpHandler.h"
-#include "core/SelectionManager.h"
-#include "platform/Content.h"
-#include "platform/Math.h"
-#include "platform/Engine.h"
-#include "platform/EngineTypes.h"
-#include "platform/Log.h"
-#include "platform/SceneManager.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/StoredSettings.h"
-#include "platform/sdl/Screen.h"
+#include "Modules.h"
+#include "game/controls/PopUpHandler.h"
+#include "game/frame/SelectionManager.h"
+#include "engine/content/Content.h"
+#include "engine/base/Math.h"
+#include "engine/Engine.h"
+#include "engine/EngineTypes.h"
+#include "engine/base/Log.h"
+#include "engine/content/SceneManager.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/store/StoredSettings.h"
+#include "backend/sdl/Screen.h"
 
 namespace lullwick {
 namespace {
@@ -58,14 +58,10 @@ BENCHMARK(BM_RenderGallery)->Unit(benchmark::kMillisecond);
 void RunScene(benchmark::State& state, const char* scene, double seconds,
               void (*setUp)(Engine&), void (*frame)(benchmark::State&, Engine&)) {
     Log::SetEnabled(false);
-    RegisterEngineTypes();
-    RegisterGameBehaviours();
     auto content = Content::Open(kContent);
     auto settings = StoredSettings::InMemory();
     Engine engine;
-    engine.SetSettings(settings.get());
-    engine.GetRandom().Seed(1);
-    engine.GetSceneManager().SetContent(content.get());
+    SetUpEngine(engine, settings.get(), content.get(), 1);
     engine.GetSceneManager().LoadNow(scene);
     engine.Frame();
     if (setUp) setUp(engine);
@@ -162,16 +158,12 @@ BENCHMARK(BM_Render500Sprites)->Unit(benchmark::kMillisecond);
 // its first drawing, which decodes every picture it shows (a fresh renderer: none is cached).
 void BM_SwitchIntoPreloaded(benchmark::State& state, const char* scene) {
     Log::SetEnabled(false);
-    RegisterEngineTypes();
-    RegisterGameBehaviours();
     auto content = Content::Open(kContent);
     for (auto _ : state) {
         state.PauseTiming();
         auto settings = StoredSettings::InMemory();
         auto engine = std::make_unique<Engine>();
-        engine->SetSettings(settings.get());
-        engine->GetRandom().Seed(1);
-        engine->GetSceneManager().SetContent(content.get());
+        SetUpEngine(*engine, settings.get(), content.get(), 1);
         engine->GetSceneManager().LoadNow("SelectionScene");
         engine->Frame();
         auto load = engine->GetSceneManager().LoadSceneAsync(scene);

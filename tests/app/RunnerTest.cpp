@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Runner.h"
-#include "platform/Services.h"
+#include "engine/object/Services.h"
 
 namespace lullwick::test {
 namespace {

@@ -1,13 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "../platform/ContentFixture.h"
+#include "support/ContentFixture.h"
 #include "Script.h"
 #include "ScriptDriver.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/Physics2D.h"
-#include "platform/StoredSettings.h"
+#include "engine/input/Input.h"
+#include "engine/base/Log.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/store/StoredSettings.h"
 
 namespace lullwick::test {
 namespace {

@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "ads/AdsRemoteSettings.h"
-#include "core/StoredKeys.h"
-#include "platform/Log.h"
-#include "platform/StoredSettings.h"
+#include "game/ads/AdsRemoteSettings.h"
+#include "game/base/StoredKeys.h"
+#include "engine/base/Log.h"
+#include "engine/store/StoredSettings.h"
 
 using namespace lullwick;
 

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "ads/AdsRemoteSettings.h"
-#include "ads/RemoteConfig.h"
-#include "platform/Log.h"
-#include "platform/StoredSettings.h"
+#include "game/ads/AdsRemoteSettings.h"
+#include "game/ads/RemoteConfig.h"
+#include "engine/base/Log.h"
+#include "engine/store/StoredSettings.h"
 
 using namespace lullwick;
 

@@ -6,13 +6,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/GameTypes.h"
-#include "platform/Content.h"
-#include "platform/Engine.h"
-#include "platform/EngineTypes.h"
-#include "platform/Log.h"
-#include "platform/SceneManager.h"
-#include "platform/StoredSettings.h"
+#include "Modules.h"
+#include "engine/content/Content.h"
+#include "engine/Engine.h"
+#include "engine/EngineTypes.h"
+#include "engine/base/Log.h"
+#include "engine/content/SceneManager.h"
+#include "engine/store/StoredSettings.h"
 
 namespace fs = std::filesystem;
 using namespace lullwick;
@@ -24,8 +24,7 @@ namespace {
 struct Folder {
     Folder() {
         Log::SetStderr(false);
-        RegisterEngineTypes();
-        RegisterGameBehaviours();
+        RegisterAllTypes();
         fs::create_directories(root / "scenes");
         fs::create_directories(root / "templates");
         std::ofstream(root / "build.json") << R"({"scenes": ["Fuzz"]})";
@@ -53,9 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto content = Content::Open(root);
     auto settings = StoredSettings::InMemory();
     Engine engine;
-    engine.SetSettings(settings.get());
-    engine.GetRandom().Seed(1);
-    engine.GetSceneManager().SetContent(content.get());
+    SetUpEngine(engine, settings.get(), content.get(), 1);
     engine.GetSceneManager().LoadNow("Fuzz");
     engine.Frame();
     try {

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/Log.h"
-#include "platform/StoredSettings.h"
+#include "engine/base/Log.h"
+#include "engine/store/StoredSettings.h"
 
 namespace fs = std::filesystem;
 using namespace lullwick;

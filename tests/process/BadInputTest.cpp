@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "GameProcess.h"
-#include "platform/DataFolder.h"
-#include "platform/Log.h"
-#include "platform/StoredSettings.h"
+#include "engine/store/DataFolder.h"
+#include "engine/base/Log.h"
+#include "engine/store/StoredSettings.h"
 
 namespace lullwick::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/Png.h"
+#include "engine/render/Png.h"
 
 int main(int argc, char** argv) {
     using lullwick::PngImage;

@@ -3,20 +3,21 @@
 #include "activities/bath/Bubbles.h"
 #include "activities/bath/GermsController.h"
 #include "activities/bath/WaterHose.h"
-#include "ads/AdsManager.h"
-#include "core/GeneralScript.h"
-#include "core/PopUpHandler.h"
-#include "core/SoundHalper.h"
-#include "platform/Animator.h"
-#include "platform/Audio.h"
-#include "platform/Engine.h"
-#include "platform/Errors.h"
-#include "platform/Log.h"
-#include "platform/Particles.h"
-#include "platform/Physics2D.h"
-#include "platform/SpriteButton.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Tween.h"
+#include "game/base/Drag.h"
+#include "game/controls/ActivityKit.h"
+#include "game/base/GeneralScript.h"
+#include "game/controls/PopUpHandler.h"
+#include "game/base/SoundHalper.h"
+#include "engine/render/Animator.h"
+#include "engine/audio/Audio.h"
+#include "engine/Engine.h"
+#include "engine/base/Errors.h"
+#include "engine/base/Log.h"
+#include "engine/render/Particles.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/ui/SpriteButton.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/time/Tween.h"
 
 namespace lullwick {
 
@@ -57,7 +58,6 @@ void BabyBathSceneManager::Describe(TypeBuilder<BabyBathSceneManager>& t) {
         .Op("StartBabyShine", &BabyBathSceneManager::StartBabyShine)
         .Op("StopBabyShine", &BabyBathSceneManager::StopBabyShine)
         .Op("ShowLevelCompletePopUp", &BabyBathSceneManager::ShowLevelCompletePopUp)
-        .Op("ShowBannerAfterTime", &BabyBathSceneManager::ShowBannerAfterTime)
         .Op("MoveInZoomer", &BabyBathSceneManager::MoveInZoomer)
         .Op("MoveOutZoomer", &BabyBathSceneManager::MoveOutZoomer)
         .Op("ActivePopUp", &BabyBathSceneManager::ActivePopUp)
@@ -101,7 +101,7 @@ void BabyBathSceneManager::Awake() {
 void BabyBathSceneManager::Start() {
     _SoapDone = true;
     _ShampooDone = true;
-    Invoke("ShowBannerAfterTime", 1);
+    ShowBannerAfterTime(*this);
     Invoke("PlayBabyLaugh", 1);
     Invoke("ActiveShower", 2);
     PlaySound("lets give baby a bath");
@@ -124,10 +124,6 @@ void BabyBathSceneManager::PlayBabyLaugh() {
     AudioSource* source = SoundHalper::SourceOf(GetEngine(), name);
     if (source == nullptr) throw MissingReference("'" + name + "' has no AudioSource");
     source->Play();
-}
-
-void BabyBathSceneManager::ShowBannerAfterTime() {
-    if (auto* ads = Ads(GetEngine())) ads->ShowBanner();
 }
 
 void BabyBathSceneManager::SlideLocal(const ObjectRef& object, Vec3 to) {

@@ -15,9 +15,9 @@
 
 #include <string>
 
-#include "core/Drag.h"
-#include "platform/Behaviour.h"
-#include "platform/InstanceSlot.h"
+#include "activities/bath/BathDragRules.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/InstanceSlot.h"
 
 namespace lullwick {
 
@@ -74,7 +74,6 @@ class BabyBathSceneManager : public Behaviour, public DragShampooIndicator {
     void StartBabyShine();
     void StopBabyShine();
     void ShowLevelCompletePopUp();
-    void ShowBannerAfterTime();
 
     // The magnifier and the germ pop-up.
     void MoveInZoomer();

@@ -2,17 +2,17 @@
 
 #include "activities/bath/BabyBathSceneManager.h"
 #include "activities/bath/GermsController.h"
-#include "core/Drag.h"
-#include "core/GeneralScript.h"
-#include "platform/Camera.h"
-#include "platform/Content.h"
-#include "platform/Engine.h"
-#include "platform/Errors.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/Physics2D.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Tween.h"
+#include "game/base/Drag.h"
+#include "game/base/GeneralScript.h"
+#include "engine/render/Camera.h"
+#include "engine/content/Content.h"
+#include "engine/Engine.h"
+#include "engine/base/Errors.h"
+#include "engine/input/Input.h"
+#include "engine/base/Log.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/time/Tween.h"
 
 namespace lullwick {
 

@@ -7,7 +7,7 @@
 // step switches them on again. When a count completes, the bath controller is told.
 #pragma once
 
-#include "platform/Behaviour.h"
+#include "engine/object/Behaviour.h"
 
 namespace lullwick {
 

@@ -1,13 +1,13 @@
 #include "activities/bath/Bubbles.h"
 
-#include "core/GeneralScript.h"
-#include "platform/Content.h"
-#include "platform/Engine.h"
-#include "platform/Errors.h"
-#include "platform/Physics2D.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Tween.h"
-#include "rewards/CoinHandler.h"
+#include "game/base/GeneralScript.h"
+#include "engine/content/Content.h"
+#include "engine/Engine.h"
+#include "engine/base/Errors.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/time/Tween.h"
+#include "game/rewards/CoinHandler.h"
 
 namespace lullwick {
 

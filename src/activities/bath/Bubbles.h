@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/InstanceSlot.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/InstanceSlot.h"
 
 namespace lullwick {
 

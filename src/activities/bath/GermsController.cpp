@@ -1,14 +1,14 @@
 #include "activities/bath/GermsController.h"
 
 #include "activities/bath/BabyBathSceneManager.h"
-#include "core/GeneralScript.h"
-#include "platform/Engine.h"
-#include "platform/Errors.h"
-#include "platform/Log.h"
-#include "platform/Particles.h"
-#include "platform/Physics2D.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Tween.h"
+#include "game/base/GeneralScript.h"
+#include "engine/Engine.h"
+#include "engine/base/Errors.h"
+#include "engine/base/Log.h"
+#include "engine/render/Particles.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/time/Tween.h"
 
 namespace lullwick {
 

@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/InstanceSlot.h"
-#include "platform/Math.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/InstanceSlot.h"
+#include "engine/base/Math.h"
 
 namespace lullwick {
 

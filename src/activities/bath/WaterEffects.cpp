@@ -1,9 +1,9 @@
 #include "activities/bath/WaterEffects.h"
 
-#include "platform/Engine.h"
-#include "platform/Particles.h"
-#include "platform/Physics2D.h"
-#include "platform/Ui.h"
+#include "engine/Engine.h"
+#include "engine/render/Particles.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/ui/Ui.h"
 
 namespace lullwick {
 

@@ -5,8 +5,8 @@
 #include <map>
 #include <string>
 
-#include "platform/Behaviour.h"
-#include "platform/Math.h"
+#include "engine/object/Behaviour.h"
+#include "engine/base/Math.h"
 
 namespace lullwick {
 

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "activities/bath/BabyBathSceneManager.h"
-#include "platform/Animator.h"
-#include "platform/Bodies.h"
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/Particles.h"
-#include "platform/SpriteRenderer.h"
+#include "engine/render/Animator.h"
+#include "engine/physics/Bodies.h"
+#include "engine/render/Camera.h"
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/Particles.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace lullwick {
 

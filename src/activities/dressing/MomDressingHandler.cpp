@@ -1,20 +1,20 @@
 #include "activities/dressing/MomDressingHandler.h"
 
-#include "ads/AdsManager.h"
-#include "core/GameManager.h"
-#include "core/GeneralScript.h"
-#include "core/PopUpHandler.h"
-#include "core/SoundHalper.h"
-#include "core/TouchHelpers.h"
-#include "platform/Audio.h"
-#include "platform/Engine.h"
-#include "platform/Errors.h"
-#include "platform/Log.h"
-#include "platform/Physics2D.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/Tween.h"
-#include "platform/Ui.h"
-#include "rewards/CoinHandler.h"
+#include "game/controls/ActivityKit.h"
+#include "game/base/GameManager.h"
+#include "game/base/GeneralScript.h"
+#include "game/controls/PopUpHandler.h"
+#include "game/base/SoundHalper.h"
+#include "game/base/TouchHelpers.h"
+#include "engine/audio/Audio.h"
+#include "engine/Engine.h"
+#include "engine/base/Errors.h"
+#include "engine/base/Log.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/time/Tween.h"
+#include "engine/ui/Ui.h"
+#include "game/rewards/CoinHandler.h"
 
 namespace lullwick {
 
@@ -49,14 +49,13 @@ void MomDressingHandler::Describe(TypeBuilder<MomDressingHandler>& t) {
         .Op("OpenLevelComplete", &H::OpenLevelComplete)
         .Op("PlayBtnSound", &H::PlayBtnSound)
         .Op("StartVoice", &H::StartVoice)
-        .Op("BabyLaugh", &H::BabyLaugh)
-        .Op("ShowBannerAfterTime", &H::ShowBannerAfterTime);
+        .Op("BabyLaugh", &H::BabyLaugh);
 }
 
 void MomDressingHandler::Start() {
     Invoke("StartVoice", 1);
     BabyLaugh();
-    Invoke("ShowBannerAfterTime", 1);
+    ShowBannerAfterTime(*this);
 }
 
 void MomDressingHandler::StartVoice() {
@@ -66,10 +65,6 @@ void MomDressingHandler::StartVoice() {
 
 void MomDressingHandler::BabyLaugh() {
     SoundHalper::In(GetEngine()).PlayBabyLaugh();
-}
-
-void MomDressingHandler::ShowBannerAfterTime() {
-    if (auto* ads = Ads(GetEngine())) ads->ShowBanner();
 }
 
 void MomDressingHandler::SlideLocalX(GameObject& grid, float x, Ease ease) {

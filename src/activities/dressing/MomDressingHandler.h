@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Behaviour.h"
-#include "platform/Easing.h"
+#include "engine/object/Behaviour.h"
+#include "engine/time/Easing.h"
 
 namespace lullwick {
 
@@ -58,7 +58,6 @@ class MomDressingHandler : public Behaviour {
 
     void StartVoice();
     void BabyLaugh();
-    void ShowBannerAfterTime();
     Sequence<> OnClickParentGrid(int index);
     Sequence<> OnClickFinParentGrid(int index);
     Sequence<> _Temp_Band(std::string sprite, ComponentRef<Image> slot);

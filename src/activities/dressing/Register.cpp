@@ -1,0 +1,14 @@
+#include "activities/dressing/Register.h"
+
+#include "engine/content/Operations.h"
+#include "activities/dressing/MomDressingHandler.h"
+
+namespace lullwick {
+
+void RegisterDressingTypes(TypeRegistry& r) {
+    r.Register<MomDressingHandler>();
+    r.Register<DressingManager>();
+    r.Register<Draging>();
+}
+
+}  // namespace lullwick

@@ -1,0 +1,157 @@
+// Draws the engine's scenes with an SDL renderer: a window's (accelerated where there is one)
+// or a software renderer on a surface for headless screenshots. What is drawn, in order:
+//   every camera in depth order: its background, then its world drawables (sprites, lines,
+//   particles) sorted by sorting layer, sorting order and hierarchy;
+//   then every canvas in canvas sorting order, its images, texts, sprites and particles in
+//   hierarchy order, scaled from the 1280 x 720 reference.
+// The game area is the renderer's viewport; its size is the engine's screen size.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/render/Png.h"
+
+namespace lullwick {
+class Engine;
+class Camera;
+class Canvas;
+class Component;
+class GameObject;
+class Image;
+enum class TextAlign;
+class LineRenderer;
+class ParticleSystem;
+class SpriteMask;
+class SpriteRenderer;
+class Text;
+class Texture2D;
+struct Sprite;
+}  // namespace lullwick
+
+namespace lullwick::sdl {
+
+class Renderer {
+  public:
+    // `content` holds art/ and fonts/. The renderer is not owned.
+    Renderer(SDL_Renderer* renderer, std::filesystem::path content);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Draws one frame into the current viewport; does not present.
+    void Draw(const Engine& engine);
+    // The viewport's pixels as drawn (rows from the top).
+    bool ReadPixels(PngImage& out, std::string* error);
+
+    SDL_Renderer* Sdl() const { return renderer_; }
+
+  private:
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        bool opaque = false;  // no see-through pixel: drawn without blending when untinted
+    };
+    struct Pixels {  // CPU copy of a picture, for masks
+        int width = 0, height = 0;
+        std::vector<uint8_t> rgba;  // rows from the top
+    };
+    struct Runtime {  // a texture painted by game code
+        std::weak_ptr<Texture2D> source;
+        SDL_Texture* texture = nullptr;
+        uint64_t version = 0;
+    };
+    struct Masked {  // a masked sprite, composed on the CPU until its inputs change
+        std::vector<float> key;
+        std::string sprite;
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        uint64_t lastFrame = 0;
+    };
+    struct TextImage {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        uint64_t lastFrame = 0;
+    };
+    TextImage* RenderedText(const std::string& text, int size, TextAlign align, int wrap);
+    struct ScaledKey {
+        SDL_Texture* source;
+        int x, y, w, h;  // the part of the source
+        int width, height;
+        friend bool operator<(const ScaledKey& a, const ScaledKey& b) {
+            return std::tie(a.source, a.x, a.y, a.w, a.h, a.width, a.height) <
+                   std::tie(b.source, b.x, b.y, b.w, b.h, b.width, b.height);
+        }
+    };
+    struct Scaled {
+        SDL_Texture* texture = nullptr;
+        uint64_t lastFrame = 0;
+    };
+    // One world drawable in sorting order.
+    struct Item {
+        int layer, order, seq;
+        const Component* component;
+        int kind;  // as DrawItem's
+    };
+    // The frame's draw lists, gathered in one walk of the hierarchy.
+    struct Frame;
+
+    const Picture* Art(const std::string& name);
+    const Pixels* ArtPixels(const std::string& name);
+    SDL_Texture* RuntimeTexture(const Sprite& sprite);
+    TTF_Font* Font(int pixelSize);
+
+    void Gather(const Engine& engine, Frame& frame);
+    void DrawCamera(const Camera* camera, const Frame& frame, bool first);
+    // Kinds: 0 sprite, 1 line, 2 particles, 3 image, 4 text.
+    void DrawItem(int kind, const Component& c, const Frame& frame);
+    void DrawSprite(const SpriteRenderer& sr, const Frame& frame);
+    void DrawLine(const LineRenderer& line);
+    void DrawParticles(const ParticleSystem& ps);
+    void DrawGraphic(int kind, const Component& c);
+    void DrawImage(const Image& image, Vec2 offset, const Color* shadow);
+    void DrawText(const Text& text, Vec2 offset, const Color* shadow);
+    void DrawToast(const Engine& engine);
+    Color GraphicColor(const GameObject& o, Color base, const Color* shadow) const;
+    // The sprite's picture (w x h, rows from the top) with what the masks hide made clear.
+    SDL_Texture* ComposeMasked(const SpriteRenderer& sr, const Frame& frame, int w, int h,
+                               const uint8_t* rgba);
+    // World to viewport pixels (y down) through the camera being drawn.
+    SDL_FPoint ToPixels(Vec3 world) const;
+    // An unturned copy. The software renderer blends a scaled picture at a third of the speed
+    // of an unscaled one, so there it draws a scaled copy kept from frame to frame.
+    void Copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, bool keepScaled);
+    float PixelsPerUnit() const;
+    void Sweep();
+
+    SDL_Renderer* renderer_;
+    std::filesystem::path content_;
+    std::map<std::string, Picture, std::less<>> art_;
+    std::map<std::string, Pixels, std::less<>> pixels_;
+    std::unordered_map<const Texture2D*, Runtime> runtime_;
+    std::unordered_map<uint64_t, Masked> masked_;  // by renderer component slot
+    std::map<std::tuple<std::string, int, int>, TextImage> texts_;
+    std::map<int, TTF_Font*> fonts_;
+    std::map<ScaledKey, Scaled> scaled_;
+    size_t scaledPixels_ = 0;
+    bool software_ = false;
+    bool fontMissing_ = false;
+    SDL_Texture* dot_ = nullptr;  // the default particle
+    uint64_t frameNumber_ = 0;
+
+    // The camera of the pass being drawn.
+    Vec3 camPos_;
+    float camSize_ = 5;
+    Vec2 screen_{1280, 720};
+};
+
+}  // namespace lullwick::sdl

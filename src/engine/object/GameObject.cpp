@@ -1,0 +1,219 @@
+#include "engine/object/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/object/Behaviour.h"
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/object/Scene.h"
+
+namespace lullwick {
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active || marked_) {
+        activeSelf_ = active;
+        return;
+    }
+    activeSelf_ = active;
+    bool parentActive = parent_ == nullptr || parent_->activeInHierarchy_;
+    std::vector<GameObject*> changed;
+    UpdateActiveInHierarchy(parentActive, changed);
+    engine_->Activate(changed, active);
+}
+
+void GameObject::UpdateActiveInHierarchy(bool parentActive, std::vector<GameObject*>& changed) {
+    bool now = parentActive && activeSelf_;
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    changed.push_back(this);
+    for (GameObject* child : children_) child->UpdateActiveInHierarchy(now, changed);
+}
+
+GameObject* GameObject::Child(size_t index) const {
+    return index < children_.size() ? children_[index] : nullptr;
+}
+
+GameObject& GameObject::RequireChild(size_t index) const {
+    if (GameObject* c = Child(index)) return *c;
+    throw MissingReference("'" + Path() + "' has no child " + std::to_string(index));
+}
+
+int GameObject::SiblingIndex() const {
+    const auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    auto it = std::find(list.begin(), list.end(), this);
+    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+
+void GameObject::SetSiblingIndex(int index) {
+    auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    auto it = std::find(list.begin(), list.end(), this);
+    if (it == list.end()) return;
+    list.erase(it);
+    index = std::clamp(index, 0, static_cast<int>(list.size()));
+    list.insert(list.begin() + index, this);
+}
+
+void GameObject::SetParent(GameObject* parent, bool keepWorld) {
+    if (parent == parent_) return;
+    if (marked_ || (parent != nullptr && parent->marked_)) {
+        // Moving an object into or out of a tree that is being destroyed would leave one side
+        // pointing at freed objects at the end of the frame.
+        Log::Warning("'{}' is being destroyed and keeps its parent",
+                     marked_ ? Path() : parent->Path());
+        return;
+    }
+    if (parent != nullptr && (parent == this || parent->IsChildOf(*this))) {
+        throw OperationError("'" + Path() + "' cannot become a child of its own descendant");
+    }
+    Vec3 worldPos = Position();
+    Quat worldRot = Rotation();
+    Vec3 worldScale = LossyScale();
+    engine_->DetachFromParent(*this);
+    parent_ = parent;
+    Touch();
+    if (parent != nullptr) {
+        parent->children_.push_back(this);
+        scene_ = parent->scene_;
+    } else {
+        scene_->roots_.push_back(this);
+    }
+    if (keepWorld) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+        Vec3 ps = parent ? parent->LossyScale() : Vec3::One();
+        auto div = [](float a, float b) { return b == 0 ? a : a / b; };
+        SetLocalScale({div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
+    }
+    std::vector<GameObject*> changed;
+    UpdateActiveInHierarchy(parent == nullptr || parent->activeInHierarchy_, changed);
+    engine_->Activate(changed, activeInHierarchy_);
+}
+
+bool GameObject::IsChildOf(const GameObject& ancestor) const {
+    for (GameObject* p = parent_; p != nullptr; p = p->parent_) {
+        if (p == &ancestor) return true;
+    }
+    return false;
+}
+
+GameObject* GameObject::FindChild(std::string_view path) const {
+    const GameObject* at = this;
+    while (!path.empty()) {
+        size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        const GameObject* next = nullptr;
+        for (GameObject* child : at->children_) {
+            if (!child->marked_ && child->name_ == part) {
+                next = child;
+                break;
+            }
+        }
+        if (next == nullptr) return nullptr;
+        at = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return at == this ? nullptr : const_cast<GameObject*>(at);
+}
+
+std::string GameObject::Path() const {
+    return parent_ ? parent_->Path() + "/" + name_ : name_;
+}
+
+Vec3 GameObject::Position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
+
+void GameObject::SetPosition(Vec3 world) {
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
+}
+
+Quat GameObject::Rotation() const {
+    return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+}
+
+void GameObject::SetRotation(Quat world) {
+    SetLocalRotation(parent_ ? parent_->Rotation().Inverse() * world : world);
+}
+
+uint64_t GameObject::TransformVersion() const {
+    uint64_t v = transformVersion_;
+    for (const GameObject* o = parent_; o != nullptr; o = o->parent_) v = std::max(v, o->transformVersion_);
+    return v;
+}
+
+Vec3 GameObject::LossyScale() const {
+    return parent_ ? lullwick::Scale(parent_->LossyScale(), localScale_) : localScale_;
+}
+
+Vec3 GameObject::TransformPoint(Vec3 local) const {
+    return Position() + Rotation().Rotate(lullwick::Scale(LossyScale(), local));
+}
+
+Vec3 GameObject::InverseTransformPoint(Vec3 world) const {
+    Vec3 v = Rotation().Inverse().Rotate(world - Position());
+    Vec3 s = LossyScale();
+    // A scale of 0 is legal; its axis then maps everything to the origin.
+    auto div = [](float a, float b) { return b == 0 ? 0 : a / b; };
+    return {div(v.x, s.x), div(v.y, s.y), div(v.z, s.z)};
+}
+
+Component& GameObject::Attach(std::unique_ptr<Component> component, const TypeInfo& type) {
+    Component& c = *component;
+    c.object_ = this;
+    c.type_ = &type;
+    c.isBehaviour_ = type.isBehaviour;
+    components_.push_back(std::move(component));
+    engine_->OnComponentAttached(c);
+    return c;
+}
+
+Component& GameObject::AddComponent(const TypeInfo& type) {
+    if (!type.create) throw OperationError(type.Name() + " cannot be made from a scene file");
+    return Attach(type.create(), type);
+}
+
+void GameObject::RemoveComponent(Component& component) {
+    engine_->Destroy(component);
+}
+
+bool GameObject::HasBehaviour() const {
+    for (auto& c : components_) {
+        if (c->isBehaviour_ && !c->marked_) return true;
+    }
+    return false;
+}
+
+void GameObject::ForEachBehaviour(const std::function<void(Behaviour&)>& fn,
+                                  std::string_view what) {
+    std::vector<SlotId> ids;
+    for (auto& c : components_) {
+        if (c->isBehaviour_ && !c->marked_) ids.push_back(c->id_);
+    }
+    for (SlotId id : ids) {
+        if (!activeInHierarchy_ || marked_) return;
+        auto* b = static_cast<Behaviour*>(engine_->ResolveComponent(id));
+        if (b == nullptr || b->MarkedForDestroy()) continue;
+        Engine::Guard([&] { fn(*b); }, [&] { return b->Describe() + " " + std::string(what); });
+    }
+}
+
+void GameObject::SendMessage(std::string_view operation, const Arg& arg) {
+    if (marked_) return;
+    // Index loop: a receiver may add components.
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (!c->isBehaviour_ || c->marked_) continue;
+        const Operation* op = c->Type().FindOperation(operation);
+        if (op == nullptr) continue;
+        auto& b = static_cast<Behaviour&>(*c);
+        if (!Fits(op->arg, arg)) {
+            Log::Warning("message {} to {} skipped: it takes {}, not {}", operation, b.Describe(),
+                         ArgTypeName(op->arg), ArgTypeName(TypeOf(arg)));
+            continue;
+        }
+        Engine::Guard([&] { op->Call(b, arg); },
+                      [&] { return b.Describe() + " message " + std::string(operation); });
+    }
+}
+
+}  // namespace lullwick

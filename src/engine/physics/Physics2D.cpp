@@ -1,0 +1,353 @@
+#include "engine/physics/Physics2D.h"
+
+#include <box2d/b2_dynamic_tree.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace lullwick {
+
+namespace {
+
+// Even-odd rule: works for convex and concave outlines alike.
+bool InsidePolygon(const std::vector<Vec2>& p, Vec2 q) {
+    bool inside = false;
+    for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
+        if ((p[i].y > q.y) != (p[j].y > q.y) &&
+            q.x < (p[j].x - p[i].x) * (q.y - p[i].y) / (p[j].y - p[i].y) + p[i].x)
+            inside = !inside;
+    }
+    return inside;
+}
+
+float Cross(Vec2 a, Vec2 b, Vec2 c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+
+bool OnSegment(Vec2 a, Vec2 b, Vec2 p) {
+    return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y &&
+           p.y <= std::max(a.y, b.y);
+}
+
+bool SegmentsMeet(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+    float d1 = Cross(c, d, a), d2 = Cross(c, d, b), d3 = Cross(a, b, c), d4 = Cross(a, b, d);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
+        return true;
+    return (d1 == 0 && OnSegment(c, d, a)) || (d2 == 0 && OnSegment(c, d, b)) ||
+           (d3 == 0 && OnSegment(a, b, c)) || (d4 == 0 && OnSegment(a, b, d));
+}
+
+float Area(const std::vector<Vec2>& p) {
+    float twice = 0;
+    for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++)
+        twice += p[j].x * p[i].y - p[i].x * p[j].y;
+    return std::fabs(twice) / 2;
+}
+
+float DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
+    float dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+    float t = len2 > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len2, 0.0f, 1.0f) : 0;
+    float ex = a.x + t * dx - p.x, ey = a.y + t * dy - p.y;
+    return std::sqrt(ex * ex + ey * ey);
+}
+
+bool Empty(const Collider2D::Shape& s) {
+    if (s.points.empty()) return !(s.radius > 0);
+    return s.points.size() < 3 || !(Area(s.points) > 1e-9f);
+}
+
+}  // namespace
+
+// Collider2D
+
+Collider2D::Shape Collider2D::Polygon(std::vector<Vec2> localPoints) const {
+    Shape s;
+    const GameObject& o = Object();
+    s.min = {INFINITY, INFINITY};
+    s.max = {-INFINITY, -INFINITY};
+    for (Vec2 lp : localPoints) {
+        Vec3 w = o.TransformPoint({lp.x + offset.x, lp.y + offset.y, 0});
+        Vec2 p{w.x, w.y};
+        s.points.push_back(p);
+        s.min = {std::min(s.min.x, p.x), std::min(s.min.y, p.y)};
+        s.max = {std::max(s.max.x, p.x), std::max(s.max.y, p.y)};
+    }
+    s.center = {(s.min.x + s.max.x) / 2, (s.min.y + s.max.y) / 2};
+    return s;
+}
+
+bool Collider2D::Contains(Vec2 q) const {
+    Shape s = WorldShape();
+    if (q.x < s.min.x || q.x > s.max.x || q.y < s.min.y || q.y > s.max.y) return false;
+    if (s.points.empty()) {
+        float dx = q.x - s.center.x, dy = q.y - s.center.y;
+        return s.radius > 0 && dx * dx + dy * dy <= s.radius * s.radius;
+    }
+    return s.points.size() >= 3 && InsidePolygon(s.points, q);
+}
+
+std::optional<float> Collider2D::RayDistance(Vec2 o, Vec2 d, float distance) const {
+    if (Contains(o)) return 0.0f;
+    Shape s = WorldShape();
+    std::optional<float> best;
+    auto keep = [&](float t) {
+        if (t >= 0 && t <= distance && (!best || t < *best)) best = t;
+    };
+    if (s.points.empty()) {
+        // |o + d t - c| = r with |d| = 1: t = -b - sqrt(b^2 - k), the nearer root.
+        float ox = o.x - s.center.x, oy = o.y - s.center.y;
+        float b = ox * d.x + oy * d.y, k = ox * ox + oy * oy - s.radius * s.radius;
+        float disc = b * b - k;
+        if (s.radius > 0 && disc >= 0) keep(-b - std::sqrt(disc));
+        return best;
+    }
+    for (size_t i = 0, j = s.points.size() - 1; i < s.points.size(); j = i++) {
+        Vec2 a = s.points[j], e{s.points[i].x - a.x, s.points[i].y - a.y};
+        float denom = d.x * e.y - d.y * e.x;
+        if (std::fabs(denom) < 1e-12f) continue;  // parallel
+        float ax = a.x - o.x, ay = a.y - o.y;
+        float t = (ax * e.y - ay * e.x) / denom;  // along the ray
+        float u = (ax * d.y - ay * d.x) / denom;  // along the edge
+        if (u >= 0 && u <= 1) keep(t);
+    }
+    return best;
+}
+
+bool Collider2D::Overlap(const Shape& a, const Shape& b) {
+    if (Empty(a) || Empty(b)) return false;
+    if (a.max.x < b.min.x || b.max.x < a.min.x || a.max.y < b.min.y || b.max.y < a.min.y)
+        return false;
+    bool ca = a.points.empty(), cb = b.points.empty();
+    if (ca && cb) {
+        float dx = a.center.x - b.center.x, dy = a.center.y - b.center.y, r = a.radius + b.radius;
+        return dx * dx + dy * dy <= r * r;
+    }
+    if (ca || cb) {
+        const Shape& circle = ca ? a : b;
+        const Shape& poly = ca ? b : a;
+        if (InsidePolygon(poly.points, circle.center)) return true;
+        for (size_t i = 0, j = poly.points.size() - 1; i < poly.points.size(); j = i++) {
+            if (DistanceToSegment(circle.center, poly.points[j], poly.points[i]) <= circle.radius)
+                return true;
+        }
+        return false;
+    }
+    // Any two outlines, concave too: their edges cross, or one holds the other.
+    for (size_t i = 0, j = a.points.size() - 1; i < a.points.size(); j = i++) {
+        for (size_t k = 0, l = b.points.size() - 1; k < b.points.size(); l = k++) {
+            if (SegmentsMeet(a.points[j], a.points[i], b.points[l], b.points[k])) return true;
+        }
+    }
+    return InsidePolygon(a.points, b.points[0]) || InsidePolygon(b.points, a.points[0]);
+}
+
+Vec2 Collider2D::Center() const {
+    return WorldShape().center;
+}
+
+void Collider2D::OnAttached() {
+    GetEngine().Physics().Add(*this);
+}
+
+void Collider2D::OnRemoved() {
+    GetEngine().Physics().Remove(*this);
+}
+
+void BoxCollider2D::Describe(TypeBuilder<BoxCollider2D>& t) {
+    DescribeCommon(t);
+    t.Field("size", &BoxCollider2D::size);
+}
+
+Collider2D::Shape BoxCollider2D::WorldShape() const {
+    float hx = size.x / 2, hy = size.y / 2;
+    return Polygon({{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}});
+}
+
+void CircleCollider2D::Describe(TypeBuilder<CircleCollider2D>& t) {
+    DescribeCommon(t);
+    t.Field("radius", &CircleCollider2D::radius);
+}
+
+// The radius scales with the larger of the x and y scales, as a circle cannot become an ellipse.
+Collider2D::Shape CircleCollider2D::WorldShape() const {
+    const GameObject& o = Object();
+    Vec3 c = o.TransformPoint({offset.x, offset.y, 0});
+    Vec3 scale = o.LossyScale();
+    Shape s;
+    s.center = {c.x, c.y};
+    s.radius = radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
+    s.min = {c.x - s.radius, c.y - s.radius};
+    s.max = {c.x + s.radius, c.y + s.radius};
+    return s;
+}
+
+void PolygonCollider2D::Describe(TypeBuilder<PolygonCollider2D>& t) {
+    DescribeCommon(t);
+    t.Field("points", &PolygonCollider2D::points);
+}
+
+Collider2D::Shape PolygonCollider2D::WorldShape() const {
+    return Polygon(points);
+}
+
+void BoxCollider::Describe(TypeBuilder<BoxCollider>& t) {
+    t.Field("isTrigger", &BoxCollider::isTrigger)
+        .Field("center", &BoxCollider::center)
+        .Field("size", &BoxCollider::size);
+}
+
+Collider2D::Shape BoxCollider::WorldShape() const {
+    float hx = size.x / 2, hy = size.y / 2, cx = center.x, cy = center.y;
+    return Polygon(
+        {{cx - hx, cy - hy}, {cx + hx, cy - hy}, {cx + hx, cy + hy}, {cx - hx, cy + hy}});
+}
+
+// Physics2D
+
+Physics2D::Physics2D(Engine& engine) : engine_(engine), tree_(std::make_unique<b2DynamicTree>()) {}
+Physics2D::~Physics2D() = default;
+
+namespace {
+b2AABB Bounds(const Collider2D::Shape& s) {
+    b2AABB box;
+    // NaN positions (a broken tween) would corrupt the tree: such a collider sits nowhere.
+    if (!std::isfinite(s.min.x) || !std::isfinite(s.min.y) || !std::isfinite(s.max.x) ||
+        !std::isfinite(s.max.y)) {
+        box.lowerBound.Set(1e30f, 1e30f);
+        box.upperBound.Set(1e30f, 1e30f);
+        return box;
+    }
+    box.lowerBound.Set(s.min.x, s.min.y);
+    box.upperBound.Set(s.max.x, s.max.y);
+    return box;
+}
+}  // namespace
+
+void Physics2D::Add(Collider2D& c) {
+    c.contacts_ = 0;  // a copy (Instantiate) starts with none of the original's contacts
+    c.usable_ = false;
+    c.syncedVersion_ = 0;
+    c.movedSinceStep_ = true;
+    c.proxy_ = tree_->CreateProxy(Bounds(c.WorldShape()), &c);
+    moved_.push_back(c.Id());
+    colliders_.push_back(&c);
+}
+
+void Physics2D::Remove(Collider2D& c) {
+    EndContactsOf(c);
+    if (c.proxy_ >= 0) tree_->DestroyProxy(c.proxy_);
+    c.proxy_ = -1;
+    std::erase(colliders_, &c);
+}
+
+// Box2D keeps a tree box up to five margins wider than its collider (it expects movers); a
+// collider made at its default size and then shrunk by its scene fields would keep a box many
+// neighbours wide for ever. Ours is re-inserted when it leaves its box or the box is more than
+// two margins too wide, so still targets packed close stay few neighbours.
+bool Physics2D::Refit(Collider2D& c) {
+    b2AABB want = Bounds(c.shape_);
+    const b2AABB& have = tree_->GetFatAABB(c.proxy_);
+    const float slack = 2 * b2_aabbExtension;
+    bool inside = have.Contains(want);
+    bool tooWide = have.lowerBound.x < want.lowerBound.x - slack || have.lowerBound.y < want.lowerBound.y - slack ||
+                   have.upperBound.x > want.upperBound.x + slack || have.upperBound.y > want.upperBound.y + slack;
+    if (inside && !tooWide) return false;
+    tree_->DestroyProxy(c.proxy_);
+    c.proxy_ = tree_->CreateProxy(want, &c);
+    return true;
+}
+
+void Physics2D::Sync(bool force) {
+    auto frame = static_cast<int64_t>(engine_.GetClock().FrameCount());
+    if (frame == syncedFrame_ && !force) return;
+    syncedFrame_ = frame;
+    // The tree keeps fattened boxes and re-inserts only what left its box; the exact tests
+    // after a query drop what the fat margin lets through.
+    // Colliders that cannot be hit or touched (most of a scene's hidden pop-ups, a fog's cells
+    // while there is no fog) keep their last footprint until they can be again.
+    for (Collider2D* c : colliders_) {
+        bool usable = Usable(*c);
+        bool woke = usable && !c->usable_;
+        c->usable_ = usable;
+        if (!usable) continue;
+        uint64_t version = c->Object().TransformVersion();
+        bool changed = c->ShapeFieldsChanged() || version != c->syncedVersion_;
+        if (!changed && !woke) continue;  // a still collider keeps its footprint
+        c->syncedVersion_ = version;
+        c->movedSinceStep_ = true;
+        c->shape_ = c->WorldShape();
+        if (Refit(*c) || woke) moved_.push_back(c->Id());
+    }
+}
+
+std::vector<Collider2D*> Physics2D::Candidates(Vec2 min, Vec2 max) {
+    Sync();
+    struct Query {
+        const b2DynamicTree* tree;
+        std::vector<Collider2D*> found;
+        bool QueryCallback(int32 id) {
+            found.push_back(static_cast<Collider2D*>(tree->GetUserData(id)));
+            return true;
+        }
+    } query{tree_.get(), {}};
+    b2AABB box;
+    box.lowerBound.Set(min.x, min.y);
+    box.upperBound.Set(max.x, max.y);
+    tree_->Query(&query, box);
+    return query.found;
+}
+
+bool Physics2D::Usable(const Collider2D& c) const {
+    return c.IsActiveAndEnabled();
+}
+
+std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 p) {
+    auto candidates = Candidates(p, p);
+
+    struct Hit {
+        Collider2D* collider;
+        int layer, order;
+        std::vector<int> hierarchy;
+    };
+    std::vector<Hit> hits;
+    for (Collider2D* c : candidates) {
+        if (!Usable(*c) || !c->Contains(p)) continue;
+        auto* r = c->Object().GetComponent<SpriteRenderer>();
+        hits.push_back({c, r ? r->sortingLayer : 0, r ? r->sortingOrder : 0,
+                        engine_.HierarchyKey(c->Object())});
+    }
+    std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+        if (a.layer != b.layer) return a.layer > b.layer;
+        if (a.order != b.order) return a.order > b.order;
+        return a.hierarchy > b.hierarchy;
+    });
+    std::vector<Collider2D*> out;
+    for (auto& h : hits) out.push_back(h.collider);
+    return out;
+}
+
+std::optional<RayHit> Physics2D::Raycast(Vec2 o, Vec2 direction, float distance) {
+    float len = std::sqrt(direction.x * direction.x + direction.y * direction.y);
+    if (!(len > 0) || !(distance >= 0)) return std::nullopt;
+    Vec2 d{direction.x / len, direction.y / len};
+    Vec2 end{o.x + d.x * distance, o.y + d.y * distance};
+    std::optional<RayHit> best;
+    for (Collider2D* c : Candidates({std::min(o.x, end.x), std::min(o.y, end.y)},
+                                    {std::max(o.x, end.x), std::max(o.y, end.y)})) {
+        if (!Usable(*c)) continue;
+        auto t = c->RayDistance(o, d, distance);
+        if (t && (!best || *t < best->distance))
+            best = RayHit{c, {o.x + d.x * *t, o.y + d.y * *t}, *t};
+    }
+    return best;
+}
+
+Collider2D* Physics2D::OverlapPoint(Vec2 p) {
+    auto all = OverlapPointAll(p);
+    return all.empty() ? nullptr : all.front();
+}
+
+}  // namespace lullwick

@@ -1,0 +1,74 @@
+// Textures with CPU pixels, and sprites cut from them. Game code paints pixels (the colouring
+// book) and calls Apply; the renderer uploads only the rectangle changed since its last upload,
+// and every sprite made from the texture shows the change without a new sprite per frame.
+// Pixels are RGBA32 and y = 0 is the bottom row, as in picture coordinates of the game.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+namespace lullwick {
+
+struct Color32 {
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+    friend constexpr bool operator==(Color32, Color32) = default;
+};
+
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool Empty() const { return width <= 0 || height <= 0; }
+    friend constexpr bool operator==(PixelRect, PixelRect) = default;
+};
+
+class Texture2D {
+  public:
+    // Transparent black. Sizes are clamped to 1..kMaxSide.
+    Texture2D(int width, int height);
+    static constexpr int kMaxSide = 4096;
+    // From a PNG file; null (and the reason in `error`) when it cannot be read.
+    static std::shared_ptr<Texture2D> Load(const std::filesystem::path& file,
+                                           std::string* error = nullptr);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // Outside the texture, reads give transparent black and writes do nothing.
+    Color32 GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color32 c);
+    // A block, row by row from the bottom; clipped to the texture.
+    std::vector<Color32> GetPixels(PixelRect r) const;
+    void SetPixels(PixelRect r, const std::vector<Color32>& pixels);
+    void Fill(Color32 c);
+    // Makes the writes since the last Apply visible.
+    void Apply();
+
+    // For the renderer: a number that grows with every Apply that changed something, and the
+    // rectangle applied since the last take (one renderer uploads it).
+    uint64_t Version() const { return version_; }
+    PixelRect TakeChanged();
+    const uint8_t* Data() const { return reinterpret_cast<const uint8_t*>(pixels_.data()); }
+
+  private:
+    void Touch(int x, int y, int w, int h);
+    int width_, height_;
+    std::vector<Color32> pixels_;
+    PixelRect pending_;   // written, not yet applied
+    PixelRect applied_;   // applied, not yet taken by the renderer
+    uint64_t version_ = 1;
+};
+
+// A rectangle of a texture drawn at `pixelsPerUnit`, about its pivot (0..1 of the rectangle).
+struct Sprite {
+    std::shared_ptr<Texture2D> texture;
+    PixelRect rect;
+    Vec2 pivot{0.5f, 0.5f};
+    float pixelsPerUnit = 100;
+    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture2D> texture, PixelRect rect,
+                                          Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100);
+};
+
+}  // namespace lullwick

@@ -1,0 +1,66 @@
+#include "engine/store/DataFolder.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include <fmt/format.h>
+
+namespace lullwick {
+
+std::filesystem::path DataFolder::DefaultPath() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+        return std::filesystem::path(xdg) / "lullwick";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::filesystem::path(home) / ".local" / "share" / "lullwick";
+    }
+    return "lullwick-data";
+}
+
+DataFolder::Result DataFolder::Acquire(const std::filesystem::path& path) {
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    if (ec)
+        return {nullptr,
+                fmt::format("cannot create the data folder {}: {}", path.string(), ec.message())};
+    std::filesystem::path lockFile = path / "lullwick.lock";
+    int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return {nullptr,
+                fmt::format("cannot open {}: {}", lockFile.string(), std::strerror(errno))};
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        int err = errno;
+        char buf[32] = {};
+        ssize_t n = ::pread(fd, buf, sizeof buf - 1, 0);
+        ::close(fd);
+        std::string holder = n > 0 ? std::string(buf, static_cast<size_t>(n)) : std::string("?");
+        while (!holder.empty() && (holder.back() == '\n' || holder.back() == ' '))
+            holder.pop_back();
+        if (err == EWOULDBLOCK) {
+            return {nullptr,
+                    fmt::format("another Lullwick (process {}) is using the data folder {}; "
+                                "close it first, or pass another --data-dir",
+                                holder, path.string())};
+        }
+        return {nullptr, fmt::format("cannot lock {}: {}", lockFile.string(), std::strerror(err))};
+    }
+    // The pid is only there to name the holder in the message above.
+    std::string pid = std::to_string(::getpid()) + "\n";
+    if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, pid.data(), pid.size(), 0) < 0) {
+        // Not fatal: the lock itself is held.
+    }
+    return {std::unique_ptr<DataFolder>(new DataFolder(path, fd)), {}};
+}
+
+DataFolder::~DataFolder() {
+    if (lockFd_ >= 0) ::close(lockFd_);  // closing drops the lock
+}
+
+}  // namespace lullwick

@@ -1,0 +1,366 @@
+#include "engine/store/StoredSettings.h"
+
+#include <sqlite3.h>
+
+#include <ctime>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+#include "engine/base/Log.h"
+
+namespace lullwick {
+namespace {
+
+// "LLWK": marks a file as our settings store, so a foreign SQLite file is not mistaken for one.
+constexpr int kApplicationId = 0x4c4c574b;
+constexpr int kSchemaVersion = 1;
+enum Kind { kInt = 0, kFloat = 1, kText = 2 };
+
+// Why a file is not a store we can use. `unreadable` means the file itself is bad (garbage,
+// truncated, corrupt, another schema) and may be moved aside; otherwise the trouble is around
+// it (permissions, a full disk, a lock) and the file is left alone.
+struct OpenFailure : std::runtime_error {
+    OpenFailure(const std::string& what, bool bad) : std::runtime_error(what), unreadable(bad) {}
+    bool unreadable;
+};
+
+// Our statements are fixed, so a failure is either trouble around the file (permissions, a
+// full or failing disk, a lock, memory) or the file's own content: garbage, corruption, or a
+// header SQLite refuses ("unsupported file format" is a plain SQLITE_ERROR). Treating only
+// the named corruption codes as the file's fault left such a file in place, and every later
+// run kept its progress in memory only.
+bool IsFileFault(int code) {
+    switch (code & 0xff) {
+        case SQLITE_PERM:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_READONLY:
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_CANTOPEN:
+        case SQLITE_AUTH:
+        case SQLITE_INTERRUPT:
+            return false;
+        default:
+            return true;
+    }
+}
+
+void Check(sqlite3* db, int rc, const char* what) {
+    if (rc == SQLITE_OK || rc == SQLITE_DONE || rc == SQLITE_ROW) return;
+    std::string msg = std::string(what) + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    throw OpenFailure(msg, IsFileFault(rc));
+}
+
+void Exec(sqlite3* db, const char* sql) {
+    Check(db, sqlite3_exec(db, sql, nullptr, nullptr, nullptr), sql);
+}
+
+int PragmaInt(sqlite3* db, const char* sql) {
+    sqlite3_stmt* st = nullptr;
+    Check(db, sqlite3_prepare_v2(db, sql, -1, &st, nullptr), sql);
+    int rc = sqlite3_step(st);
+    int value = rc == SQLITE_ROW ? sqlite3_column_int(st, 0) : 0;
+    sqlite3_finalize(st);
+    Check(db, rc, sql);
+    return value;
+}
+
+// Empty when the whole file checks out; otherwise SQLite's first complaint.
+std::string IntegrityProblem(sqlite3* db) {
+    sqlite3_stmt* q = nullptr;
+    Check(db, sqlite3_prepare_v2(db, "PRAGMA integrity_check(1)", -1, &q, nullptr), "check");
+    std::string result;
+    int rc = sqlite3_step(q);
+    if (rc == SQLITE_ROW) {
+        auto* t = reinterpret_cast<const char*>(sqlite3_column_text(q, 0));
+        result = t ? t : "";
+    }
+    sqlite3_finalize(q);
+    Check(db, rc, "check");
+    return result == "ok" ? std::string() : result.empty() ? "no answer" : result;
+}
+
+std::filesystem::path AsideName(const std::filesystem::path& file) {
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
+    std::filesystem::path base = file;
+    base += std::string(".unreadable-") + stamp;
+    std::filesystem::path candidate = base;
+    for (int i = 1; std::filesystem::exists(candidate); ++i) {
+        candidate = base;
+        candidate += "-" + std::to_string(i);
+    }
+    return candidate;
+}
+
+}  // namespace
+
+std::unique_ptr<StoredSettings> StoredSettings::InMemory() {
+    std::unique_ptr<StoredSettings> s(new StoredSettings());
+    s->memoryOnly_ = true;
+    return s;
+}
+
+std::unique_ptr<StoredSettings> StoredSettings::Open(const std::filesystem::path& file) {
+    std::unique_ptr<StoredSettings> s(new StoredSettings());
+    s->file_ = file;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            int rc = sqlite3_open_v2(
+                file.c_str(), &s->db_,
+                SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+            if (rc != SQLITE_OK) Check(s->db_, rc, "open");
+            sqlite3_extended_result_codes(s->db_, 1);
+            sqlite3_busy_timeout(s->db_, 2000);
+            if (!s->Prepare()) throw OpenFailure("cannot prepare statements", false);
+            return s;
+        } catch (const OpenFailure& failure) {
+            s->Close();
+            s->values_.clear();
+            if (!failure.unreadable || attempt > 0) {
+                Log::Error(
+                    "stored settings at {} cannot be used ({}); this run keeps its settings in "
+                    "memory only and will not save them",
+                    file.string(), failure.what());
+                return s;
+            }
+            std::filesystem::path aside = AsideName(file);
+            std::error_code ec;
+            std::filesystem::rename(file, aside, ec);
+            if (ec) {
+                Log::Error(
+                    "stored settings at {} are unreadable ({}) and could not be moved aside ({}); "
+                    "this run keeps its settings in memory only",
+                    file.string(), failure.what(), ec.message());
+                return s;
+            }
+            for (const char* suffix : {"-wal", "-shm"}) {
+                std::filesystem::path side = file;
+                side += suffix;
+                if (!std::filesystem::exists(side, ec)) continue;
+                std::filesystem::path sideAside = aside;
+                sideAside += suffix;
+                std::filesystem::rename(side, sideAside, ec);
+            }
+            s->movedAside_ = aside;
+            Log::Error(
+                "stored settings at {} were unreadable ({}); moved them to {} and started with "
+                "empty settings",
+                file.string(), failure.what(), aside.string());
+        }
+    }
+    return s;
+}
+
+// Checks the file, makes the schema in a new one, loads every value and readies the writes.
+bool StoredSettings::Prepare() {
+    sqlite3* db = db_;
+    // Reading the schema is the first real access: garbage and truncated files fail here.
+    int tables = PragmaInt(db, "SELECT count(*) FROM sqlite_master");
+    if (tables == 0) {
+        Exec(db, "PRAGMA journal_mode=WAL");
+        Exec(db,
+             "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
+        Exec(db, ("PRAGMA application_id=" + std::to_string(kApplicationId)).c_str());
+        Exec(db, ("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str());
+    } else {
+        if (PragmaInt(db, "PRAGMA application_id") != kApplicationId) {
+            throw OpenFailure("the file is not a Lullwick settings store", true);
+        }
+        int version = PragmaInt(db, "PRAGMA user_version");
+        if (version != kSchemaVersion) {
+            throw OpenFailure("unknown settings format version " + std::to_string(version), true);
+        }
+        Exec(db, "PRAGMA journal_mode=WAL");
+    }
+    // NORMAL is durable against a killed or crashed process in WAL mode; only a power cut can
+    // drop the last commits, and even then the file stays consistent.
+    Exec(db, "PRAGMA synchronous=NORMAL");
+
+    sqlite3_stmt* st = nullptr;
+    // Naming the columns also checks the table has the shape we expect: a plain SQL error here
+    // means another schema, not trouble around the file.
+    if (int rc = sqlite3_prepare_v2(db, "SELECT key, kind, value FROM settings", -1, &st, nullptr);
+        rc != SQLITE_OK) {
+        throw OpenFailure(std::string("read: ") + sqlite3_errmsg(db), IsFileFault(rc));
+    }
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        const char* key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        int kind = sqlite3_column_int(st, 1);
+        if (key == nullptr) continue;
+        switch (kind) {
+            case kInt:
+                values_[key] = sqlite3_column_int(st, 2);
+                break;
+            case kFloat:
+                values_[key] = static_cast<float>(sqlite3_column_double(st, 2));
+                break;
+            case kText: {
+                auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
+                values_[key] =
+                    std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(st, 2)));
+                break;
+            }
+            default:
+                Log::Warning("stored setting '{}' has an unknown kind {}; ignored", key, kind);
+        }
+    }
+    sqlite3_finalize(st);
+    Check(db, rc, "read");
+    // A torn page elsewhere in the file would otherwise surface later, at some write. The full
+    // check, not the quick one: the quick one skips the key index, and with an index out of step
+    // with its table a write lands on another key's row (a coin total written over a star
+    // count). Such an index is rebuilt from the table, which is what the values were read from.
+    if (std::string problem = IntegrityProblem(db); !problem.empty()) {
+        if (sqlite3_exec(db, "REINDEX settings", nullptr, nullptr, nullptr) != SQLITE_OK ||
+            !IntegrityProblem(db).empty()) {
+            throw OpenFailure("integrity check failed: " + problem, true);
+        }
+        Log::Warning("stored settings at {}: the key index was out of step ({}) and is rebuilt",
+                     file_.string(), problem);
+    }
+
+    auto prep = [&](const char* sql, sqlite3_stmt** out) {
+        Check(db, sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr), sql);
+    };
+    prep(
+        "INSERT INTO settings(key, kind, value) VALUES(?1, ?2, ?3) "
+        "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+        &upsert_);
+    prep("DELETE FROM settings WHERE key = ?1", &remove_);
+    prep("DELETE FROM settings", &clear_);
+    return true;
+}
+
+void StoredSettings::Close() {
+    for (sqlite3_stmt** st : {&upsert_, &remove_, &clear_}) {
+        sqlite3_finalize(*st);
+        *st = nullptr;
+    }
+    if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+StoredSettings::~StoredSettings() {
+    Close();
+}
+
+int StoredSettings::GetInt(std::string_view key, int fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    const int* v = std::get_if<int>(&it->second);
+    return v ? *v : fallback;
+}
+
+float StoredSettings::GetFloat(std::string_view key, float fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    const float* v = std::get_if<float>(&it->second);
+    return v ? *v : fallback;
+}
+
+std::string StoredSettings::GetString(std::string_view key, std::string_view fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::string(fallback);
+    const std::string* v = std::get_if<std::string>(&it->second);
+    return v ? *v : std::string(fallback);
+}
+
+bool StoredSettings::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
+
+bool StoredSettings::SetInt(std::string_view key, int value) {
+    return Write(key, value);
+}
+bool StoredSettings::SetFloat(std::string_view key, float value) {
+    return Write(key, value);
+}
+bool StoredSettings::SetString(std::string_view key, std::string_view value) {
+    return Write(key, std::string(value));
+}
+
+// Runs one bound statement as its own transaction (or as part of the open one of SetTogether):
+// committed when this returns true.
+bool StoredSettings::Commit(sqlite3_stmt* st, const char* verb, std::string_view key) {
+    int rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    if (rc != SQLITE_DONE) {
+        Log::Error("stored settings: {} '{}' failed: {}", verb, key, sqlite3_errmsg(db_));
+        return false;
+    }
+    return true;
+}
+
+bool StoredSettings::Write(std::string_view key, const Value& value) {
+    auto it = values_.find(key);
+    if (it == values_.end())
+        values_.emplace(std::string(key), value);
+    else
+        it->second = value;
+    if (db_ == nullptr) return memoryOnly_;
+    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    if (auto* i = std::get_if<int>(&value)) {
+        sqlite3_bind_int(upsert_, 2, kInt);
+        sqlite3_bind_int(upsert_, 3, *i);
+    } else if (auto* f = std::get_if<float>(&value)) {
+        sqlite3_bind_int(upsert_, 2, kFloat);
+        sqlite3_bind_double(upsert_, 3, *f);
+    } else {
+        const auto& text = std::get<std::string>(value);
+        sqlite3_bind_int(upsert_, 2, kText);
+        sqlite3_bind_text(upsert_, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    }
+    return Commit(upsert_, "writing", key);
+}
+
+bool StoredSettings::SetTogether(
+    std::initializer_list<std::pair<std::string_view, Value>> entries) {
+    if (db_ == nullptr) {
+        for (const auto& [key, value] : entries) Write(key, value);
+        return memoryOnly_;
+    }
+    bool ok = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!ok) Log::Error("stored settings: a joint write could not begin: {}", sqlite3_errmsg(db_));
+    for (const auto& [key, value] : entries) {
+        if (ok) {
+            ok = Write(key, value);
+        } else {
+            values_[std::string(key)] = value;  // the run goes on with it, as after a failed write
+        }
+    }
+    if (ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    if (ok) Log::Error("stored settings: a joint write failed: {}", sqlite3_errmsg(db_));
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+}
+
+bool StoredSettings::DeleteKey(std::string_view key) {
+    auto it = values_.find(key);
+    if (it != values_.end()) values_.erase(it);
+    if (db_ == nullptr) return memoryOnly_;
+    sqlite3_bind_text(remove_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    return Commit(remove_, "deleting", key);
+}
+
+bool StoredSettings::DeleteAll() {
+    values_.clear();
+    if (db_ == nullptr) return memoryOnly_;
+    return Commit(clear_, "clearing", "every key");
+}
+
+bool StoredSettings::Save() {
+    if (db_ == nullptr) return memoryOnly_;
+    return sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) ==
+           SQLITE_OK;
+}
+
+}  // namespace lullwick

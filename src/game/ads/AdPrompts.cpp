@@ -1,0 +1,202 @@
+#include "game/ads/AdPrompts.h"
+
+#include "game/ads/AdsManager.h"
+#include "game/ads/AdsRemoteSettings.h"
+#include "game/ads/ClickedDetactorAds.h"
+#include "game/base/StoredKeys.h"
+#include "engine/audio/Audio.h"
+#include "engine/time/Clock.h"
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/content/SceneManager.h"
+#include "engine/object/Services.h"
+#include "engine/store/StoredSettings.h"
+#include "engine/time/Tween.h"
+
+namespace lullwick {
+
+// --- The privacy gate -----------------------------------------------------------------------
+
+void SplashPopup::Describe(TypeBuilder<SplashPopup>& t) {
+    t.Field("PolicyPanel", &SplashPopup::PolicyPanel)
+        .Field("OnPolicyAccept", &SplashPopup::OnPolicyAccept)
+        .Op("Accept", &SplashPopup::Accept)
+        .Op("VisitWebsite", &SplashPopup::VisitWebsite);
+}
+
+void SplashPopup::Start() {
+    if (GetEngine().Settings().GetInt(keys::PrivacyPolicy) == 1) {
+        OnPolicyAccepted();
+        return;
+    }
+    if (GameObject* panel = PolicyPanel.Get()) panel->SetActive(true);
+}
+
+void SplashPopup::Accept() {
+    StoredSettings& settings = GetEngine().Settings();
+    settings.SetInt(keys::PrivacyPolicy, 1);
+    settings.Save();
+    OnPolicyAccepted();
+}
+
+void SplashPopup::OnPolicyAccepted() {
+    if (auto* ads = AdsManager::Instance(GetEngine())) ads->Initialize_AdNetworks();
+    if (GameObject* panel = PolicyPanel.Get()) panel->SetActive(false);
+    for (const Binding& b : OnPolicyAccept) b.Invoke();
+}
+
+void SplashPopup::VisitWebsite() {
+    if (auto* ads = AdsManager::Instance(GetEngine())) ads->VisitWebsite();
+}
+
+// --- Rewarded videos ------------------------------------------------------------------------
+
+void RewardedAdAdapter::Describe(TypeBuilder<RewardedAdAdapter>& t) {
+    t.Field("PlacementName", &RewardedAdAdapter::PlacementName)
+        .Field("OnRewardComplete", &RewardedAdAdapter::OnRewardComplete)
+        .Op("CallRewardedAd", &RewardedAdAdapter::CallRewardedAd);
+}
+
+void RewardedAdAdapter::CallRewardedAd() {
+    AdsManager* ads = AdsManager::Instance(GetEngine());
+    if (ads == nullptr) {
+        Log::Info("RewardedAdAdapter: no ad service here; no video, no reward");
+        return;
+    }
+    ComponentRef<RewardedAdAdapter> self = RefAs<RewardedAdAdapter>();
+    ads->ShowRewarded(
+        [self] {
+            RewardedAdAdapter* adapter = self.Get();
+            if (adapter == nullptr) return;  // the button's scene is gone
+            auto calls = adapter->OnRewardComplete;
+            for (const Binding& b : calls) b.Invoke();
+        },
+        PlacementName);
+}
+
+// --- The ad dialog --------------------------------------------------------------------------
+
+void AdDialogHandler::Describe(TypeBuilder<AdDialogHandler>& t) {
+    t.Field("Buttons", &AdDialogHandler::Buttons)
+        .Field("mainBanner", &AdDialogHandler::mainBanner)
+        .Field("adDialog", &AdDialogHandler::adDialog)
+        .Op("ShowAdDialogHelper", &AdDialogHandler::ShowAdDialogHelper)
+        .Op("HideAdDialogHelper", &AdDialogHandler::HideAdDialogHelper);
+}
+
+void AdDialogHandler::Freeze(bool frozen) {
+    Log::Error(frozen ? "make Sound And play button disbale" : "make Sound And play button enable");
+    for (const ObjectRef& ref : Buttons) {
+        GameObject* o = ref.Get();
+        if (o == nullptr) continue;
+        if (auto* box = o->GetComponent<BoxCollider2D>()) box->SetEnabled(!frozen);
+        if (auto* tap = o->GetComponent<ClickedDetactorAds>()) tap->SetEnabled(!frozen);
+    }
+}
+
+Sequence<> AdDialogHandler::ShowAdDialogHelper() {
+    Freeze(true);
+    co_await Wait(1);
+    if (GameObject* dialog = adDialog.Get()) dialog->SetActive(true);
+}
+
+Sequence<> AdDialogHandler::HideAdDialogHelper() {
+    Freeze(false);
+    GameObject* dialog = adDialog.Get();
+    if (dialog != nullptr) {
+        if (GameObject* first = dialog->Child(0)) {
+            TweenParams p = TweenParams::To({0, 0, 1}, 0.5f);
+            GetEngine().Tweens().ScaleTo(*first, p.WithEase(Ease::Linear));
+        }
+    }
+    co_await Wait(0.5f);
+    if (GameObject* d = adDialog.Get()) d->SetActive(false);
+    if (auto* ads = AdsManager::Instance(GetEngine())) ads->ShowBanner();
+}
+
+// --- No internet ----------------------------------------------------------------------------
+
+void NoInternetPopup::Describe(TypeBuilder<NoInternetPopup>& t) {
+    t.Field("Popup", &NoInternetPopup::Popup)
+        .Field("PauseTimeScale", &NoInternetPopup::PauseTimeScale)
+        .Field("MuteAudioListner", &NoInternetPopup::MuteAudioListner)
+        .Op("Retry", &NoInternetPopup::Retry)
+        .Op("OpenWifiSettings", &NoInternetPopup::OpenWifiSettings);
+}
+
+void NoInternetPopup::OnEnable() {
+    ComponentRef<NoInternetPopup> self = RefAs<NoInternetPopup>();
+    listener_ = GetEngine().GetSceneManager().AddSceneChangedListener(
+        [self](const std::string&, Scene&) {
+            if (auto* popup = self.Get()) popup->CheckConnection();
+        });
+}
+
+void NoInternetPopup::OnDisable() {
+    GetEngine().GetSceneManager().RemoveSceneChangedListener(listener_);
+    listener_ = 0;
+}
+
+void NoInternetPopup::CheckConnection() {
+    Engine& e = GetEngine();
+    if (e.GetClock().RealTime() < kQuietSeconds) return;
+    if (!AdsRemoteSettings::Instance().ShowInternetPopup) return;
+    if (e.GetServices().InternetReachable()) return;
+    ShowPopup(true);
+    if (auto* ads = AdsManager::Instance(e)) ads->HideAllBanners();
+}
+
+void NoInternetPopup::ShowPopup(bool show) {
+    if (GameObject* popup = Popup.Get()) popup->SetActive(show);
+    Engine& e = GetEngine();
+    if (PauseTimeScale) e.GetClock().SetTimeScale(show ? 0.0f : 1.0f);
+    if (MuteAudioListner) e.GetAudio().SetPaused(show);
+}
+
+void NoInternetPopup::Retry() {
+    Engine& e = GetEngine();
+    if (e.GetServices().InternetReachable()) {
+        ShowPopup(false);
+        if (auto* ads = AdsManager::Instance(e)) ads->ResumeAllBanners();
+        return;
+    }
+    ShowToast();
+}
+
+void NoInternetPopup::ShowToast() {
+    Engine& e = GetEngine();
+    // Other languages get the system's Wi-Fi picker instead of an English message.
+    if (e.GetServices().SystemLanguage() != "en" && OpenWifiSettings()) return;
+    e.GetServices().ShowToast("No Internet Connection!", false, e.GetClock().RealTime());
+}
+
+bool NoInternetPopup::OpenWifiSettings() {
+    return GetEngine().GetServices().OpenNetworkSettings();
+}
+
+// --- App-open ads ---------------------------------------------------------------------------
+
+bool AdConstants::ShowAppOpenAfterwards(Engine& engine) {
+    StoredSettings& settings = engine.Settings();
+    if (!settings.HasKey(keys::ShowAppOpen)) {
+        settings.SetInt(keys::ShowAppOpen, 1);
+        return false;
+    }
+    return true;
+}
+
+void AppOpenAdapter::Start() {
+    if (!AdConstants::ShowAppOpenAfterwards(GetEngine())) return;
+    if (auto* ads = AdsManager::Instance(GetEngine())) ads->SetAppOpenAutoShow(true);
+}
+
+void AppOpenAdapter::OnDisable() {
+    if (auto* ads = AdsManager::Instance(GetEngine())) ads->SetAppOpenAutoShow(false);
+}
+
+void LoadScreenWithNativeAd_CB::Start() {
+    Object().SetActive(false);
+}
+
+}  // namespace lullwick

@@ -1,0 +1,23 @@
+// The run state: the few values several scenes share while the process lives. None of them is
+// ever stored, and nothing resets them: _TotalEarnCoin counts every coin earned since launch.
+#pragma once
+
+#include "engine/base/Math.h"
+
+namespace lullwick {
+
+struct GameManager {
+    // Made with the values below on first use, then the same object for the whole process.
+    static GameManager& Instance();
+
+    bool _IsDirtyCloth = true;     // kept for stored scenes; nothing reads it
+    int _CountHanging = 0;         // kept for stored scenes; nothing reads it
+    int _ClothSortingOrder = 40;   // kept for stored scenes; nothing reads it
+    int _TotalEarnCoin = 0;        // +1 per coin that reached the coin bar, +1 per rain coin
+    Vec3 is_old_position;          // where Drag picked up the object it is carrying
+    bool _isMomDressUp = false;    // the dressing scene dresses the mother (true) or the baby
+    int _ToyOrder = 81;            // drawing order of the next toy placed in the room
+    int _ArrangeToyCounter = 0;    // toys put away in this room-cleaning visit
+};
+
+}  // namespace lullwick

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace lullwick {
+
+class TypeRegistry;
+
+// Registers this folder's behaviour types, so that scene files can name them.
+void RegisterEffectsTypes(TypeRegistry& r);
+
+}  // namespace lullwick

@@ -1,0 +1,21 @@
+// A glint that returns to its anchor every two seconds and fades out there (0.5 s).
+#pragma once
+
+#include "engine/object/Behaviour.h"
+#include "engine/object/InstanceSlot.h"
+
+namespace lullwick {
+
+class StartParticle : public Behaviour {
+  public:
+    static constexpr std::string_view kTypeName = "StartParticle";
+    static void Describe(TypeBuilder<StartParticle>& t);
+    static inline InstanceSlot<StartParticle> Instance;
+
+    ObjectRef PatPos;  // the anchor; it moves to where the glint starts
+
+    void Start() override;
+    void PlayParticle();
+};
+
+}  // namespace lullwick

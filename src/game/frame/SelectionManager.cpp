@@ -1,0 +1,31 @@
+#include "game/frame/SelectionManager.h"
+
+#include "game/base/AdService.h"
+#include "game/frame/LoadingHandeler_CB.h"
+#include "game/base/StoredKeys.h"
+#include "engine/Engine.h"
+#include "engine/store/StoredSettings.h"
+
+namespace lullwick {
+
+void SelectionManager::Describe(TypeBuilder<SelectionManager>& t) {
+    t.Field("LoadingObj", &SelectionManager::LoadingObj)
+        .Field("loadingsms", &SelectionManager::loadingsms)
+        .Field("ad_Caller", &SelectionManager::ad_Caller)
+        .Op("OpenScene", &SelectionManager::OpenScene)
+        .ArgNames("scenes");
+}
+
+void SelectionManager::Start() {
+    auto& settings = GetEngine().Settings();
+    Ads(GetEngine()).ShowBanner();
+    if (ad_Caller) ad_Caller->SetActive(settings.GetInt(keys::AdCaller) == 1);
+    settings.SetInt(keys::AdCaller, 1);
+}
+
+void SelectionManager::OpenScene(std::string _SceneName) {
+    loadingsms->sceneName = std::move(_SceneName);
+    LoadingObj->SetActive(true);
+}
+
+}  // namespace lullwick

@@ -1,0 +1,27 @@
+// The activity selection screen: each activity button hands its scene name to the loading
+// screen and shows it. The ad-caller object shows only when the child comes back from an
+// activity, never on the first visit after the main menu.
+#pragma once
+
+#include <string>
+
+#include "engine/object/Behaviour.h"
+
+namespace lullwick {
+
+class LoadingHandeler_CB;
+
+class SelectionManager : public Behaviour {
+  public:
+    static constexpr std::string_view kTypeName = "SelectionManager";
+    static void Describe(TypeBuilder<SelectionManager>& t);
+
+    ObjectRef LoadingObj;                     // the loading-screen overlay, hidden at start
+    ComponentRef<LoadingHandeler_CB> loadingsms;  // its loader, set up to load by name
+    ObjectRef ad_Caller;                      // an ad prompt; a screen may have none
+
+    void Start() override;
+    void OpenScene(std::string _SceneName);
+};
+
+}  // namespace lullwick

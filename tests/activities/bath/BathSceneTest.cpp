@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include "activities/bath/BathWorld.h"
+#include "activities/bath/WaterHose.h"
+#include "game/base/Drag.h"
+#include "game/base/GeneralScript.h"
+#include "engine/render/Animator.h"
+#include "engine/audio/Audio.h"
+#include "engine/physics/Bodies.h"
+#include "engine/base/Log.h"
+#include "engine/ui/SpriteButton.h"
+#include "engine/time/Tween.h"
+
+namespace lullwick::test {
+namespace {
+
+TEST(BathChain, TheFirstShowerBringsTheSoapAndThePassAfterTheShampooEndsInTheShine) {
+    BathWorld b;
+    EXPECT_TRUE(b.bath->_SoapDone);
+    EXPECT_TRUE(b.bath->_ShampooDone);
+    b.bath->MoveBackShower();
+    b.Run(3);
+    GameObject& soap = b.Find("SoapHandler");
+    EXPECT_NE(soap.GetComponent<Drag>(), nullptr) << "both flags set: the soap comes first";
+    EXPECT_FALSE(b.bath->_SoapDone);
+    EXPECT_TRUE(b.bath->_ShampooDone);
+    EXPECT_EQ(b.Enabled("soapBubble"), 80 + 4) << "every spot is live for the soap";
+
+    b.bath->_SoapDone = b.bath->_ShampooDone = false;
+    b.bath->_SpongCounter = 1;
+    auto& shine = b.Find("BabyShine").Require<Animator>();
+    b.bath->MoveBackShower();
+    EXPECT_TRUE(shine.Enabled());
+    b.Run(0.7);
+    EXPECT_FALSE(b.Find("ActivityKit").FindChild("LevelComplete")->ActiveSelf());
+    b.Run(0.2);
+    EXPECT_TRUE(b.Find("ActivityKit").FindChild("LevelComplete")->ActiveSelf());
+    b.Run(7.2);
+    EXPECT_FALSE(shine.Enabled()) << "the shine stops 8 s after it starts";
+}
+
+TEST(BathChain, SoapLeavesAfterItsEightiethSpotEvenWhileStillHeld) {
+    BathWorld b;
+    b.Run(3);
+    b.bath->MoveBackShower();
+    b.Run(3);
+    GameObject& soap = b.Find("SoapHandler");
+    b.w.Down(soap.Position());
+    b.E().Frame();
+    b.TouchAll("SoapHandler", "soapBubble");
+    EXPECT_EQ(b.Tool("SoapHandler")._CountSoapBubble, 4) << "the count starts again after 80";
+    b.Run(2);
+    b.w.Up(soap.Position());
+    b.Run(1.5);
+    EXPECT_EQ(soap.GetComponent<Drag>(), nullptr);
+    EXPECT_GT(soap.LocalPosition().x, 14.9f);
+    b.Run(4);
+    EXPECT_NE(b.Find("SpongeHandler").GetComponent<Drag>(), nullptr) << "the sponge comes 5 s later";
+}
+
+TEST(BathTriggers, SpongePraisesAtThirtyFiveAndFinishesAtEighty) {
+    BathWorld b;
+    EnableTriggersWithTag(b.E(), "soapBubble");
+    b.bath->MoveInSpung();
+    auto spots = b.Tagged("soapBubble");
+    BathCollider& sponge = b.Tool("SpongeHandler");
+    auto& praise = b.Find("wel done").Require<AudioSource>();
+    for (int i = 0; i < 35; ++i) sponge.OnTriggerEnter(TriggerBox(*spots[i]));
+    EXPECT_TRUE(praise.IsPlaying());
+    EXPECT_EQ(sponge._SoupSoundControler, 35 % 8) << "the rubbing sound comes every eighth spot";
+    for (int i = 35; i < 80; ++i) sponge.OnTriggerEnter(TriggerBox(*spots[i]));
+    EXPECT_EQ(sponge._CountSoapBubble, 0);
+    EXPECT_FALSE(TriggerBox(b.Find("SpongeHandler")).Enabled());
+    for (GameObject* drop : b.Tagged("WaterDrop")) {
+        EXPECT_EQ(drop->Require<SpriteRenderer>().color.a, 0);
+        EXPECT_TRUE(TriggerBox(*drop).Enabled());
+    }
+}
+
+TEST(BathTriggers, ShowerDropsNeedTwoTouchesInTheFirstPassAndOneInTheRinse) {
+    BathWorld b;
+    BathCollider& water = b.Tool("ShowerTrigger");
+    auto drops = b.Tagged("WaterDrop");
+    ASSERT_GE(drops.size(), 11u);
+    water.OnTriggerEnter(TriggerBox(*drops[0]));
+    EXPECT_NEAR(drops[0]->Require<SpriteRenderer>().color.a, 0.6f, 1e-5);
+    EXPECT_TRUE(TriggerBox(*drops[0]).Enabled());
+    water.OnTriggerEnter(TriggerBox(*drops[0]));
+    EXPECT_FALSE(TriggerBox(*drops[0]).Enabled());
+    EXPECT_EQ(water._CountWaterDrop, 1);
+    for (int i = 1; i < 10; ++i) {
+        water.OnTriggerEnter(TriggerBox(*drops[i]));
+        water.OnTriggerEnter(TriggerBox(*drops[i]));
+    }
+    EXPECT_EQ(water._CountWaterDrop, 0) << "ten drops end the shower";
+    EXPECT_TRUE(b.w.log.Contains("Sope Moving"));
+
+    b.bath->_SpongCounter = 1;
+    EnableTriggersWithTag(b.E(), "WaterDrop");
+    drops[0]->Require<SpriteRenderer>().color = Color::White(0.6f);
+    water.OnTriggerEnter(TriggerBox(*drops[0]));
+    EXPECT_EQ(drops[0]->Require<SpriteRenderer>().color.a, 0) << "a wet drop is wiped first";
+    EXPECT_EQ(water._CountWaterDrop, 0);
+    for (GameObject* d : b.Tagged("WaterDrop")) d->Require<SpriteRenderer>().color = Color::White(0);
+    for (int i = 1; i <= 11; ++i) water.OnTriggerEnter(TriggerBox(*drops[i]));
+    EXPECT_EQ(water._CountWaterDrop, 0) << "eleven clear drops end the rinse";
+    EXPECT_TRUE(b.w.log.Contains("Game Complete"));
+}
+
+TEST(BathTriggers, ElevenShampooDropsEndTheShampoo) {
+    BathWorld b;
+    BathCollider& stream = b.Tool("ShampooTrigger");
+    auto drops = b.Tagged("WaterDrop");
+    for (int i = 0; i < 11; ++i) stream.OnTriggerEnter(TriggerBox(*drops[i]));
+    EXPECT_EQ(drops[0]->Require<SpriteRenderer>().sprite, "shampoo-drop.png");
+    EXPECT_EQ(stream._CountShampooDrop, 11) << "never reset";
+    EXPECT_EQ(b.bath->_SpongCounter, 1);
+    EXPECT_TRUE(b.w.log.Contains("Shampoo Complete"));
+}
+
+TEST(BathWater, HotWaterHoldsTheButtonsUntilTheFogIsWipedAndColdForEightSeconds) {
+    BathWorld b;
+    auto& hot = b.Find("HotWaterBtn").Require<SpriteButton>();
+    auto& baby = b.Find("Baby").Require<Animator>();
+    b.bath->StartSequence(b.bath->OnClickHotWater());
+    b.Run(1.2);
+    EXPECT_TRUE(baby.GetBool("babyhot"));
+    EXPECT_FALSE(hot.Enabled());
+    EXPECT_NEAR(b.Find("Fog").Require<SpriteRenderer>().color.a, 0.4f, 1e-4);
+    b.Run(20);
+    EXPECT_FALSE(hot.Enabled()) << "hot water waits for the wipe";
+
+    BathCollider& wiper = b.Tool("FogTrigger");
+    auto cells = b.Tagged("fogTrigger");
+    for (int i = 0; i < 88; ++i) wiper.OnTriggerEnter(TriggerBox(*cells[i]));
+    b.E().Frame();
+    EXPECT_EQ(wiper._CountBathFog, 0);
+    EXPECT_FALSE(b.Find("Baby").Require<Animator>().GetBool("babyhot"));
+    EXPECT_TRUE(hot.Enabled());
+    EXPECT_EQ(b.E().Find("Fog"), nullptr);
+    b.bath->StartSequence(b.bath->OnClickHotWater());
+    b.Run(1);
+    EXPECT_EQ(b.Enabled("fogTrigger"), static_cast<int>(cells.size())) << "every cell is back";
+
+    BathWorld c;
+    c.bath->OnClickColdWater();
+    auto& cold = c.Find("ColdWaterBtn").Require<SpriteButton>();
+    EXPECT_FALSE(cold.Enabled());
+    c.Run(7.9);
+    EXPECT_FALSE(cold.Enabled());
+    c.Run(0.2);
+    EXPECT_TRUE(cold.Enabled());
+}
+
+TEST(BathDuck, ASecondTapDuringTheHopDoesNothing) {
+    BathWorld b;
+    GameObject& duck = b.Find("Duck");
+    Collider2D& tapBox = TriggerBox(*duck.Child(0));
+    b.bath->StartSequence(b.bath->OnClickDuck());
+    b.Run(0.3);
+    EXPECT_NE(b.E().Physics().OverlapPoint(tapBox.Center()), &tapBox) << "a tap now finds no duck";
+    b.Run(0.5);
+    EXPECT_TRUE(tapBox.Enabled());
+    EXPECT_EQ(b.E().Physics().OverlapPoint(tapBox.Center()), &tapBox);
+    EXPECT_NEAR(duck.Position().y, -0.537f, 1e-3);
+}
+
+TEST(BathSounds, AMissingLaughFailsThroughTheCallersCatchAll) {
+    BathWorld b;
+    for (int i = 1; i <= 20; ++i) b.E().Destroy(b.Find("laugh" + std::to_string(i)));
+    b.E().Frame();
+    EXPECT_THROW(b.bath->PlayBabyLaugh(), MissingReference);
+    b.bath->_Fog->SetActive(true);
+    b.bath->StartSequence(b.bath->ClearFogFromScreen());
+    b.E().Frame();
+    EXPECT_EQ(b.E().Find("Fog"), nullptr) << "the fog went before the laugh failed";
+    EXPECT_TRUE(b.w.log.Contains("laugh"));
+}
+
+TEST(BathHose, TheNozzleAimsInsideItsBandAndGlidesAtBoundedSpeed) {
+    EXPECT_EQ(WaterHose::ClampDestination({0, 3.5f, 0}).y, 2) << "above 3.2 aims for 2";
+    EXPECT_EQ(WaterHose::ClampDestination({0, 3.1f, 0}).y, 3.1f);
+    EXPECT_EQ(WaterHose::ClampDestination({0, -4, 0}).y, -1);
+    WaterHose hose;
+    float dt = 1.0f / 60;
+    struct Case { float distance, speed; } cases[] = {{0.1f, 0}, {3, 5}, {8, 6.4f}, {30, 9}};
+    for (auto c : cases) {
+        hose.destinationPos = {c.distance, 0, 0};
+        EXPECT_NEAR(hose.FollowStep({0, 0, 0}, dt).Length() / dt, c.speed, 1e-3) << c.distance;
+    }
+}
+
+TEST(BathHose, TheHoseIsBuiltFromItsFirstSegmentAndHangs) {
+    BathWorld b;
+    auto& hose = *WaterHose::Current(b.E());
+    GameObject& parent = *b.Find("Hose/StartSegment").Parent();
+    int first = hose.startSegmentNo + 1, last = hose.startSegmentNo + hose.segmentCount;
+    ASSERT_NE(parent.FindChild("Seg" + std::to_string(first)), nullptr);
+    ASSERT_NE(parent.FindChild("Seg" + std::to_string(last)), nullptr);
+    EXPECT_EQ(parent.FindChild("Seg" + std::to_string(last + 1)), nullptr);
+    EXPECT_EQ(parent.FindChild("Seg4")->Require<Rigidbody2D>().mass, 50);
+    EXPECT_EQ(parent.FindChild("Seg7")->Require<Rigidbody2D>().mass, 12.5f);
+    EXPECT_TRUE(parent.FindChild("Seg4")->Require<LimitRotation>().Enabled());
+    EXPECT_FALSE(parent.FindChild("Seg6")->Require<LimitRotation>().Enabled());
+    float before = parent.FindChild("Seg60")->Position().y;
+    b.Run(2);
+    EXPECT_LT(parent.FindChild("Seg60")->Position().y, before - 0.5f) << "the middle sags";
+    GameObject& end = *parent.FindChild("Seg" + std::to_string(last));
+    EXPECT_LT((end.Position() - b.Find("Nozzle/HoseEnd").Position()).Length(), 0.3f) << "and reaches the nozzle";
+    EXPECT_EQ(SegmentDistanceScale::StretchFor(0.05f), 1);
+    EXPECT_NEAR(SegmentDistanceScale::StretchFor(0.2f), 2, 1e-5);
+    EXPECT_EQ(SegmentDistanceScale::StretchFor(0.5f), 3);
+}
+
+}  // namespace
+}  // namespace lullwick::test

@@ -1,0 +1,241 @@
+// What the software renderer draws, read back pixel by pixel on small solid-colour pictures.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/render/Camera.h"
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Ui.h"
+#include "backend/sdl/Screen.h"
+
+namespace lullwick::test {
+namespace {
+
+struct Rgb {
+    int r, g, b;
+    friend bool operator==(Rgb, Rgb) = default;
+    friend std::ostream& operator<<(std::ostream& o, Rgb c) {
+        return o << "(" << c.r << "," << c.g << "," << c.b << ")";
+    }
+};
+constexpr Rgb kRed{255, 0, 0}, kBlue{0, 0, 255}, kGreen{0, 255, 0}, kBlack{0, 0, 0};
+
+// Solid squares of 200 pixels (2 world units) and a disc mask, in a scratch content folder.
+class Drawing : public ::testing::Test {
+  protected:
+    Drawing() {
+        root = std::filesystem::temp_directory_path() / ("lullwick-draw-" + std::to_string(getpid()));
+        std::filesystem::create_directories(root / "art");
+        Solid("red.png", 255, 0, 0);
+        Solid("blue.png", 0, 0, 255);
+        PngImage disc{200, 200, std::vector<uint8_t>(200 * 200 * 4, 0)};
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x)
+                if ((x - 100) * (x - 100) + (y - 100) * (y - 100) < 90 * 90)
+                    for (int c = 0; c < 4; ++c) disc.rgba[(size_t(y) * 200 + x) * 4 + c] = 255;
+        WritePng(root / "art/disc.png", disc);
+        std::filesystem::copy(std::filesystem::path(LULLWICK_GAME_CONTENT_DIR) / "fonts",
+                              root / "fonts");
+        std::string error;
+        screen = sdl::HeadlessScreen::Create({1280, 720}, root, &error);
+        auto& cam = engine.CreateObject("Main Camera").AddComponent<Camera>();
+        cam.Object().SetLocalPosition({0, 0, -10});
+        cam.backgroundColor = {0, 0, 0, 1};
+    }
+    ~Drawing() override {
+        screen.reset();
+        std::filesystem::remove_all(root);
+    }
+    void Solid(const char* name, uint8_t r, uint8_t g, uint8_t b) {
+        PngImage img{200, 200, {}};
+        for (int i = 0; i < 200 * 200; ++i) img.rgba.insert(img.rgba.end(), {r, g, b, 255});
+        WritePng(root / "art" / name, img);
+    }
+    SpriteRenderer& Sprite(const char* name, const char* picture, Vec3 at, int order = 0) {
+        auto& sr = engine.CreateObject(name).AddComponent<SpriteRenderer>();
+        sr.sprite = picture;
+        sr.sortingOrder = order;
+        sr.Object().SetLocalPosition(at);
+        return sr;
+    }
+    // Draws and reads the pixel at world (x, y) (72 pixels a unit, the centre at 640, 360).
+    Rgb At(float x, float y) {
+        screen->GetRenderer().Draw(engine);
+        PngImage img;
+        std::string error;
+        EXPECT_TRUE(screen->GetRenderer().ReadPixels(img, &error)) << error;
+        int px = int(640 + x * 72), py = int(360 - y * 72);
+        const uint8_t* p = &img.rgba[(size_t(py) * img.width + px) * 4];
+        return {p[0], p[1], p[2]};
+    }
+    std::filesystem::path root;
+    Engine engine;
+    std::unique_ptr<sdl::HeadlessScreen> screen;
+};
+
+TEST_F(Drawing, SortingLayerThenOrderThenHierarchy) {
+    auto& red = Sprite("Red", "red.png", {0, 0}, 1);
+    auto& blue = Sprite("Blue", "blue.png", {0, 0}, 0);
+    EXPECT_EQ(At(0, 0), kRed);
+    blue.sortingLayer = 1;
+    EXPECT_EQ(At(0, 0), kBlue);
+    blue.sortingLayer = 0;
+    red.sortingOrder = 0;  // a tie: the later object is on top
+    EXPECT_EQ(At(0, 0), kBlue);
+    EXPECT_EQ(At(1.5f, 0), kBlack);  // 2 units wide: nothing past 1
+}
+
+TEST_F(Drawing, TransformsAndColour) {
+    auto& red = Sprite("Red", "red.png", {3, 1});
+    red.Object().SetLocalScale({2, 0.5f, 1});
+    EXPECT_EQ(At(4.8f, 1), kRed);
+    EXPECT_EQ(At(3, 1.6f), kBlack);
+    red.Object().SetLocalEulerAngles({0, 0, 90});  // now tall and thin
+    EXPECT_EQ(At(3, 2.8f), kRed);
+    EXPECT_EQ(At(4.8f, 1), kBlack);
+    red.color = {0, 1, 1, 2};  // tints multiply; alpha past 1 is clamped when drawn
+    EXPECT_EQ(At(3, 1), kBlack);
+    red.color = {1, 1, 1, 0.5f};
+    EXPECT_EQ(At(3, 1).r, 128);
+}
+
+// The three mask interactions, and a mask whose sprite changes at run time.
+TEST_F(Drawing, MasksShowInsideOutsideOrIgnore) {
+    auto& mask = engine.CreateObject("Window").AddComponent<SpriteMask>();
+    mask.sprite = "disc.png";  // radius 0.9 units at the origin
+    auto& inside = Sprite("Inside", "red.png", {0, 0});
+    inside.Object().SetLocalScale({2, 2, 1});
+    inside.maskInteraction = MaskInteraction::VisibleInsideMask;
+    EXPECT_EQ(At(0.5f, 0.5f), kRed);
+    EXPECT_EQ(At(1.5f, 0), kBlack);
+    inside.maskInteraction = MaskInteraction::VisibleOutsideMask;
+    EXPECT_EQ(At(0.5f, 0.5f), kBlack);
+    EXPECT_EQ(At(1.5f, 0), kRed);
+    inside.maskInteraction = MaskInteraction::None;
+    EXPECT_EQ(At(0.5f, 0.5f), kRed);
+    inside.maskInteraction = MaskInteraction::VisibleInsideMask;
+    mask.sprite = "blue.png";  // a square now: the corners show
+    EXPECT_EQ(At(0.95f, 0.95f), kRed);
+    mask.Object().SetLocalPosition({5, 0});  // moved away: nothing inside
+    EXPECT_EQ(At(0, 0), kBlack);
+}
+
+TEST_F(Drawing, CamerasDrawInDepthOrderAndCullByLayer) {
+    auto& red = Sprite("Red", "red.png", {0, 0});
+    red.Object().SetLayer(5);
+    auto* main = engine.Find("Main Camera")->GetComponent<Camera>();
+    main->cullingMask = ~(1 << 5);
+    EXPECT_EQ(At(0, 0), kBlack);
+    auto& overlay = engine.CreateObject("Overlay").AddComponent<Camera>();
+    overlay.Object().SetLocalPosition({0, 0, -10});
+    overlay.depth = 1;
+    overlay.cullingMask = 1 << 5;
+    overlay.clearFlags = CameraClear::DepthOnly;
+    Sprite("Blue", "blue.png", {1.5f, 0});  // layer 0: the main camera's
+    EXPECT_EQ(At(0, 0), kRed);
+    EXPECT_EQ(At(2, 0), kBlue);
+}
+
+// Canvases draw over the world; fills cut the image from the left, the bottom or clockwise
+// from twelve o'clock.
+TEST_F(Drawing, UiImagesFillAndSitAboveTheWorld) {
+    Sprite("Red", "red.png", {0, 0}, 100);
+    GameObject& canvas = engine.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    GameObject& bar = engine.CreateObject("Bar", &canvas);
+    auto& rt = bar.AddComponent<RectTransform>();
+    rt.sizeDelta = {400, 400};
+    auto& img = bar.AddComponent<Image>();
+    img.sprite = "blue.png";
+    img.fillAmount = 0.5f;
+    EXPECT_EQ(At(-1, 0.5f), kBlue);  // 400 px is 5.55 units across
+    EXPECT_EQ(At(0.5f, 0.5f), kRed);
+    img.fillMethod = FillMethod::Vertical;
+    EXPECT_EQ(At(0.5f, -0.5f), kBlue);
+    EXPECT_EQ(At(0.5f, 0.5f), kRed);
+    img.fillMethod = FillMethod::Radial360;
+    img.fillAmount = 0.25f;
+    EXPECT_EQ(At(0.5f, 0.5f), kBlue);  // the first quarter: top right
+    EXPECT_EQ(At(-0.5f, 0.5f), kRed);
+    EXPECT_EQ(At(0.5f, -0.5f), kRed);
+    img.sprite.clear();  // no picture: a plain rectangle of its colour
+    img.fillAmount = 1;
+    img.color = {0, 1, 0, 1};
+    EXPECT_EQ(At(-0.5f, -0.5f), kGreen);
+}
+
+// A held or switched-off button is dimmed; a shadow is the same shape, offset, in its colour.
+TEST_F(Drawing, ButtonsDimWhenHeldOrOffAndShadowsFollow) {
+    GameObject& canvas = engine.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    GameObject& play = engine.CreateObject("Play", &canvas);
+    play.AddComponent<RectTransform>().sizeDelta = {144, 144};  // 2 units
+    play.AddComponent<Image>().color = {1, 1, 1, 1};
+    auto& button = play.AddComponent<Button>();
+    auto& shadow = play.AddComponent<Shadow>();
+    shadow.effectColor = {0, 0, 1, 1};
+    shadow.effectDistance = {72, -72};  // one unit right and down
+    EXPECT_EQ(At(0, 0), (Rgb{255, 255, 255}));
+    EXPECT_EQ(At(1.5f, -1.5f), kBlue);
+    shadow.SetEnabled(false);
+    EXPECT_EQ(At(1.5f, -1.5f), kBlack);
+    engine.GetInput().TouchDown(0, {640, 360});
+    engine.Frame();
+    EXPECT_EQ(At(0, 0), (Rgb{199, 199, 199}));
+    engine.GetInput().TouchMove(0, {100, 100});  // slid off: no longer shown held
+    engine.Frame();
+    EXPECT_EQ(At(0, 0), (Rgb{255, 255, 255}));
+    engine.GetInput().TouchUp(0, {100, 100});
+    engine.Frame();
+    button.interactable = false;
+    EXPECT_EQ(At(0, 0), (Rgb{99, 99, 99}));  // 0.78 and half see-through over black
+}
+
+TEST_F(Drawing, TextUsesTheBundledFont) {
+    GameObject& canvas = engine.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    GameObject& label = engine.CreateObject("Label", &canvas);
+    label.AddComponent<RectTransform>().sizeDelta = {600, 200};
+    auto& text = label.AddComponent<Text>();
+    text.text = "IIIIIIII";
+    text.fontSize = 150;
+    text.color = {0, 1, 0, 1};
+    screen->GetRenderer().Draw(engine);
+    PngImage img;
+    ASSERT_TRUE(screen->GetRenderer().ReadPixels(img, nullptr));
+    int green = 0;
+    for (size_t i = 0; i < img.rgba.size(); i += 4) green += img.rgba[i + 1] > 200;
+    EXPECT_GT(green, 2000);
+}
+
+// A sprite made from a texture shows what game code painted once it is applied.
+TEST_F(Drawing, PaintedTexturesShowAfterApply) {
+    auto texture = std::make_shared<Texture2D>(100, 100);
+    texture->Fill({255, 0, 0, 255});
+    auto& sr = engine.CreateObject("Page").AddComponent<SpriteRenderer>();
+    sr.runtimeSprite = lullwick::Sprite::Create(texture, {});
+    EXPECT_EQ(At(0.25f, 0.25f), kRed);
+    texture->SetPixels({50, 50, 50, 50}, std::vector<Color32>(2500, Color32{0, 0, 255, 255}));
+    EXPECT_EQ(At(0.25f, 0.25f), kRed);  // not applied yet
+    texture->Apply();
+    EXPECT_EQ(At(0.25f, 0.25f), kBlue);  // the top right quarter, y up
+    EXPECT_EQ(At(-0.25f, -0.25f), kRed);
+}
+
+TEST_F(Drawing, LinesRunTheirColourAndWidth) {
+    auto& line = engine.CreateObject("Hose").AddComponent<LineRenderer>();
+    line.positions = {{-4, 0}, {4, 0}};
+    line.startWidth = 1;
+    line.endWidth = 0.2f;
+    line.startColor = {1, 0, 0, 1};
+    line.endColor = {0, 0, 1, 1};
+    EXPECT_GT(At(-3.8f, 0.4f).r, 200);
+    EXPECT_GT(At(3.8f, 0).b, 200);
+    EXPECT_EQ(At(3.8f, 0.4f), kBlack);  // thin at the end
+}
+
+}  // namespace
+}  // namespace lullwick::test

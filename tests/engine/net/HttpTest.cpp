@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "support/LoopbackServer.h"
+#include "engine/Engine.h"
+#include "engine/net/Http.h"
+#include "engine/base/Log.h"
+
+namespace lullwick {
+namespace {
+
+TEST(Http, OnlyAWholeAnswerWithinItsLimitsSucceeds) {
+    Log::SetStderr(false);
+    LoopbackServer s;
+    struct Case {
+        std::string url;
+        bool ok;
+        const char* error;  // part of the reason
+    } cases[] = {{s.Url("/ok"), true, ""},
+                 {s.Url("/slow"), false, "Timeout"},
+                 {s.Url("/huge"), false, "larger than"},
+                 {s.Url("/missing"), false, "404"},
+                 {"file:///etc/hostname", false, "only http"},
+                 {"ftp://127.0.0.1/x", false, "only http"}};
+    for (const Case& c : cases) {
+        HttpResponse r = Http::Fetch(c.url, {0.5, 256 * 1024});
+        EXPECT_EQ(r.ok, c.ok) << c.url << ": " << r.error;
+        EXPECT_NE(r.error.find(c.error), std::string::npos) << c.url << ": " << r.error;
+        if (!c.ok) {
+            EXPECT_TRUE(r.body.empty() || r.status == 404) << c.url;
+        }
+    }
+}
+
+TEST(Http, AnswersArriveOnTheMainThreadAndAreDroppedWhenTheirOwnerIsGone) {
+    Log::SetStderr(false);
+    LoopbackServer s;
+    Engine e;
+    auto owner = std::make_shared<int>(0);
+    auto gone = std::make_shared<int>(0);
+    int answered = 0, dropped = 0;
+    e.GetHttp().Get(s.Url("/ok"), {}, [&](HttpResponse r) { answered += r.ok; }, owner);
+    e.GetHttp().Get(s.Url("/ok"), {}, [&](HttpResponse) { ++dropped; }, gone);
+    gone.reset();
+    for (int i = 0; i < 200 && answered == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        e.Frame();
+    }
+    e.Frame();
+    EXPECT_EQ(answered, 1);
+    EXPECT_EQ(dropped, 0);
+}
+
+}  // namespace
+}  // namespace lullwick

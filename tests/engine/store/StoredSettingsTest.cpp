@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <thread>
+
+#include <sqlite3.h>
+
+#include "engine/store/DataFolder.h"
+#include "engine/base/Log.h"
+#include "engine/store/StoredSettings.h"
+
+namespace lullwick {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TempDir {
+    TempDir() {
+        char tmpl[] = "/tmp/lullwick-test-XXXXXX";
+        path = mkdtemp(tmpl);
+    }
+    ~TempDir() { fs::remove_all(path); }
+    fs::path path;
+};
+
+struct StoredSettingsTest : ::testing::Test {
+    StoredSettingsTest() { Log::SetStderr(false); }
+    TempDir dir;
+    fs::path file = dir.path / "settings.db";
+};
+
+TEST_F(StoredSettingsTest, ValuesSurviveARestart) {
+    {
+        auto s = StoredSettings::Open(file);
+        ASSERT_TRUE(s->Persistent());
+        EXPECT_EQ(s->GetInt("TotalCoin"), 0);  // absent reads 0
+        EXPECT_EQ(s->GetFloat("SkillBarValue"), 0.0f);
+        EXPECT_FALSE(s->HasKey("TotalCoin"));
+        EXPECT_TRUE(s->SetInt("TotalCoin", 100));
+        EXPECT_TRUE(s->SetInt("TotalCoin", 101));
+        EXPECT_TRUE(s->SetFloat("SkillBarValue", 0.1f * 3));
+        EXPECT_TRUE(s->SetString("AdsSettings_Key", "{\"interstitial\": 2}"));
+        EXPECT_TRUE(s->SetInt("RateUs", 1));
+        EXPECT_TRUE(s->DeleteKey("RateUs"));
+        // Keys are data, never SQL.
+        EXPECT_TRUE(s->SetInt("x'); DROP TABLE settings; --", 7));
+        EXPECT_TRUE(s->SetString("emoji \xF0\x9F\x90\xA4", std::string("a\0b", 3)));
+        EXPECT_TRUE(s->SetTogether({{"SkillStarCount", 3}, {"Bar", 0.5f}, {"Note", "x"}}));
+        EXPECT_EQ(s->GetInt("SkillStarCount"), 3);
+    }
+    auto s = StoredSettings::Open(file);
+    EXPECT_EQ(s->MovedAside(), std::nullopt);
+    EXPECT_EQ(s->GetInt("TotalCoin"), 101);
+    EXPECT_EQ(s->GetFloat("SkillBarValue"), 0.1f * 3);  // bit for bit
+    EXPECT_EQ(s->GetString("AdsSettings_Key"), "{\"interstitial\": 2}");
+    EXPECT_FALSE(s->HasKey("RateUs"));
+    EXPECT_EQ(s->GetInt("x'); DROP TABLE settings; --"), 7);
+    EXPECT_EQ(s->GetString("emoji \xF0\x9F\x90\xA4"), std::string("a\0b", 3));
+    EXPECT_EQ(s->GetInt("SkillStarCount"), 3);
+    EXPECT_EQ(s->GetFloat("Bar"), 0.5f);
+    EXPECT_EQ(s->GetString("Note"), "x");
+    // A key of another type reads as the fallback.
+    EXPECT_EQ(s->GetInt("SkillBarValue", -1), -1);
+    EXPECT_EQ(s->GetString("TotalCoin", "none"), "none");
+    EXPECT_TRUE(s->DeleteAll());
+    EXPECT_EQ(s->Size(), 0u);
+}
+
+void WriteFile(const fs::path& p, const std::string& bytes) {
+    std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+TEST_F(StoredSettingsTest, UnreadableStoresAreMovedAsideAndTheGameStartsEmpty) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> spoil;
+    } cases[] = {
+        {"garbage", [](const fs::path& p) { WriteFile(p, std::string(5000, '\x5a')); }},
+        {"truncated",
+         [](const fs::path& p) {
+             {
+                 auto s = StoredSettings::Open(p);
+                 for (int i = 0; i < 2000; ++i)
+                     s->SetString("key" + std::to_string(i), std::string(100, 'v'));
+                 s->Save();
+             }
+             fs::resize_file(p, fs::file_size(p) / 2);
+         }},
+        {"our mark on another table",
+         [](const fs::path& p) {
+             sqlite3* db = nullptr;
+             sqlite3_open(p.c_str(), &db);
+             sqlite3_exec(db,
+                          "CREATE TABLE settings(name TEXT); PRAGMA application_id=1280071499; "
+                          "PRAGMA user_version=1",
+                          nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+         }},
+        {"a schema format SQLite refuses",
+         [](const fs::path& p) {
+             { StoredSettings::Open(p)->SetInt("TotalCoin", 5); }
+             std::fstream f(p, std::ios::binary | std::ios::in | std::ios::out);
+             f.seekp(44);  // the header's schema format number: 1 to 4 are known
+             f.write("\0\0\0\x0e", 4);
+         }},
+        {"foreign schema",
+         [](const fs::path& p) {
+             sqlite3* db = nullptr;
+             sqlite3_open(p.c_str(), &db);
+             sqlite3_exec(db, "CREATE TABLE scores(name TEXT, points INTEGER)", nullptr, nullptr,
+                          nullptr);
+             sqlite3_close(db);
+         }},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir d;
+        fs::path f = d.path / "settings.db";
+        c.spoil(f);
+        LogCapture log;
+        auto s = StoredSettings::Open(f);
+        ASSERT_TRUE(s->MovedAside().has_value());
+        EXPECT_TRUE(fs::exists(*s->MovedAside()));
+        EXPECT_NE(s->MovedAside()->filename().string().find("settings.db.unreadable-"),
+                  std::string::npos);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_NE(log.Lines()[0].find(f.string()), std::string::npos);
+        EXPECT_NE(log.Lines()[0].find(s->MovedAside()->string()), std::string::npos);
+        EXPECT_EQ(s->Size(), 0u);
+        EXPECT_TRUE(s->SetInt("TotalCoin", 100));
+        auto again = StoredSettings::Open(f);  // the fresh store is a good one
+        EXPECT_EQ(again->GetInt("TotalCoin"), 100);
+        EXPECT_EQ(again->MovedAside(), std::nullopt);
+    }
+}
+
+// A key index out of step with its table (a torn write, a bad copy) sends writes to the wrong
+// row: the coin total written over whatever row the index names. It is rebuilt from the table
+// at open, the table being what the values were read from.
+TEST_F(StoredSettingsTest, AKeyIndexOutOfStepIsRebuiltAndEveryValueKept) {
+    {
+        auto s = StoredSettings::Open(file);
+        s->SetInt("SkillStarCount", 2);
+        s->SetInt("TotalCoin", 5);
+    }
+    std::string bytes = [&] {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    // The table is page 2 and the key index page 3: the table's row is renamed, and the index
+    // still sends "TotalCoin" to it.
+    size_t at = bytes.find("TotalCoin", 4096);
+    ASSERT_LT(at, 2u * 4096);
+    bytes[at + 8] = 'm';
+    WriteFile(file, bytes);
+
+    LogCapture log;
+    {
+        auto s = StoredSettings::Open(file);
+        EXPECT_EQ(s->MovedAside(), std::nullopt);
+        EXPECT_TRUE(log.Contains("index was out of step"));
+        EXPECT_EQ(s->GetInt("TotalCoim"), 5);
+        EXPECT_TRUE(s->SetInt("TotalCoin", 7));
+    }
+    auto s = StoredSettings::Open(file);
+    EXPECT_EQ(s->GetInt("TotalCoin"), 7);
+    EXPECT_EQ(s->GetInt("TotalCoim"), 5);  // not written over
+    EXPECT_EQ(s->GetInt("SkillStarCount"), 2);
+}
+
+TEST_F(StoredSettingsTest, AStoreThatCannotBeOpenedIsLeftAloneAndKeptInMemory) {
+    if (geteuid() == 0) {
+        // root ignores permissions: a directory in the file's place cannot be opened either.
+        fs::create_directory(file);
+    } else {
+        WriteFile(file, "");
+        fs::permissions(file, fs::perms::none);
+    }
+    LogCapture log;
+    auto s = StoredSettings::Open(file);
+    EXPECT_FALSE(s->Persistent());
+    EXPECT_EQ(s->MovedAside(), std::nullopt);
+    EXPECT_TRUE(fs::exists(file));
+    EXPECT_FALSE(s->SetInt("TotalCoin", 5));  // reported, not pretended
+    EXPECT_EQ(s->GetInt("TotalCoin"), 5);     // but the run goes on with it
+    EXPECT_TRUE(log.Contains("memory only"));
+}
+
+// A child process writes increasing values and reports each one after its write returned; it
+// is killed at a random moment. Every reported value must be there after reopening.
+TEST_F(StoredSettingsTest, AKilledWriterLosesNothingThatWasWritten) {
+    std::mt19937 rng(20261222);
+    for (int round = 0; round < 8; ++round) {
+        int pipeFds[2];
+        ASSERT_EQ(pipe(pipeFds), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(pipeFds[0]);
+            auto folder = DataFolder::Acquire(dir.path);
+            if (!folder.folder) _exit(3);
+            auto s = StoredSettings::Open(folder.folder->SettingsFile());
+            int start = s->GetInt("TotalCoin");
+            for (int i = start + 1;; ++i) {
+                if (!s->SetInt("TotalCoin", i) || !s->SetFloat("SkillBarValue", i * 0.001f))
+                    _exit(4);
+                if (write(pipeFds[1], &i, sizeof i) != sizeof i) _exit(5);
+            }
+        }
+        close(pipeFds[1]);
+        // The kill comes at a random moment after the first write returned, however slow the
+        // machine is to get the writer going.
+        int last = 0, v;
+        ASSERT_EQ(read(pipeFds[0], &last, sizeof last), static_cast<ssize_t>(sizeof last));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5 + rng() % 60));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status))
+            << "the writer stopped by itself with " << WEXITSTATUS(status);
+        while (read(pipeFds[0], &v, sizeof v) == sizeof v) last = v;
+        close(pipeFds[0]);
+        ASSERT_GT(last, 0);
+        auto folder = DataFolder::Acquire(dir.path);  // the killed writer's lock is gone
+        ASSERT_TRUE(folder.folder) << folder.error;
+        auto s = StoredSettings::Open(folder.folder->SettingsFile());
+        EXPECT_EQ(s->MovedAside(), std::nullopt);
+        int stored = s->GetInt("TotalCoin");
+        // The write after the last report may or may not have landed; none before it is lost.
+        EXPECT_GE(stored, last);
+        EXPECT_LE(stored, last + 1);
+    }
+}
+
+TEST_F(StoredSettingsTest, ASecondProcessOnTheSameDataFolderRefusesToStart) {
+    auto held = DataFolder::Acquire(dir.path);
+    ASSERT_TRUE(held.folder) << held.error;
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    pid_t child = fork();
+    if (child == 0) {
+        auto second = DataFolder::Acquire(dir.path);
+        std::string msg = second.folder ? "acquired" : second.error;
+        (void)!write(pipeFds[1], msg.data(), msg.size());
+        _exit(0);
+    }
+    close(pipeFds[1]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    char buf[512] = {};
+    (void)!read(pipeFds[0], buf, sizeof buf - 1);
+    close(pipeFds[0]);
+    std::string msg = buf;
+    EXPECT_NE(msg.find("another Lullwick (process " + std::to_string(getpid()) +
+                       ") is using the data folder"),
+              std::string::npos)
+        << msg;
+    held.folder.reset();  // released: now a new start gets it
+    EXPECT_TRUE(DataFolder::Acquire(dir.path).folder);
+}
+
+TEST_F(StoredSettingsTest, AStaleLockFileDoesNotBlockTheNextStart) {
+    WriteFile(dir.path / "lullwick.lock", "999999\n");  // left by a process long gone
+    auto folder = DataFolder::Acquire(dir.path);
+    ASSERT_TRUE(folder.folder) << folder.error;
+}
+
+}  // namespace
+}  // namespace lullwick

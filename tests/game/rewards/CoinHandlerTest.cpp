@@ -1,0 +1,304 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <set>
+
+#include "support/KitWorld.h"
+#include "game/base/StoredKeys.h"
+#include "engine/render/Animator.h"
+#include "engine/audio/Audio.h"
+#include "engine/content/SceneManager.h"
+
+namespace lullwick::test {
+namespace {
+
+bool Playing(Engine& e, std::string_view sound) {
+    return e.Find(sound)->Require<AudioSource>().IsPlaying();
+}
+
+float Alpha(GameObject& o) {
+    return o.Require<Image>().color.a;
+}
+
+TEST(Wallet, AFreshInstallShowsAHundredAndACoinCountsOneSecondAfterItSprang) {
+    KitWorld k;
+    EXPECT_EQ(k.Wallet(), 100);
+    EXPECT_EQ(k.TextOf("Hud/CoinBar/Amount"), "100");
+
+    k.coins->GenerateSimpleStar(k.spot->Ref());
+    EXPECT_TRUE(Playing(k.E(), "DropCoinSnd"));
+    EXPECT_EQ(GameManager::Instance()._TotalEarnCoin, 1);
+    GameObject* coin = k.coins->_CurentCoin.Get();
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->Parent(), &k.At("CoinParent"));
+    EXPECT_NEAR(coin->Position().x, 2, 1e-4f);  // where the child did something
+
+    const double paid = k.E().GetClock().Time();
+    auto until = [&](auto done) {
+        while (!done()) k.E().Frame();
+        return k.E().GetClock().Time() - paid;
+    };
+    double counted = until([&] { return k.Wallet() == 101; });
+    EXPECT_NEAR(counted, 1.0, 1.5 / 60);
+    EXPECT_EQ(k.TextOf("Hud/CoinBar/Amount"), "101");
+    double ticked = until([&] { return Playing(k.E(), "COINSOUND"); });
+    EXPECT_NEAR(ticked - counted, 0.05, 1.5 / 60);
+    // It reached the bar and is gone from sight by the end of its flight.
+    k.Run(1.5);
+    Vec3 bar = k.At("Hud/CoinBar").LocalPosition();
+    EXPECT_NEAR(coin->LocalPosition().x, bar.x, 1e-4f);
+    EXPECT_NEAR(coin->LocalPosition().y, bar.y, 1e-4f);
+    EXPECT_LE(Alpha(*coin), 1e-5f);
+    EXPECT_FLOAT_EQ(coin->LocalScale().x, 0);
+}
+
+TEST(Wallet, TheCountUpStopsJustBelowAMillion) {
+    struct Case {
+        int stored, after;
+    };
+    for (Case c : {Case{999998, 999999}, Case{999999, 999999}}) {
+        auto store = StoredSettings::InMemory();
+        store->SetInt(keys::TotalCoin, c.stored);
+        KitWorld k(std::move(store));
+        k.coins->GenerateSimpleStar(k.spot->Ref());
+        k.Run(2.6);
+        EXPECT_EQ(k.Wallet(), c.after) << c.stored;
+        EXPECT_EQ(k.w.log.Contains("Coin exceed Limit"), c.stored == 999999);
+        EXPECT_NE(k.coins->_CurentCoin.Get(), nullptr);  // the coin flew anyway
+    }
+}
+
+TEST(Wallet, TwoCoinsInQuickSuccessionBothCountAndBothVanish) {
+    KitWorld k;
+    k.coins->GenerateSimpleStar(k.spot->Ref());
+    GameObject* first = k.coins->_CurentCoin.Get();
+    k.Run(0.5);
+    k.coins->GenerateSimpleStar(k.spot->Ref());
+    GameObject* second = k.coins->_CurentCoin.Get();
+    ASSERT_NE(first, second);
+    k.Run(3.2);
+    EXPECT_EQ(k.Wallet(), 102);
+    // Neither is left stuck on the bar at full size.
+    for (GameObject* coin : {first, second}) {
+        EXPECT_LE(Alpha(*coin), 1e-5f);
+        EXPECT_FLOAT_EQ(coin->LocalScale().x, 0);
+    }
+}
+
+TEST(Wallet, APaymentAndADirectAddChangeTheWalletAtOnce) {
+    KitWorld k;
+    k.coins->DetectCoin(30);
+    EXPECT_EQ(k.Wallet(), 70);
+    EXPECT_EQ(k.TextOf("Hud/CoinBar/Amount"), "70");
+    EXPECT_TRUE(Playing(k.E(), "CountCoinSnd1"));
+    k.Run(0.5);
+    EXPECT_NEAR(k.At("Hud/CoinBar/Amount").LocalScale().x, 1.2f, 0.02f);  // the pulse
+    k.Run(0.6);
+    EXPECT_NEAR(k.At("Hud/CoinBar/Amount").LocalScale().x, 1.0f, 1e-4f);
+    // No bound on direct adds, but the wallet never wraps round.
+    k.coins->AddSimpleCoin(INT_MAX);
+    EXPECT_EQ(k.Wallet(), INT_MAX);
+}
+
+TEST(CoinPacks, BuildUpPackThreeFirstAndTheCloseButtonWaitsForPackOne) {
+    KitWorld k;
+    auto coin = [&](int pack, int i) {
+        return &k.At("CoinPackLayer/CoinPackPopUp/Pack" + std::to_string(pack) + "/Coin" +
+                      std::to_string(i));
+    };
+    auto& close = k.At("CoinPackLayer/CoinPackPopUp/Close").Require<Button>();
+    k.popups->OpenWatchVideoPopUp();
+    EXPECT_FALSE(close.interactable);
+    struct Step {
+        double at;  // seconds after opening
+        int pack, coin;
+    };
+    double now = 0;
+    for (Step s : {Step{0.52, 3, 0}, Step{0.92, 2, 0}, Step{1.22, 1, 0}, Step{1.33, 1, 1}}) {
+        EXPECT_FALSE(coin(s.pack, s.coin)->ActiveSelf()) << s.at;
+        k.Run(s.at - now);
+        now = s.at;
+        EXPECT_TRUE(coin(s.pack, s.coin)->ActiveSelf()) << s.at;
+    }
+    EXPECT_FALSE(close.interactable);
+    k.Run(1.85 - now);
+    EXPECT_TRUE(close.interactable);
+    EXPECT_TRUE(coin(1, 2)->FindChild("Shine")->Require<Animator>().Enabled());
+
+    k.popups->CloseWatchVideoPopUp();
+    k.Run(0.5);
+    EXPECT_FALSE(coin(3, 0)->ActiveSelf());
+    EXPECT_FALSE(k.At("CoinPackLayer/CoinPackPopUp").ActiveSelf());
+}
+
+TEST(SkillBar, TheStarCounterIsHiddenUntilTheFirstStar) {
+    KitWorld k;
+    EXPECT_FALSE(k.At("Hud/SkillBar/Star/Stars").ActiveSelf());
+    auto store = StoredSettings::InMemory();
+    store->SetInt(keys::SkillStarCount, 4);
+    store->SetFloat(keys::SkillBarValue, 0.3f);
+    KitWorld again(std::move(store));
+    EXPECT_TRUE(again.At("Hud/SkillBar/Star/Stars").ActiveSelf());
+    EXPECT_EQ(again.TextOf("Hud/SkillBar/Star/Stars"), "4");
+    EXPECT_FLOAT_EQ(again.At("Hud/SkillBar/Fill").Require<Image>().fillAmount, 0.3f);
+}
+
+TEST(SkillBar, FillsStepByStepAndTurnsIntoAStar) {
+    // Summed in single precision: a bar of 12 is one step short after twelve.
+    struct Case {
+        float steps;
+        int stepsForAStar;
+    };
+    for (Case c : {Case{10, 10}, Case{12, 13}, Case{5, 5}}) {
+        KitWorld k;
+        k.coins->_SkillBarSkillSet = c.steps;
+        for (int i = 1; i < c.stepsForAStar; ++i) {
+            k.coins->StartSequence(k.coins->FillSkillBar(1));
+            k.Run(1.0 / c.steps + 0.05);
+        }
+        EXPECT_EQ(k.Stars(), 0) << c.steps;
+        EXPECT_LT(k.Bar(), 1.0f);
+        k.coins->StartSequence(k.coins->FillSkillBar(1));
+        k.Run(1.0 / c.steps + 0.05);
+        EXPECT_EQ(k.Stars(), 1) << c.steps;
+        EXPECT_FLOAT_EQ(k.Bar(), 0);  // stored with the star, in one write
+        EXPECT_GT(k.At("Hud/SkillBar/Fill").Require<Image>().fillAmount, 0.99f);  // still shown full
+        GameObject* counter = &k.At("Hud/SkillBar/Star/Stars");
+        EXPECT_TRUE(counter->ActiveSelf());
+        EXPECT_EQ(k.TextOf("Hud/SkillBar/Star/Stars"), "1");
+        k.Run(0.6);
+        EXPECT_FLOAT_EQ(k.At("Hud/SkillBar/Fill").Require<Image>().fillAmount, 0);
+        k.Run(0.8);
+        EXPECT_NEAR(counter->LocalScale().x, 1, 1e-4f);
+    }
+}
+
+TEST(SkillBar, StarsThatLandTogetherEachFillAStep) {
+    KitWorld k;
+    k.coins->GenerateSkillStar(k.spot->Ref());
+    k.coins->GenerateSkillStar(k.spot->Ref());
+    k.coins->GenerateSkillStar(k.spot->Ref());
+    k.Run(1.05);
+    EXPECT_EQ(k.coins->PendingSkillSteps(), 2);
+    k.Run(0.5);
+    EXPECT_NEAR(k.Bar(), 0.3f, 1e-6f);
+    EXPECT_EQ(k.coins->PendingSkillSteps(), 0);
+}
+
+TEST(StarPair, IsStillThereAfterARestart) {
+    auto dir = std::filesystem::temp_directory_path() / "lullwick-starpair";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    {
+        KitWorld k(StoredSettings::Open(dir / "settings.db"));
+        k.coins->GenerateSimpleStar(k.spot->Ref());
+        k.coins->GenerateSkillStar(k.spot->Ref());
+        k.Run(2.6);
+    }
+    KitWorld k(StoredSettings::Open(dir / "settings.db"));
+    EXPECT_EQ(k.Wallet(), 101);
+    EXPECT_EQ(k.TextOf("Hud/CoinBar/Amount"), "101");
+    EXPECT_FLOAT_EQ(k.Bar(), 0.1f);
+    EXPECT_FLOAT_EQ(k.At("Hud/SkillBar/Fill").Require<Image>().fillAmount, 0.1f);
+    std::filesystem::remove_all(dir);
+}
+
+// --- The level completion ------------------------------------------------------------------
+
+std::vector<GameObject*> RainCoins(KitWorld& k) {
+    std::vector<GameObject*> out;
+    for (GameObject* o : k.Children("CoinParent")) {
+        if (o->Name() == "LevelCompleteCoin" && !o->MarkedForDestroy()) out.push_back(o->Child(0));
+    }
+    return out;
+}
+
+TEST(CoinRain, DropsFiveToSevenCoinsOnDistinctSpots) {
+    std::set<size_t> counts;
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        KitWorld k;
+        k.E().GetRandom().Seed(seed);
+        k.popups->Active_LevelComplete_CoinPopUp();
+        EXPECT_TRUE(k.At("Blocker").ActiveSelf());
+        k.Run(0.1 + 7 * 0.1 + 0.1 + 0.75);
+        auto coins = RainCoins(k);
+        counts.insert(coins.size());
+        ASSERT_GE(coins.size(), 5u);
+        ASSERT_LE(coins.size(), 7u);
+        EXPECT_EQ(size_t(k.coins->_CoinRange), coins.size());
+        std::set<std::pair<int, int>> landed;
+        for (GameObject* c : coins) {
+            Vec3 p = c->Position();
+            EXPECT_GT(p.y, -4.5f);  // on the screen
+            EXPECT_LT(p.y, 4.0f);
+            landed.insert({int(std::lround(p.x * 100)), int(std::lround(p.y * 100))});
+        }
+        EXPECT_EQ(landed.size(), coins.size()) << "seed " << seed;
+    }
+    EXPECT_EQ(counts, (std::set<size_t>{5, 6, 7}));
+}
+
+TEST(CoinRain, BreakingEveryCoinOpensTheCounterOnceAndNextGoesToTheSelection) {
+    KitWorld k;
+    // Coins paid through the same path before the rain (the colouring book does) must not
+    // keep the counter from opening.
+    k.coins->GenerateCoin(k.spot->Ref());
+    k.coins->GenerateCoin(k.spot->Ref());
+    k.Run(3);
+    const int earnedBefore = GameManager::Instance()._TotalEarnCoin;
+    EXPECT_EQ(earnedBefore, 4);
+
+    k.popups->Active_LevelComplete_CoinPopUp();
+    k.Run(2);
+    auto coins = RainCoins(k);
+    ASSERT_FALSE(coins.empty());
+    GameObject* counter = &k.At("Counter");
+    for (size_t i = 0; i < coins.size(); ++i) {
+        EXPECT_FALSE(counter->ActiveSelf());
+        coins[i]->Require<Button>().Press();
+        coins[i]->Require<Button>().Press();  // a second tap on a broken coin does nothing
+        k.Run(0.15);
+    }
+    EXPECT_TRUE(counter->ActiveSelf());
+    EXPECT_EQ(k.w.log.Count("AvtiveNext PopUp"), 1u);
+    EXPECT_FALSE(k.At("LevelComplete").Child(2)->ActiveSelf());
+    EXPECT_TRUE(Playing(k.E(), "CoinPopUpIn"));
+    // Counted: everything earned since launch when it opened (the last coin's second one
+    // comes just after).
+    const int shown = earnedBefore + 2 * int(coins.size()) - 1;
+    k.Run(0.75);
+    EXPECT_TRUE(Playing(k.E(), "WelDonMy"));
+    EXPECT_TRUE(Playing(k.E(), "CelClapping"));
+    k.Run(0.3 + 0.1 * shown + 0.6);
+    EXPECT_EQ(k.TextOf("Counter/Earned"), std::to_string(shown));
+    GameObject* next = &k.At("Counter/Next");
+    k.Run(0.6);
+    EXPECT_FLOAT_EQ(next->LocalScale().x, 1);
+    k.Run(3);
+    EXPECT_EQ(k.w.log.Count("AvtiveNext PopUp"), 1u);
+    EXPECT_EQ(k.Wallet(), 100 + 2 + int(coins.size()));
+    EXPECT_NEAR(k.Bar(), 0.1f * float(2 + coins.size()), 1e-5f);
+
+    next->Require<Button>().Press();
+    k.Run(0.1);
+    EXPECT_EQ(k.w.SceneName(), "SelectionScene");
+}
+
+TEST(CoinRain, WithoutLandingSpotsTheCounterOpensAtOnce) {
+    KitWorld k;
+    k.coins->_LevelCompleteCoinPos.clear();
+    k.popups->Active_LevelComplete_CoinPopUp();
+    k.Run(0.2);
+    EXPECT_TRUE(k.At("Counter").ActiveSelf());
+    EXPECT_TRUE(k.w.log.Contains("no landing spots"));
+}
+
+TEST(CoinRain, TheDoubleRewardAddsTwiceTheEarnedCoinsAtOnce) {
+    KitWorld k;
+    GameManager::Instance()._TotalEarnCoin = 12;
+    k.coins->DoubleTheEarnCoin();
+    EXPECT_EQ(k.Wallet(), 124);
+}
+
+}  // namespace
+}  // namespace lullwick::test

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/GameWorld.h"
+#include "game/base/GameManager.h"
+#include "engine/object/Services.h"
+#include "engine/ui/Ui.h"
+#include "game/rewards/Locks.h"
+
+namespace lullwick::test {
+namespace {
+
+// The real selection screen, with its locks.
+struct Selection {
+    explicit Selection(std::unique_ptr<StoredSettings> store = nullptr) : w(GameContentDir(), std::move(store)) {
+        GameManager::Instance() = GameManager{};
+        w.Load("SelectionScene");
+        w.E().Frame();
+    }
+    GameObject& At(std::string_view path) { return w.AtPath(path); }
+    std::string Line(std::string_view popUp, int n) {
+        return At(std::string(popUp) + "/Texts/Line" + std::to_string(n)).Require<Text>().text;
+    }
+    LockedItem& Lock(std::string_view name) { return At("Locks/" + std::string(name)).Require<LockedItem>(); }
+    void Click(std::string_view path) {
+        At(path).Require<Button>().Press();
+        w.E().Frame();
+    }
+    int Wallet() { return w.Settings().GetInt("TotalCoin"); }
+    GameWorld w;
+};
+
+TEST(VideoLock, CountsThreeTwoOneAndOpensOnTheThirdVideoForGood) {
+    auto dir = std::filesystem::temp_directory_path() / ("lullwick-locks-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    {
+        Selection s(StoredSettings::Open(dir / "settings.db"));
+        const char* popUp = "Canvas/ToysLockPopUp";
+        EXPECT_EQ(s.Line(popUp, 1), "Watch   3");
+        EXPECT_EQ(s.Line(popUp, 2), " Video  To  Unlock");
+        EXPECT_TRUE(s.At("Canvas/Activities/Playground/Padlock").ActiveSelf());
+        s.Click("Canvas/Activities/Playground");
+        EXPECT_TRUE(s.At(popUp).ActiveSelf()) << "the locked tile opens the pop-up";
+        LockedItem& lock = s.Lock("BathToysLock");
+        lock.VideoWatched();
+        EXPECT_EQ(s.Line(popUp, 1), "Watch  2  ");
+        EXPECT_EQ(s.Line(popUp, 2), "Video  To  Unlock");
+        lock.VideoWatched();
+        EXPECT_EQ(s.Line(popUp, 1), "Watch  1  ");
+        EXPECT_EQ(s.w.Settings().GetInt("BathToysLock"), 0);
+        lock.VideoWatched();
+        EXPECT_EQ(s.w.Settings().GetInt("BathToysLock"), 1);
+        EXPECT_FALSE(s.At(popUp).ActiveSelf());
+        EXPECT_FALSE(s.At("Canvas/Activities/Playground/Padlock").ActiveSelf());
+    }
+    Selection again(StoredSettings::Open(dir / "settings.db"));
+    EXPECT_FALSE(again.At("Canvas/Activities/Playground/Padlock").ActiveSelf()) << "still open after a restart";
+    again.Click("Canvas/Activities/Playground");
+    again.w.E().Frame();
+    EXPECT_EQ(again.w.SceneName(), "Playground");
+    std::filesystem::remove_all(dir);
+}
+
+TEST(CoinLock, FortyNineCoinsAreNotEnoughAndFiftyOpenIt) {
+    struct Case {
+        int wallet;
+        bool opens;
+        int after;
+    } cases[] = {{49, false, 49}, {50, true, 0}};
+    for (auto c : cases) {
+        Selection s;
+        s.w.Settings().SetInt("TotalCoin", c.wallet);
+        EXPECT_EQ(s.Line("Canvas/MomLockPopUp", 1), "Unlock   With   50");
+        EXPECT_EQ(s.Line("Canvas/MomLockPopUp", 2), "Coins");
+        s.Lock("DressMomLock").OnClickUnlockSceneByCoin();
+        EXPECT_EQ(s.w.log.Contains("Not Enough Coin"), !c.opens) << c.wallet;
+        EXPECT_EQ(s.w.Settings().GetInt("DressMomLock"), c.opens ? 1 : 0);
+        EXPECT_EQ(s.Wallet(), c.after);
+        EXPECT_EQ(s.At("Canvas/Activities/DressMom/Padlock").ActiveSelf(), !c.opens);
+        if (c.opens) {
+            s.w.E().Advance(1.2);
+            EXPECT_EQ(s.At("Canvas/Wallet/Amount").Require<Text>().text, "0");
+            s.Click("Canvas/Activities/DressMom");
+            s.w.E().Frame();
+            EXPECT_EQ(s.w.SceneName(), "Dressing");
+            EXPECT_TRUE(GameManager::Instance()._isMomDressUp);
+        }
+    }
+}
+
+TEST(LevelLock, PaysOneHundredFreesTheTileAndRemovesItselfOnTheNextVisit) {
+    Selection s;
+    GameObject& tile = s.At("Canvas/Activities/DressBaby");
+    EXPECT_FALSE(tile.Require<Button>().interactable);
+    s.w.Settings().SetInt("TotalCoin", 99);
+    auto& lock = s.At("Canvas/Activities/DressBaby/DressBabyLock").Require<LevelLock>();
+    lock.OpenPopUp();
+    EXPECT_EQ(s.At("Canvas/LevelPopUp/Card/Text").Require<Text>().text, "Unlock  Level  with  100");
+    lock.OnClick_Lock();
+    EXPECT_EQ(s.w.E().GetServices().ToastsShown().back(), "Not Enough Coin");
+    EXPECT_EQ(s.Wallet(), 99);
+    s.w.Settings().SetInt("TotalCoin", 130);
+    lock.OnClick_Lock();
+    s.w.E().Frame();
+    EXPECT_EQ(s.Wallet(), 30);
+    EXPECT_FALSE(s.At("Canvas/LevelPopUp").ActiveSelf());
+    EXPECT_TRUE(tile.Require<Button>().interactable);
+    EXPECT_EQ(tile.FindChild("DressBabyLock"), nullptr);
+
+    s.w.Load("SelectionScene");
+    s.w.E().Frame();
+    s.w.E().Frame();
+    GameObject& next = s.At("Canvas/Activities/DressBaby");
+    EXPECT_EQ(next.FindChild("DressBabyLock"), nullptr) << "it removed itself when the scene started";
+    EXPECT_TRUE(next.Require<Button>().interactable);
+}
+
+TEST(Locks, TwoLocksOfOneNameOpenTogether) {
+    Selection s;
+    // A second lock of the same name, with its own padlock.
+    GameObject& twin = s.w.E().Instantiate(s.At("Locks/DressMomLock"));
+    twin.SetName("DressMomLock");
+    GameObject& padlock = s.w.E().CreateObject("SecondPadlock");
+    twin.Require<LockedItem>()._Lock = padlock.Ref();
+    s.w.Settings().SetInt("TotalCoin", 100);
+    s.w.E().Frame();
+    EXPECT_TRUE(padlock.ActiveSelf());
+    s.Lock("DressMomLock").OnClickUnlockSceneByCoin();
+    EXPECT_EQ(s.Wallet(), 50) << "paid once";
+    twin.Require<LockedItem>().CheckStatusForCoin();
+    EXPECT_FALSE(padlock.ActiveSelf());
+    EXPECT_FALSE(s.At("Canvas/Activities/DressMom/Padlock").ActiveSelf());
+}
+
+TEST(Unlocking, AnOverlayGoesForGoodWithItsReward) {
+    GameWorld w;
+    Engine& e = w.E();
+    e.SetActiveScene(e.CreateScene("Shop", 9));
+    GameObject& cover = e.CreateObject("GiftCover");
+    auto& unlocking = cover.AddComponent<Unlocking>();
+    e.Frame();
+    ASSERT_NE(e.Find("GiftCover"), nullptr);
+    unlocking.PermanentUnlock();
+    e.Frame();
+    EXPECT_EQ(e.Find("GiftCover"), nullptr);
+    EXPECT_EQ(w.Settings().GetInt("GiftCover"), 1);
+    GameObject& again = e.CreateObject("GiftCover");
+    again.AddComponent<Unlocking>();
+    e.Frame();
+    e.Frame();
+    EXPECT_EQ(e.Find("GiftCover"), nullptr) << "an unlocked one removes itself at start";
+}
+
+}  // namespace
+}  // namespace lullwick::test
