@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "game/ads/AdsRemoteSettings.h"
+#include "game/ads/AdsKeys.h"
 #include "game/base/StoredKeys.h"
 #include "engine/base/Log.h"
 #include "engine/store/StoredSettings.h"

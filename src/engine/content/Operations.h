@@ -52,7 +52,7 @@ struct Binding {
     bool Calls(std::string_view typeName, std::string_view op) const {
         return type == typeName && operation == op;
     }
-    std::string Describe() const;  // "LoadScene.LoadNextScene(\"Bath\") on Menu/Play"
+    std::string Describe() const;  // "LoadScene.LoadNextScene(\"Garden\") on Menu/Play"
 };
 
 namespace fieldio {

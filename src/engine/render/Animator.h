@@ -5,12 +5,12 @@
 //
 // In scene data:
 //   "Animator": {
-//     "bools": ["babycool"], "triggers": ["shine"], "defaultState": "Idle",
+//     "bools": ["cool"], "triggers": ["shine"], "defaultState": "Idle",
 //     "states": [{"name": "Idle", "loop": true, "speed": 1,
 //                 "tracks": [{"path": "Face", "property": "sprite",
 //                             "keys": [[0, "smile.png"], [0.5, "blink.png"]]}],
 //                 "events": [[0.5, "OnBlink"]]}],
-//     "transitions": [{"from": "Idle", "to": "Cool", "bool": "babycool", "value": true},
+//     "transitions": [{"from": "Idle", "to": "Cool", "bool": "cool", "value": true},
 //                     {"from": "any", "to": "Shine", "trigger": "shine"},
 //                     {"from": "Shine", "to": "Idle", "atEnd": true}]}
 // A state lasts until its last key. Transitions are checked in order once a frame, after

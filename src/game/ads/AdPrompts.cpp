@@ -3,6 +3,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/ads/AdsRemoteSettings.h"
 #include "game/ads/ClickedDetactorAds.h"
+#include "game/ads/AdsKeys.h"
 #include "game/base/StoredKeys.h"
 #include "engine/audio/Audio.h"
 #include "engine/time/Clock.h"

@@ -8,6 +8,7 @@
 #include "game/ads/AdsRemoteSettings.h"
 #include "game/ads/FetchAdsRemoteSettings.h"
 #include "game/ads/ThreadDispatcher.h"
+#include "game/ads/AdsKeys.h"
 #include "game/base/StoredKeys.h"
 #include "engine/time/Clock.h"
 #include "engine/Engine.h"

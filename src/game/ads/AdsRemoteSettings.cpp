@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/ads/AdsKeys.h"
 #include "game/base/StoredKeys.h"
 #include "engine/base/Log.h"
 #include "engine/store/StoredSettings.h"

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "game/ads/AdsManager.h"
+#include "game/ads/AdsKeys.h"
 #include "game/base/StoredKeys.h"
 #include "engine/time/Clock.h"
 #include "engine/Engine.h"

@@ -65,7 +65,7 @@ inline constexpr Color kHandOn{1, 1, 1, 1};
 GameObject& Named(const Engine& engine, const std::string& name);
 // Sets the sprite colour of the object of that name.
 void Tint(const Engine& engine, const std::string& name, Color color);
-// "B_Dress3" -> 3 for prefix "B_Dress", within 1..last; 0 when it is no such name.
+// "Piece3" -> 3 for prefix "Piece", within 1..last; 0 when it is no such name.
 int Numbered(const std::string& name, std::string_view prefix, int last,
              std::string_view suffix = {});
 bool InScene(const Engine& engine, std::string_view scene);

@@ -1,5 +1,5 @@
 // Every key the game keeps in the stored settings, with its type, what an absent key reads as,
-// and who owns it. Code names keys through the constants here, so that no key is reused and a
+// and who owns it (the ad layer keeps its own in game/ads/AdsKeys.h). Code names keys through the constants here, so that no key is reused and a
 // typo is a compile error, not a lost wallet.
 //
 // Besides these fixed keys, a lockable object's lock state is stored under the object's own
@@ -35,18 +35,6 @@ inline constexpr std::string_view EscBtn = "escbtn";
 inline constexpr std::string_view AdCaller = "ad_Caller";
 inline constexpr std::string_view Pause = "pause";
 inline constexpr std::string_view BagVal = "bagVal";
-// The ad and service layer.
-inline constexpr std::string_view AdsSettings = "AdsSettings_Key";
-inline constexpr std::string_view DevMode = "DevMode";
-inline constexpr std::string_view ShowAppOpen = "ShowAppOpen";
-inline constexpr std::string_view AppOpenAd = "AppOpenAd";
-inline constexpr std::string_view AppRate = "AppRate";
-inline constexpr std::string_view RatePopupCount = "ratePopupCount";
-inline constexpr std::string_view StartDate = "StartDate";
-inline constexpr std::string_view NotificationSent = "NotificationSent";
-inline constexpr std::string_view Privacy = "privacy";
-inline constexpr std::string_view RateUsSimple = "rateus";
-inline constexpr std::string_view Score = "Score";
 
 // The coins a wallet starts with: written by the first scene with a coin bar.
 inline constexpr int kStartCoins = 100;
@@ -67,18 +55,6 @@ inline constexpr std::array kAll{
     KeyInfo{AdCaller, KeyType::Int, "0", "1 once the selection screen was shown after the menu"},
     KeyInfo{Pause, KeyType::Int, "0", "written 0 when the pause menu resumes; never read"},
     KeyInfo{BagVal, KeyType::Int, "0", "read by the drag item; never written"},
-    KeyInfo{AdsSettings, KeyType::Text, "absent", "the remote ad settings record as JSON"},
-    KeyInfo{DevMode, KeyType::Int, "0", "developer log switch of the ad service"},
-    KeyInfo{ShowAppOpen, KeyType::Int, "absent: the first query writes 1 and answers no",
-            "whether an app-open ad may show"},
-    KeyInfo{AppOpenAd, KeyType::Int, "0", "the consent panel's app-open-ad choice"},
-    KeyInfo{AppRate, KeyType::Int, "0", "the prompt layer's own rating flag"},
-    KeyInfo{RatePopupCount, KeyType::Int, "read as 1", "the prompt layer's rate pop-up shows"},
-    KeyInfo{StartDate, KeyType::Text, "absent", "a date text stored at the first run"},
-    KeyInfo{NotificationSent, KeyType::Int, "0", "1 once reminders were scheduled"},
-    KeyInfo{Privacy, KeyType::Int, "0", "consent flag of the simpler menu behaviour"},
-    KeyInfo{RateUsSimple, KeyType::Int, "0", "rating flag of the simpler menu behaviour"},
-    KeyInfo{Score, KeyType::Int, "0", "counter of the developer ad test panel"},
 };
 
 // Where a video lock keeps the rewarded videos still to watch before it opens.

@@ -1,7 +1,7 @@
 // Blinking and frame swapping on sprites.
 //
 //   BlinkEffect         vanishes, waits a random 0 to 1 s, shows, waits again, and so on;
-//                       StopBlinking() leaves it shown (the sleeping baby's eyes)
+//                       StopBlinking() leaves it shown (eyes that stay open)
 //   TreeEffect          two frames, one second each, endlessly (a door, a waving tree)
 //   TreeEffectForThree  three frames of a second each; Go4 shows with the third only
 #pragma once

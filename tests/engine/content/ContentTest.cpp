@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "support/ContentFixture.h"
 #include "engine/render/Camera.h"
 #include "engine/base/Log.h"
@@ -27,6 +29,11 @@ std::string Nested(int depth) {
     for (int i = 0; i < depth; ++i) s += R"({"name": "N", "children": [)";
     for (int i = 0; i < depth; ++i) s += "]}";
     return s;
+}
+
+// What a failure prints for the case: its description, not its bytes.
+void PrintTo(const BadCase& c, std::ostream* os) {
+    *os << c.what;
 }
 
 class BadContent : public ::testing::TestWithParam<BadCase> {};
@@ -135,7 +142,15 @@ const BadCase kBadCases[] = {
      "object 'A': Animator: no file 'blink.png' in art/"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, BadContent, ::testing::ValuesIn(kBadCases));
+// Named after the case ("missing clip" runs as BadContent.FailsWithFileObjectAndField/missing_clip),
+// so a case can be picked with ctest -R.
+std::string CaseName(const ::testing::TestParamInfo<BadCase>& info) {
+    std::string name;
+    for (char c : std::string(info.param.what)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BadContent, ::testing::ValuesIn(kBadCases), CaseName);
 
 TEST(BuildList, DuplicateOrMissingScenesAreContentErrors) {
     TempContent twice({{"build.json", R"({"scenes": ["A", "A"]})"}, {"scenes/A.json", Scene("")}});

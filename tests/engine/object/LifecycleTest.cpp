@@ -37,6 +37,10 @@ Recorder& Add(Engine& e, std::vector<std::string>& j, const char* name) {
     return e.CreateObject(name).AddComponent<Recorder>(&j);
 }
 
+void PrintTo(const LifecycleCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const LifecycleCase kCases[] = {
     {"created_before_the_first_frame",
      [](Engine& e, auto& j) { Add(e, j, "A"); },

@@ -5,6 +5,7 @@
 #include "game/ads/AdPrompts.h"
 #include "game/ads/ClickedDetactorAds.h"
 #include "game/ads/TestAdCalls.h"
+#include "game/ads/AdsKeys.h"
 #include "game/base/StoredKeys.h"
 #include "engine/audio/Audio.h"
 #include "engine/physics/Physics2D.h"

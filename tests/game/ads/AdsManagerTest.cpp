@@ -4,6 +4,7 @@
 
 #include "support/LoopbackServer.h"
 #include "game/ads/AdsWorld.h"
+#include "game/ads/AdsKeys.h"
 #include "game/base/StoredKeys.h"
 #include "engine/ui/Ui.h"
 

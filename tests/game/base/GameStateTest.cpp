@@ -8,6 +8,7 @@
 #include "game/base/GameAppController.h"
 #include "game/base/GameManager.h"
 #include "game/base/GeneralScript.h"
+#include "game/ads/AdsKeys.h"
 #include "game/base/StoredKeys.h"
 
 namespace lullwick::test {
@@ -98,6 +99,7 @@ TEST(GameAppController, ConvertsBetweenTheRealAndTheReferenceScreen) {
 TEST(StoredKeys, EveryKeyIsNamedOnce) {
     std::set<std::string_view> names;
     for (const auto& key : keys::kAll) EXPECT_TRUE(names.insert(key.name).second) << key.name;
+    for (const auto& key : keys::kAds) EXPECT_TRUE(names.insert(key.name).second) << key.name;
     EXPECT_EQ(keys::VideoCountKey("CribLock"), "CribLocktotalVideo");
     // The absent-key rules of the store that the table relies on.
     auto store = StoredSettings::InMemory();
