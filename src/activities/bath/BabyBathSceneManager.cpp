@@ -102,8 +102,8 @@ void BabyBathSceneManager::Start() {
     _SoapDone = true;
     _ShampooDone = true;
     ShowBannerAfterTime(*this);
-    Invoke("PlayBabyLaugh", 1);
-    Invoke("ActiveShower", 2);
+    Invoke(&BabyBathSceneManager::PlayBabyLaugh, 1);
+    Invoke(&BabyBathSceneManager::ActiveShower, 2);
     PlaySound("lets give baby a bath");
 }
 
@@ -181,7 +181,7 @@ void BabyBathSceneManager::MoveOutSoap() {
         _Soap->RemoveComponent<Drag>();
         SlideLocal(_Soap, {15, 0, 0});
         if (BubbleEffect* bubbles = BubbleEffect::Current(GetEngine())) bubbles->StartBubbleForBathScene();
-        Invoke("MoveInSpung", 5);
+        Invoke(&BabyBathSceneManager::MoveInSpung, 5);
     });
 }
 
@@ -192,7 +192,7 @@ void BabyBathSceneManager::MoveInSpung() {
         Log::Info("_spung");
         SlideLocal(_Spung, {5.14f, -0.4250001f, 0});
         EnableTriggersWithTag(GetEngine(), "soapBubble");
-        Invoke("PlaySpungMove", 1);
+        Invoke(&BabyBathSceneManager::PlaySpungMove, 1);
     });
 }
 
@@ -214,7 +214,7 @@ void BabyBathSceneManager::ActiveShampoBottle() {
         _ShampoIndicatore->SetActive(true);
         _Shampoo->AddComponent<Drag>();
         GetEngine().Tweens().MoveTo(*_Shampoo, MoveWorld({5.14f, -0.4250001f}, 1, Ease::InBounce));
-        Invoke("ActiveWaterDrop", 1);
+        Invoke(&BabyBathSceneManager::ActiveWaterDrop, 1);
     });
 }
 
@@ -236,7 +236,7 @@ void BabyBathSceneManager::MoveOutShampoo() {
             Log::Info("What is next");
             return;
         }
-        Invoke("MoveInSpung", 1.5f);
+        Invoke(&BabyBathSceneManager::MoveInSpung, 1.5f);
         _SpongCounter = 1;
         EnableTriggersWithTag(GetEngine(), "WaterDrop");
         if (BubbleEffect* bubbles = BubbleEffect::Current(GetEngine())) bubbles->StartBubbleForBathScene();
@@ -246,9 +246,9 @@ void BabyBathSceneManager::MoveOutShampoo() {
 void BabyBathSceneManager::StartBabyShine() {
     GeneralScript::CatchAll([&] {
         _BabyShine->Require<Animator>().SetEnabled(true);
-        Invoke("StopBabyShine", 8);
+        Invoke(&BabyBathSceneManager::StopBabyShine, 8);
         Log::Info("Game Complete");
-        Invoke("ShowLevelCompletePopUp", 0.8f);
+        Invoke(&BabyBathSceneManager::ShowLevelCompletePopUp, 0.8f);
     });
 }
 
@@ -324,7 +324,7 @@ void BabyBathSceneManager::OnClickColdWater() {
         SetBabyFlags(true, false);
         TurnNozzle(-96);
         EnableWaterButtons(false);
-        Invoke("SetBabyDefault", 8);
+        Invoke(&BabyBathSceneManager::SetBabyDefault, 8);
     });
 }
 

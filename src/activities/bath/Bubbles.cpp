@@ -33,15 +33,15 @@ void BubbleEffect::Start() {
 
 void BubbleEffect::StartBubbleForBathScene() {
     StartInvoking();
-    Invoke("StopInvoking", kBubbling);
+    Invoke(&BubbleEffect::StopInvoking, kBubbling);
 }
 
 void BubbleEffect::StartInvoking() {
-    InvokeRepeating("StarBubbling", kFirst, kEvery);
+    InvokeRepeating(&BubbleEffect::StarBubbling, kFirst, kEvery);
 }
 
 void BubbleEffect::StopInvoking() {
-    CancelInvoke("StarBubbling");
+    CancelInvoke(&BubbleEffect::StarBubbling);
 }
 
 void BubbleEffect::StarBubbling() {

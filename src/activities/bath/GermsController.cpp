@@ -60,10 +60,10 @@ void GermsController::DidFindGerms() {
         BabyBathSceneManager& bath = BabyBathSceneManager::In(GetEngine());
         if (_ShowGerm) {
             bath.ActivePopUp();
-            Invoke("StartDumpingEffect", 0.5f);
+            Invoke(&GermsController::StartDumpingEffect, 0.5f);
         } else {
             bath.MoveOutZoomer();
-            bath.Invoke("StartBabyShine", 1);
+            bath.Invoke(&BabyBathSceneManager::StartBabyShine, 1);
             bath.PlaySound("now find germs");
         }
     });

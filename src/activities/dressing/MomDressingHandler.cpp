@@ -53,14 +53,14 @@ void MomDressingHandler::Describe(TypeBuilder<MomDressingHandler>& t) {
 }
 
 void MomDressingHandler::Start() {
-    Invoke("StartVoice", 1);
+    Invoke(&MomDressingHandler::StartVoice, 1);
     BabyLaugh();
     ShowBannerAfterTime(*this);
 }
 
 void MomDressingHandler::StartVoice() {
     SoundHalper::In(GetEngine()).PlaySound("lets change the dress");
-    Invoke("BabyLaugh", 3.5f);
+    Invoke(&MomDressingHandler::BabyLaugh, 3.5f);
 }
 
 void MomDressingHandler::BabyLaugh() {

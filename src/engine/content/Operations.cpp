@@ -63,6 +63,19 @@ const Operation* TypeInfo::FindOperation(std::string_view name) const {
     return nullptr;
 }
 
+const Operation* TypeInfo::FindOperationByMember(std::string_view memberKey) const {
+    for (const auto& op : operations_) {
+        if (op.member == memberKey) return &op;
+    }
+    return nullptr;
+}
+
+const std::string& detail::OperationNameIn(const TypeInfo& info, const std::string& memberKey) {
+    if (const Operation* op = info.FindOperationByMember(memberKey)) return op->name;
+    throw OperationError(fmt::format("{} has no operation for that member: register it in {}::Describe",
+                                     info.Name(), info.Name()));
+}
+
 void TypeInfo::AddOperation(Operation op) {
     for (auto& existing : operations_) {
         if (existing.name == op.name) {

@@ -10,8 +10,11 @@
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 #include <variant>
 #include <vector>
+
+#include <typeinfo>
 
 #include "engine/base/Errors.h"
 #include "engine/content/Fields.h"
@@ -45,6 +48,9 @@ struct Binding {
     Arg arg;
 
     static Binding To(const Behaviour& behaviour, std::string operation, Arg arg = {});
+    // By member: Binding::To(*this, &Duck::Quack).
+    template <class R, class C, class... A>
+    static Binding To(const Behaviour& behaviour, R (C::*fn)(A...), Arg arg = {});
     static Binding ToObject(const ObjectRef& object, std::string operation, Arg arg = {});
     // Calls it through Engine::Guard: a missing target or operation is logged and the call
     // does nothing.
@@ -74,6 +80,9 @@ struct Operation {
     ArgType arg = ArgType::None;
     bool startsSequence = false;
     std::function<void(Behaviour&, const Arg&)> invoke;
+    // Which member function it calls (detail::MemberKey), so C++ can name an operation by its
+    // member instead of by a text that only fails when its line runs.
+    std::string member;
     // What a text argument names, checked by `--check-content` in the bindings of buttons:
     // "scenes" (a scene of the build list), "art" or "audio" (a file there); empty: anything.
     std::string argNames;
@@ -91,6 +100,8 @@ class TypeInfo {
     std::type_index CppType() const { return cppType_; }
     const std::string& Name() const { return name_; }
     const Operation* FindOperation(std::string_view name) const;
+    // The operation that calls that member function (a detail::MemberKey), or null.
+    const Operation* FindOperationByMember(std::string_view memberKey) const;
     const std::vector<Operation>& Operations() const { return operations_; }
     void AddOperation(Operation op);
     Operation& LastOperation() { return operations_.back(); }
@@ -163,6 +174,20 @@ struct IsSequence<Sequence<T>> : std::true_type {};
 
 void StartOperationSequence(Behaviour& b, Sequence<void> seq, const std::string& name);
 
+// Identifies a member function: its type and the bytes of the pointer. Equal for the same
+// member however it is named (&Derived::F of a member declared in Base is Base's).
+template <class M>
+std::string MemberKey(M fn) {
+    static_assert(std::is_member_function_pointer_v<M>);
+    std::string key(typeid(M).name());
+    key.append(reinterpret_cast<const char*>(&fn), sizeof fn);
+    return key;
+}
+
+// The name `info` registered the member under; throws OperationError when it is none of its
+// operations (a member that was never registered with TypeBuilder::Op).
+const std::string& OperationNameIn(const TypeInfo& info, const std::string& memberKey);
+
 }  // namespace detail
 
 // Handed to a behaviour type's `Describe` to register its operations:
@@ -176,7 +201,7 @@ class TypeBuilder {
     template <class R, class C>
     TypeBuilder& Op(std::string name, R (C::*fn)()) {
         static_assert(std::is_base_of_v<C, T>);
-        Operation op{name, ArgType::None, detail::IsSequence<R>::value, {}, {}};
+        Operation op{name, ArgType::None, detail::IsSequence<R>::value, {}, detail::MemberKey(fn), {}};
         op.invoke = [fn, name](Behaviour& b, const Arg&) {
             Run(b, name, [&](T& t) { return (t.*fn)(); });
         };
@@ -187,7 +212,8 @@ class TypeBuilder {
     template <class R, class C, class A>
     TypeBuilder& Op(std::string name, R (C::*fn)(A)) {
         static_assert(std::is_base_of_v<C, T>);
-        Operation op{name, detail::ArgTypeFor<A>(), detail::IsSequence<R>::value, {}, {}};
+        Operation op{name, detail::ArgTypeFor<A>(), detail::IsSequence<R>::value, {},
+                     detail::MemberKey(fn), {}};
         op.invoke = [fn, name](Behaviour& b, const Arg& arg) {
             Run(b, name, [&](T& t) { return (t.*fn)(detail::Unpack<A>(arg)); });
         };
@@ -337,5 +363,18 @@ class TypeRegistry {
     }
     std::vector<std::unique_ptr<TypeInfo>> types_;
 };
+
+// The name a member function of behaviour type C is registered under, so C++ names an
+// operation by its member: `.WithCompletion(&Duck::Quack)`. A misspelt member does not
+// compile; a member that is no registered operation throws OperationError.
+template <class R, class C, class... A>
+const std::string& OperationName(R (C::*fn)(A...)) {
+    return detail::OperationNameIn(TypeRegistry::Global().Register<C>(), detail::MemberKey(fn));
+}
+
+template <class R, class C, class... A>
+Binding Binding::To(const Behaviour& behaviour, R (C::*fn)(A...), Arg arg) {
+    return To(behaviour, OperationName(fn), std::move(arg));
+}
 
 }  // namespace lullwick

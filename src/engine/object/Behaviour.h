@@ -80,6 +80,11 @@ class Behaviour : public Component {
     }
     // Starts the sequence operation registered under that name.
     void StartSequence(std::string_view operationName);
+    // ... or for that member: StartSequence(&Duck::Waddle).
+    template <class R, class C>
+    void StartSequence(R (C::*fn)()) requires detail::IsSequence<R>::value {
+        StartSequence(std::string_view(OperationOf(fn)));
+    }
     template <class T>
     void StopSequence(const SequenceHandle<T>& handle) {
         StopState(handle.State());
@@ -94,6 +99,23 @@ class Behaviour : public Component {
     void CancelInvoke();
     void CancelInvoke(std::string_view operation);
     bool IsInvoking(std::string_view operation) const;
+    // The same by member, so a wrong name does not compile: Invoke(&Duck::Quack, 2).
+    template <class R, class C, class... A>
+    void Invoke(R (C::*fn)(A...), float delay, Arg arg = {}) {
+        Invoke(std::string_view(OperationOf(fn)), delay, std::move(arg));
+    }
+    template <class R, class C, class... A>
+    void InvokeRepeating(R (C::*fn)(A...), float delay, float interval, Arg arg = {}) {
+        InvokeRepeating(std::string_view(OperationOf(fn)), delay, interval, std::move(arg));
+    }
+    template <class R, class C, class... A>
+    void CancelInvoke(R (C::*fn)(A...)) {
+        CancelInvoke(std::string_view(OperationOf(fn)));
+    }
+    template <class R, class C, class... A>
+    bool IsInvoking(R (C::*fn)(A...)) const {
+        return IsInvoking(std::string_view(OperationOf(fn)));
+    }
 
     // Calls one of this behaviour's named operations now.
     void Call(std::string_view operation, Arg arg = {});
@@ -105,6 +127,11 @@ class Behaviour : public Component {
 
   protected:
     Behaviour() = default;
+    // The name this behaviour's type registered the member under.
+    template <class M>
+    const std::string& OperationOf(M fn) const {
+        return detail::OperationNameIn(Type(), detail::MemberKey(fn));
+    }
     Behaviour(const Behaviour& other) : Component(other) {}
 
   private:

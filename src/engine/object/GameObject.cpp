@@ -197,8 +197,18 @@ void GameObject::ForEachBehaviour(const std::function<void(Behaviour&)>& fn,
     }
 }
 
-void GameObject::SendMessage(std::string_view operation, const Arg& arg) {
-    if (marked_) return;
+bool GameObject::SendMessageRequired(std::string_view operation, std::string_view sender,
+                                     const Arg& arg) {
+    if (marked_) return false;
+    bool received = SendMessage(operation, arg);
+    if (!received)
+        Log::Error("{}: message {} to {} has no receiver", sender, operation, Path());
+    return received;
+}
+
+bool GameObject::SendMessage(std::string_view operation, const Arg& arg) {
+    if (marked_) return false;
+    bool received = false;
     // Index loop: a receiver may add components.
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
@@ -211,9 +221,11 @@ void GameObject::SendMessage(std::string_view operation, const Arg& arg) {
                          ArgTypeName(op->arg), ArgTypeName(TypeOf(arg)));
             continue;
         }
+        received = true;
         Engine::Guard([&] { op->Call(b, arg); },
                       [&] { return b.Describe() + " message " + std::string(operation); });
     }
+    return received;
 }
 
 }  // namespace lullwick

@@ -140,8 +140,12 @@ class GameObject {
     bool HasBehaviour() const;
 
     // Calls the named operation on every behaviour of this object that has it. Needs no
-    // receiver. Each receiver's failure is logged on its own.
-    void SendMessage(std::string_view operation, const Arg& arg = {});
+    // receiver. Each receiver's failure is logged on its own. True when one had it.
+    bool SendMessage(std::string_view operation, const Arg& arg = {});
+    // The same where a receiver is required: a message nobody on the object takes is an error
+    // in the log naming the sender, the message and the object, not a silent no-op.
+    bool SendMessageRequired(std::string_view operation, std::string_view sender,
+                             const Arg& arg = {});
 
   private:
     friend class Engine;

@@ -446,7 +446,7 @@ void TweenEngine::Complete(Tween& t, GameObject& o) {
     }
     std::string op = t.params.onComplete;
     Arg arg = t.params.onCompleteArg;
-    receiver->SendMessage(op, arg);
+    receiver->SendMessageRequired(op, "tween on " + o.Path(), arg);
 }
 
 void TweenEngine::Sweep() {

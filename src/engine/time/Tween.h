@@ -89,6 +89,11 @@ struct TweenParams {
         onComplete = std::move(op), onCompleteTarget = target, onCompleteArg = std::move(arg);
         return *this;
     }
+    // By member, so a misspelt completion does not compile: WithCompletion(&Duck::Land).
+    template <class R, class C, class... A>
+    TweenParams& WithCompletion(R (C::*fn)(A...), ObjectRef target = {}, Arg arg = {}) {
+        return WithCompletion(OperationName(fn), target, std::move(arg));
+    }
     friend bool operator==(const TweenParams&, const TweenParams&) = default;
 };
 

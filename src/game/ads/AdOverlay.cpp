@@ -128,7 +128,7 @@ GameObject& AdOverlay::FullScreen() {
     Label(e, card, "AdCountdown", {680, 60}, {0, -90}, 32, {0.85f, 0.35f, 0.2f, 1}, "");
     GameObject& close = Part(e, card, "AdClose", {220, 80}, {0, -170});
     close.AddComponent<Image>().color = kAdBlue;
-    close.AddComponent<Button>().AddListener(Binding::To(*this, "CloseFullScreen"));
+    close.AddComponent<Button>().AddListener(Binding::To(*this, &AdOverlay::CloseFullScreen));
     Label(e, close, "Label", {220, 70}, {0, 0}, 32, Color::White(), "Close");
     full_ = full.Ref();
     return full;

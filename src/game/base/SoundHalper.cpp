@@ -69,4 +69,10 @@ void PlaySoundIfPresent(const Engine& engine, std::string_view name) {
     }
 }
 
+void StopSoundIfPresent(const Engine& engine, std::string_view name) {
+    if (GameObject* o = engine.Find(name)) {
+        if (auto* source = o->GetComponent<AudioSource>()) source->Stop();
+    }
+}
+
 }  // namespace lullwick

@@ -42,5 +42,6 @@ class SoundHalper : public Behaviour {
 
 // Plays the named sound object of the scene when there is one (and it has a source).
 void PlaySoundIfPresent(const Engine& engine, std::string_view name);
+void StopSoundIfPresent(const Engine& engine, std::string_view name);
 
 }  // namespace lullwick

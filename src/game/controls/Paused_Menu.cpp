@@ -67,7 +67,7 @@ void Paused_Menu::Paused_Fun() {
 
 void Paused_Menu::PanelOff() {
     Log::Error("cross button + resume");
-    Invoke("_delay", 0.2f);
+    Invoke(&Paused_Menu::_delay, 0.2f);
 }
 
 void Paused_Menu::_delay() {
@@ -91,8 +91,8 @@ void Paused_Menu::Disable_sounds() {
 
 void Paused_Menu::Home_Fun() {
     Log::Info("Go to the Home Screen (MainMenu)");
-    Invoke("_delay", 0.2f);
-    Invoke("gotohome", 1);
+    Invoke(&Paused_Menu::_delay, 0.2f);
+    Invoke(&Paused_Menu::gotohome, 1);
 }
 
 void Paused_Menu::gotohome() {
@@ -101,8 +101,8 @@ void Paused_Menu::gotohome() {
 
 void Paused_Menu::Back_Fun() {
     Log::Info("Go to the Previous Page ");
-    Invoke("_delay", 0.2f);
-    Invoke("myBackBtn", 1);
+    Invoke(&Paused_Menu::_delay, 0.2f);
+    Invoke(&Paused_Menu::myBackBtn, 1);
 }
 
 void Paused_Menu::myBackBtn() {
@@ -113,8 +113,8 @@ void Paused_Menu::myBackBtn() {
 
 void Paused_Menu::Restart_Fun() {
     Log::Info("Reload the Current Scene ");
-    Invoke("_delay", 0.2f);
-    Invoke("myrestartBtn", 1);
+    Invoke(&Paused_Menu::_delay, 0.2f);
+    Invoke(&Paused_Menu::myrestartBtn, 1);
 }
 
 void Paused_Menu::myrestartBtn() {
@@ -132,7 +132,7 @@ void Paused_Menu::GoingToStore() {
 }
 
 void Paused_Menu::More_Page() {
-    Invoke("gotomorepage", 0.5f);
+    Invoke(&Paused_Menu::gotomorepage, 0.5f);
 }
 
 void Paused_Menu::gotomorepage() {

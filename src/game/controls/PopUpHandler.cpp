@@ -44,7 +44,7 @@ void PopUpHandler::Active_LevelComplete_CoinPopUp() {
     GeneralScript::CatchAll([&] {
         _DisableBtnObj->SetActive(true);
         _LevelComplete_CoinPopUp->SetActive(true);
-        Coins().Invoke("StartLevelCompleteCoin", 0.1f);
+        Coins().Invoke(&CoinHandler::StartLevelCompleteCoin, 0.1f);
         // A scene's darkening layer (the bedroom's night) would cover the rain.
         if (GameObject* dark = _CoverLayer.Get()) {
             if (auto* sprite = dark->GetComponent<SpriteRenderer>()) sprite->SetEnabled(false);
@@ -103,7 +103,7 @@ void PopUpHandler::CloseWatchVideoPopUp() {
         tweens.Jump(popup, {-754, -177, 0}, 1, 1, 0.5f, Space::Local);
         CoinHandler& coins = Coins();
         coins.StartSequence(coins.ResetCoin(), "ResetCoin");
-        Invoke("DisableWatchVideoPopUp", 0.4f);
+        Invoke(&PopUpHandler::DisableWatchVideoPopUp, 0.4f);
     });
 }
 

@@ -58,13 +58,13 @@ void TreeEffect::Start() {
 void TreeEffect::DoorOpenActive() {
     Show(Go1, true);
     Show(Go2, false);
-    Invoke("DoorLeftActive", 1);
+    Invoke(&TreeEffect::DoorLeftActive, 1);
 }
 
 void TreeEffect::DoorLeftActive() {
     Show(Go2, true);
     Show(Go1, false);
-    Invoke("DoorOpenActive", 1);
+    Invoke(&TreeEffect::DoorOpenActive, 1);
 }
 
 void TreeEffectForThree::Describe(TypeBuilder<TreeEffectForThree>& t) {
@@ -86,14 +86,14 @@ void TreeEffectForThree::DoorOpenActive() {
     Show(Go1, true);
     Show(Go2, false);
     Show(Go3, false);
-    Invoke("DoorLeftActive", 1);
+    Invoke(&TreeEffectForThree::DoorLeftActive, 1);
 }
 
 void TreeEffectForThree::DoorLeftActive() {
     Show(Go2, true);
     Show(Go1, false);
     Show(Go3, false);
-    Invoke("DoorLeftActive2", 1);
+    Invoke(&TreeEffectForThree::DoorLeftActive2, 1);
 }
 
 void TreeEffectForThree::DoorLeftActive2() {
@@ -101,7 +101,7 @@ void TreeEffectForThree::DoorLeftActive2() {
     if (GameObject* o = Go4.Get()) o->SetActive(true);
     Show(Go2, false);
     Show(Go1, false);
-    Invoke("DoorOpenActive", 1);
+    Invoke(&TreeEffectForThree::DoorOpenActive, 1);
 }
 
 }  // namespace lullwick

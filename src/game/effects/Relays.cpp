@@ -17,7 +17,7 @@ void TobrelJee::BuyScene() {
         Log::Warning("TobrelJee: no lock button {} (of {})", value, Btns.size());
         return;
     }
-    Btns[size_t(value)]->SendMessage("OnClick_Lock");
+    Btns[size_t(value)]->SendMessageRequired("OnClick_Lock", Component::Describe());
 }
 
 void TobrelEventTrigger::Describe(TypeBuilder<TobrelEventTrigger>& t) {

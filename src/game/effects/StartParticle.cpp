@@ -16,7 +16,7 @@ void StartParticle::Describe(TypeBuilder<StartParticle>& t) {
 void StartParticle::Start() {
     Instance.Set(this);
     if (GameObject* anchor = PatPos.Get()) anchor->SetPosition(Object().Position());
-    InvokeRepeating("PlayParticle", 2, 2);
+    InvokeRepeating(&StartParticle::PlayParticle, 2, 2);
 }
 
 void StartParticle::PlayParticle() {

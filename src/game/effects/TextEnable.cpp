@@ -40,7 +40,7 @@ void TextEnable::Update() {
     if (waitingVal >= i_wait) {
         b_start = true;
         text.SetText("");
-        Invoke("showText", 0.3f);
+        Invoke(&TextEnable::showText, 0.3f);
     }
 }
 

@@ -128,7 +128,7 @@ void MainMenuButton::SwitchButtons(bool on) {
 void MainMenuButton::playgame() {
     Log::Info("play game");
     SwitchButtons(false);
-    Invoke("LoadSelection", 1);
+    Invoke(&MainMenuButton::LoadSelection, 1);
 }
 
 void MainMenuButton::LoadSelection() {

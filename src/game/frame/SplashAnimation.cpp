@@ -47,7 +47,7 @@ void SplashAnimation::Start() {
 void SplashAnimation::MoveArrows() {
     auto& tweens = GetEngine().Tweens();
     tweens.MoveTo(Part("Pink-Arrow"), Step({-1.55f, 0.01f}, 2, Ease::InOutBounce)
-                                          .WithCompletion("ShowAngularLines", ObjectHandle()));
+                                          .WithCompletion(&SplashAnimation::ShowAngularLines, ObjectHandle()));
     tweens.MoveTo(Part("Blue-Arrow"), Step({1.549f, -0.016f}, 2, Ease::InOutBounce));
 }
 
@@ -58,14 +58,14 @@ void SplashAnimation::ShowAngularLines() {
     pink.Require<Image>().SetEnabled(true);
     blue.Require<Image>().SetEnabled(true);
     tweens.MoveTo(pink, Step({-1.73f, 0.57f}, 0.2f, Ease::Linear)
-                            .WithCompletion("SettleAngularLines", ObjectHandle()));
+                            .WithCompletion(&SplashAnimation::SettleAngularLines, ObjectHandle()));
     tweens.MoveTo(blue, Step({1.7f, 0.5f}, 0.2f, Ease::Linear));
 }
 
 void SplashAnimation::SettleAngularLines() {
     auto& tweens = GetEngine().Tweens();
     tweens.MoveTo(Part("Pink-Angular-Line"), Step({-1.2f, 0}, 0.5f, Ease::Linear)
-                                                 .WithCompletion("FillAngularLines", ObjectHandle()));
+                                                 .WithCompletion(&SplashAnimation::FillAngularLines, ObjectHandle()));
     tweens.MoveTo(Part("Blue-Angular-Line"), Step({1.2f, 0}, 0.5f, Ease::Linear));
 }
 
@@ -76,21 +76,21 @@ void SplashAnimation::FillAngularLines() {
         fill.SetEnabled(false);
         fill.SetEnabled(true);
     }
-    Invoke("GrowStraightLines", 0.25f);
+    Invoke(&SplashAnimation::GrowStraightLines, 0.25f);
 }
 
 void SplashAnimation::GrowStraightLines() {
     auto& tweens = GetEngine().Tweens();
     tweens.ScaleTo(Part("Blue-Straight-Line"), StretchY(1.5f, 1));
     tweens.ScaleTo(Part("Pink-Straight-Line"),
-                   StretchY(1.5f, 1).WithCompletion("SettleStraightLines", ObjectHandle()));
+                   StretchY(1.5f, 1).WithCompletion(&SplashAnimation::SettleStraightLines, ObjectHandle()));
 }
 
 void SplashAnimation::SettleStraightLines() {
     auto& tweens = GetEngine().Tweens();
     TweenParams settle = TweenParams::To2D({1, 1}, 0.5f).WithEase(Ease::Linear);
     tweens.ScaleTo(Part("Blue-Straight-Line"), settle);
-    tweens.ScaleTo(Part("Pink-Straight-Line"), settle.WithCompletion("DropFace", ObjectHandle()));
+    tweens.ScaleTo(Part("Pink-Straight-Line"), settle.WithCompletion(&SplashAnimation::DropFace, ObjectHandle()));
     DropFace();
 }
 
@@ -98,14 +98,14 @@ void SplashAnimation::DropFace() {
     FacialParent->SetActive(true);
     GetEngine().Tweens().MoveTo(
         *FacialParent,
-        Step({0, -1}, 1, Ease::OutBounce).WithCompletion("OpenEye", ObjectHandle()));
+        Step({0, -1}, 1, Ease::OutBounce).WithCompletion(&SplashAnimation::OpenEye, ObjectHandle()));
 }
 
 void SplashAnimation::OpenEye() {
     Part("Open-Eye").AddComponent<DownArrowEffect>();
     auto& tweens = GetEngine().Tweens();
     tweens.ScaleTo(Part("Zumbo"), StretchY(1, 1));
-    tweens.ScaleTo(Part("Tully"), StretchY(1, 1).WithCompletion("PulseName", ObjectHandle()));
+    tweens.ScaleTo(Part("Tully"), StretchY(1, 1).WithCompletion(&SplashAnimation::PulseName, ObjectHandle()));
 }
 
 void SplashAnimation::PulseName() {

@@ -1,6 +1,8 @@
 // The scene's reward service: the coin wallet on its coin bar, the skill bar and its star
 // counter, the coin and star flies that pay them, the coin packs of the coin-pack pop-up, and
-// the level-complete coin rain. One per activity scene, found through `Instance`.
+// the level-complete coin rain. One per activity scene, found through `Instance`. Its parts
+// are written apart: the star pair in CoinHandler.cpp, the wallet in CoinWallet.cpp, the skill
+// bar in SkillBar.cpp, the coin packs in CoinPacks.cpp and the coin rain in CoinRain.cpp.
 //
 // A star pair: GenerateSimpleStar(where) then GenerateSkillStar(where). The coin flies to the
 // coin bar and, one second after the call, the wallet ("TotalCoin") is written and counted up;

@@ -9,10 +9,11 @@ namespace lullwick {
 namespace {
 // A new scale tween with other arguments replaces the running one when it starts; each leg's
 // end asks for the next shape again, which the same arguments leave running.
-void Wobble(Behaviour& b, Vec2 to, float time, float delay) {
+template <class Effect>
+void Wobble(Effect& b, Vec2 to, float time, float delay) {
     TweenParams p;
     p.x = to.x, p.y = to.y, p.time = time, p.delay = delay;
-    p.WithEase(Ease::OutElastic).WithLoop(LoopType::PingPong).WithCompletion("scaleeffect");
+    p.WithEase(Ease::OutElastic).WithLoop(LoopType::PingPong).WithCompletion(&Effect::scaleeffect);
     b.GetEngine().Tweens().ScaleTo(b.Object(), p);
 }
 }  // namespace

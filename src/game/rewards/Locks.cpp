@@ -153,7 +153,7 @@ const Behaviour& LockedItem::SceneLoaderOf(const GameObject& button) {
 void LockedItem::ChangeBtnMethod(int index) {
     GeneralScript::CatchAll([&] {
         GameObject& button = *_Button;
-        Binding call = index == 1 ? Binding::To(*this, "OpenWatchVideoPopUp")
+        Binding call = index == 1 ? Binding::To(*this, &LockedItem::OpenWatchVideoPopUp)
                                   : Binding::To(SceneLoaderOf(button), "LoadMomDress");
         if (auto* ui = button.GetComponent<Button>())
             ui->onClick = {call};

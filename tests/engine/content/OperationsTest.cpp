@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/time/Tween.h"
 
 namespace lullwick {
 namespace {
@@ -27,6 +28,7 @@ class Shower : public Behaviour {
     void SetVolume(float v) { calls.push_back("SetVolume " + std::to_string(v)); }
     void Follow(ObjectRef o) { calls.push_back("Follow " + o->Name()); }
     void Break() { throw std::runtime_error("hose burst"); }
+    void NeverRegistered() {}
 };
 
 class Duck : public Behaviour {
@@ -122,6 +124,44 @@ TEST_F(NamedOperations, MessagesReachEveryBehaviourThatHasTheOperation) {
     EXPECT_THAT(shower.calls, ::testing::ElementsAre("AddDrops 2"));
     object.SendMessage("ActiveShower", 5);  // an operation without argument ignores the value
     EXPECT_EQ(shower.calls.size(), 2u);
+}
+
+// C++ names operations by member, so a misspelt one does not compile; what it calls is the
+// registered operation of that member, with its name, delay and argument rules.
+TEST_F(NamedOperations, DelayedCallsAndCompletionsTakeTheMember) {
+    shower.Invoke(&Shower::ActiveShower, 0.5f);
+    shower.InvokeRepeating(&Shower::AddDrops, 0.1f, 10, 4);
+    EXPECT_TRUE(shower.IsInvoking("ActiveShower"));
+    EXPECT_TRUE(shower.IsInvoking(&Shower::AddDrops));
+    engine.Advance(0.6);
+    EXPECT_THAT(shower.calls, ::testing::ElementsAre("AddDrops 4", ::testing::StartsWith("ActiveShower@")));
+    shower.CancelInvoke(&Shower::AddDrops);
+    EXPECT_FALSE(shower.IsInvoking("AddDrops"));
+    EXPECT_EQ(OperationName(&Shower::SetVolume), "SetVolume");
+    EXPECT_EQ(OperationName(&Duck::Quack), "AddDrops");  // the name it was registered under
+    // A member nobody registered is refused at the call, by name of the type.
+    EXPECT_THROW(shower.Invoke(&Shower::NeverRegistered, 1), OperationError);
+    EXPECT_EQ(Binding::To(shower, &Shower::PlaySound, std::string("x")).operation, "PlaySound");
+
+    engine.Tweens().MoveTo(object, TweenParams::To({1, 0, 0}, 0.2f).WithCompletion(&Shower::PlaySound, {}, std::string("splash")));
+    engine.Advance(0.3);
+    EXPECT_EQ(shower.calls.back(), "PlaySound splash");
+}
+
+// A completion or a required message that no behaviour takes is an error in the log naming
+// the sender, the message and the object, not a silent no-op.
+TEST_F(NamedOperations, AMessageWithoutItsReceiverIsALoggedError) {
+    LogCapture log;
+    GameObject& empty = engine.CreateObject("Bare");
+    engine.Tweens().MoveTo(object, TweenParams::To({1, 0, 0}, 0.2f).WithCompletion("ActivShower"));
+    engine.Advance(0.3);
+    EXPECT_TRUE(log.Contains("tween on Shower: message ActivShower to Shower has no receiver"))
+        << ::testing::PrintToString(log.Lines());
+    EXPECT_FALSE(empty.SendMessageRequired("OnClick_Lock", "Shop button"));
+    EXPECT_TRUE(log.Contains("Shop button: message OnClick_Lock to Bare has no receiver"));
+    EXPECT_TRUE(object.SendMessageRequired("AddDrops", "Shop button", 1));
+    EXPECT_FALSE(empty.SendMessage("OnClick_Lock"));  // the plain message needs none
+    EXPECT_EQ(log.Count("has no receiver"), 2u);
 }
 
 TEST(Dispatcher, WorkPostedFromOtherThreadsRunsOnTheFrameInOrder) {
