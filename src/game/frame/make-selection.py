@@ -55,18 +55,22 @@ def button(name, pos, w, h, sprite, on_click, label=None, icon=None, color=None,
 # --- Layout -----------------------------------------------------------------------------------
 
 def layout(count):
-    """The (page, x, y) of each of `count` tiles: pages of COLUMNS x ROWS, filled row by row,
-    centred between the top bar and the banner."""
+    """The (page, x, y) of each of `count` tiles: pages of COLUMNS x ROWS, filled row by row;
+    the rows a page uses are centred between the top bar and the banner, and so are the tiles
+    of a row that is not full."""
     top = SCREEN_H / 2 - TOP_BAR
     bottom = -SCREEN_H / 2 + BANNER_H
     centre_y = (top + bottom) / 2
-    places = []
     per_page = COLUMNS * ROWS
+    places = []
     for i in range(count):
         page, k = divmod(i, per_page)
+        on_page = min(per_page, count - page * per_page)
+        rows = -(-on_page // COLUMNS)
         row, col = divmod(k, COLUMNS)
-        x = (col - (COLUMNS - 1) / 2) * (TILE_W + GAP_X)
-        y = centre_y + ((ROWS - 1) / 2 - row) * (TILE_H + GAP_Y)
+        in_row = min(COLUMNS, on_page - row * COLUMNS)
+        x = (col - (in_row - 1) / 2) * (TILE_W + GAP_X)
+        y = centre_y + ((rows - 1) / 2 - row) * (TILE_H + GAP_Y)
         places.append((page, x, y))
     return places
 
@@ -100,7 +104,7 @@ def check_layout(places, pages):
 
 
 def arrow_places():
-    y = layout(1)[0][2] - (ROWS - 1) / 2 * (TILE_H + GAP_Y)  # level with the middle of the tiles
+    y = layout(1)[0][2]  # level with the middle of the tiles
     x = (COLUMNS / 2) * (TILE_W + GAP_X) - GAP_X / 2 + 12 + ARROW / 2
     return [(-x, y), (x, y)]
 
@@ -139,7 +143,7 @@ def tile(a, x, y, active):
         # A level lock covers the whole tile and catches its taps until it is paid; it then
         # removes itself and the tile's own button works.
         kids.append(obj(lock["name"], (0, 0), [
-            rect(TILE_W, TILE_H), image("", color=[1, 1, 1, 0.35]),
+            rect(TILE_W, TILE_H), image("panel.png", color=[1, 1, 1, 0.55]),
             {"type": "Button", "onClick": [call(f"{path}/{lock['name']}", "LevelLock.OpenPopUp")]},
             {"type": "LevelLock", "_PopUp": "Canvas/LevelPopUp", "_CoinToUnlock": lock["coins"],
              "_PopUpText": "Canvas/LevelPopUp/Card/Text"}], [
