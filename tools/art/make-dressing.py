@@ -4,7 +4,7 @@ them into content/art PNGs): the paper-doll mother and baby, and the clothes. Ev
 kind is drawn on the same canvas as its slot on the doll, so it lands where it belongs.
 
 The slots (x, y, width, height on the 300 x 620 doll, y down) are shared with
-tools/scenes/make-dressing.py, which places them on the doll in the scene."""
+src/activities/dressing/make-dressing.py, which places them on the doll in the scene."""
 from pathlib import Path
 
 OUT = Path(__file__).resolve().parent / "svg"

@@ -1,9 +1,15 @@
-"""What every scene generator here builds with: objects, components and bindings in the
-content format (docs/content.md), and the writing of the files."""
+"""What every scene generator builds with: objects, components and bindings in the content
+format (docs/content.md), and the writing of the files. The generators live beside the module
+that owns their scene (src/**/make-*.py); tools/scenes/generate.py runs them."""
 import json
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
+
+# Where write() puts files: the game's content folder, or a scratch folder when the generated
+# files are checked (generate.py --check). Every file written is listed in WRITTEN.
+OUT = ROOT / "content"
+WRITTEN = []
 
 
 def obj(name, pos=None, comps=None, children=None, **extra):
@@ -16,6 +22,11 @@ def obj(name, pos=None, comps=None, children=None, **extra):
     if children:
         o["children"] = children
     return o
+
+
+def use(template, **extra):
+    """A use of a template; the keys go on top of its root (docs/content.md, Templates)."""
+    return dict({"use": template}, **extra)
 
 
 def rect(w, h, **extra):
@@ -33,6 +44,13 @@ def call(target, op, arg=None):
     return b
 
 
+def dumps(data):
+    return json.dumps(data, indent=1) + "\n"
+
+
 def write(relative, data):
-    """Writes content/<relative> as the game's content files are laid out."""
-    (ROOT / "content" / relative).write_text(json.dumps(data, indent=1) + "\n")
+    """Writes content/<relative> (or OUT/<relative>) as the game's content files are laid out."""
+    path = OUT / relative
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(dumps(data))
+    WRITTEN.append(relative)

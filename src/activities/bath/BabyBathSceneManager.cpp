@@ -38,6 +38,9 @@ void BabyBathSceneManager::Describe(TypeBuilder<BabyBathSceneManager>& t) {
         .Field("_GermsPopUp", &BabyBathSceneManager::_GermsPopUp)
         .Field("_HotWaterBtn", &BabyBathSceneManager::_HotWaterBtn)
         .Field("_ColdWaterBtn", &BabyBathSceneManager::_ColdWaterBtn)
+        .Field("_ShowerHome", &BabyBathSceneManager::_ShowerHome)
+        .Field("_ZoomerInX", &BabyBathSceneManager::_ZoomerInX)
+        .Field("_ZoomerOutX", &BabyBathSceneManager::_ZoomerOutX)
         .Field("_SpongCounter", &BabyBathSceneManager::_SpongCounter)
         .Field("_SoapDone", &BabyBathSceneManager::_SoapDone)
         .Field("_ShampooDone", &BabyBathSceneManager::_ShampooDone)
@@ -145,7 +148,7 @@ void BabyBathSceneManager::MoveBackShower() {
         if (WaterHose* hose = WaterHose::Current(GetEngine())) hose->bDrag = false;
         EmitterOn(*_Shower, 2).Stop();
         TriggerBox(*_Shower).SetEnabled(false);
-        GetEngine().Tweens().MoveTo(*_Shower, MoveWorld({-4, 1.38f}, 1, Ease::Linear));
+        GetEngine().Tweens().MoveTo(*_Shower, MoveWorld(_ShowerHome, 1, Ease::Linear));
         Log::Info("spng counter: {}", _SpongCounter);
         if (_SpongCounter == 0) {
             if (_SoapDone) {
@@ -269,7 +272,7 @@ void BabyBathSceneManager::MoveInZoomer() {
         Log::Info("Games holder");
         GermsHolder->SetActive(true);
         TweenParams in;
-        in.x = 207;
+        in.x = _ZoomerInX;
         GetEngine().Tweens().MoveTo(*_Zoomer, in.InLocalSpace().WithEase(Ease::InBounce));
         PlaySound("please remove germs from my baby");
     });
@@ -278,7 +281,7 @@ void BabyBathSceneManager::MoveInZoomer() {
 void BabyBathSceneManager::MoveOutZoomer() {
     GeneralScript::CatchAll([&] {
         TweenParams out;
-        out.x = 982;
+        out.x = _ZoomerOutX;
         GetEngine().Tweens().MoveTo(*_Zoomer, out.InLocalSpace().WithEase(Ease::InBounce));
     });
 }

@@ -46,6 +46,12 @@ class BabyBathSceneManager : public Behaviour, public DragShampooIndicator {
     ObjectRef GermsHolder;
     ObjectRef _GermsPopUp;
     ObjectRef _HotWaterBtn, _ColdWaterBtn;
+    // Layout the scene sets from the same numbers that place the objects (make-bath.py): where
+    // the shower goes back to in the world, and the magnifier's local x over the baby and off
+    // the screen's right edge.
+    Vec2 _ShowerHome;
+    float _ZoomerInX = 0;
+    float _ZoomerOutX = 0;
     int _SpongCounter = 0;
     bool _SoapDone = false;
     bool _ShampooDone = false;

@@ -1,6 +1,7 @@
 #include "game/frame/SelectionManager.h"
 
 #include "game/base/AdService.h"
+#include "game/base/GameManager.h"
 #include "game/frame/LoadingHandeler_CB.h"
 #include "game/base/StoredKeys.h"
 #include "engine/Engine.h"
@@ -13,6 +14,10 @@ void SelectionManager::Describe(TypeBuilder<SelectionManager>& t) {
         .Field("loadingsms", &SelectionManager::loadingsms)
         .Field("ad_Caller", &SelectionManager::ad_Caller)
         .Op("OpenScene", &SelectionManager::OpenScene)
+        .ArgNames("scenes")
+        .Op("OpenSceneWithMum", &SelectionManager::OpenSceneWithMum)
+        .ArgNames("scenes")
+        .Op("OpenSceneWithBaby", &SelectionManager::OpenSceneWithBaby)
         .ArgNames("scenes");
 }
 
@@ -26,6 +31,16 @@ void SelectionManager::Start() {
 void SelectionManager::OpenScene(std::string _SceneName) {
     loadingsms->sceneName = std::move(_SceneName);
     LoadingObj->SetActive(true);
+}
+
+void SelectionManager::OpenSceneWithMum(std::string _SceneName) {
+    GameManager::Instance()._isMomDressUp = true;
+    OpenScene(std::move(_SceneName));
+}
+
+void SelectionManager::OpenSceneWithBaby(std::string _SceneName) {
+    GameManager::Instance()._isMomDressUp = false;
+    OpenScene(std::move(_SceneName));
 }
 
 }  // namespace lullwick

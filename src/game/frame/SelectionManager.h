@@ -1,5 +1,5 @@
 // The activity selection screen: each activity button hands its scene name to the loading
-// screen and shows it. The ad-caller object shows only when the child comes back from an
+// screen and shows it (the dressing room's tiles also say whom to dress). The ad-caller object shows only when the child comes back from an
 // activity, never on the first visit after the main menu.
 #pragma once
 
@@ -22,6 +22,9 @@ class SelectionManager : public Behaviour {
 
     void Start() override;
     void OpenScene(std::string _SceneName);
+    // OpenScene, for a scene that dresses the mother or the baby (GameManager._isMomDressUp).
+    void OpenSceneWithMum(std::string _SceneName);
+    void OpenSceneWithBaby(std::string _SceneName);
 };
 
 }  // namespace lullwick

@@ -153,12 +153,20 @@ const Behaviour& LockedItem::SceneLoaderOf(const GameObject& button) {
 void LockedItem::ChangeBtnMethod(int index) {
     GeneralScript::CatchAll([&] {
         GameObject& button = *_Button;
-        Binding call = index == 1 ? Binding::To(*this, &LockedItem::OpenWatchVideoPopUp)
-                                  : Binding::To(SceneLoaderOf(button), "LoadMomDress");
-        if (auto* ui = button.GetComponent<Button>())
-            ui->onClick = {call};
+        auto* ui = button.GetComponent<Button>();
+        std::vector<Binding>& onClick = ui ? ui->onClick : button.Require<SpriteButton>().onClick;
+        // The first change keeps what the scene bound, so the open item goes where its tile
+        // says (through the loading screen on the selection).
+        if (!haveOpenCalls_) {
+            openCalls_ = onClick;
+            haveOpenCalls_ = true;
+        }
+        if (index == 1)
+            onClick = {Binding::To(*this, &LockedItem::OpenWatchVideoPopUp)};
+        else if (!openCalls_.empty())
+            onClick = openCalls_;
         else
-            button.Require<SpriteButton>().onClick = {call};
+            onClick = {Binding::To(SceneLoaderOf(button), "LoadMomDress")};
     });
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/object/Behaviour.h"
 
@@ -16,7 +17,7 @@ class LockedItem : public Behaviour {
     static constexpr std::string_view kTypeName = "LockedItem";
     static void Describe(TypeBuilder<LockedItem>& t);
 
-    ObjectRef _Button;         // a button (UI or toolkit) with a LoadScene
+    ObjectRef _Button;         // a button (UI or toolkit): its own calls open the item
     ObjectRef _Lock;           // the padlock
     ObjectRef _AnimationObj;   // its animator plays only while the item is open
     ObjectRef _PopUp;          // child 1 holds the two texts (its children 1 and 2); child 2 pops in
@@ -35,7 +36,8 @@ class LockedItem : public Behaviour {
     void ItemUnlock();
     void LockItemForCoin() { ItemLock(); }
     void UnlockItemForCoin() { ItemUnlock(); }
-    // 1: the button opens the pop-up; 2: it loads the button's scene (LoadScene.LoadMomDress).
+    // 1: the button opens the pop-up; 2: it makes the calls the scene gave it (or, with none,
+    // loads its LoadScene's scene: LoadScene.LoadMomDress).
     void ChangeBtnMethod(int index);
 
   private:
@@ -43,6 +45,9 @@ class LockedItem : public Behaviour {
     void SetTexts(const std::string& first, const std::string& second);
     void ShowOpen(bool open);
     static const Behaviour& SceneLoaderOf(const GameObject& button);
+
+    std::vector<Binding> openCalls_;  // the button's calls as the scene set them
+    bool haveOpenCalls_ = false;
 };
 
 class LevelLock : public Behaviour {

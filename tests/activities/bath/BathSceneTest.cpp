@@ -39,6 +39,26 @@ TEST(BathChain, TheFirstShowerBringsTheSoapAndThePassAfterTheShampooEndsInTheShi
     EXPECT_FALSE(shine.Enabled()) << "the shine stops 8 s after it starts";
 }
 
+// The places the tools go back to are the scene's own: the shower to where the scene put it,
+// the magnifier off screen to where it started.
+TEST(BathLayout, TheShowerAndTheMagnifierGoBackToWhereTheSceneHasThem) {
+    BathWorld b;
+    GameObject& nozzle = b.Find("Nozzle");
+    GameObject& zoomer = b.Find("Zoomer");
+    Vec3 home = nozzle.Position();
+    float out = zoomer.LocalPosition().x;
+    nozzle.SetPosition({2, -1, home.z});
+    b.bath->MoveBackShower();
+    b.bath->MoveInZoomer();
+    b.Run(1.5);
+    EXPECT_NEAR(nozzle.Position().x, home.x, 1e-3f);
+    EXPECT_NEAR(nozzle.Position().y, home.y, 1e-3f);
+    EXPECT_LT(zoomer.LocalPosition().x, out - 100) << "the magnifier came in over the baby";
+    b.bath->MoveOutZoomer();
+    b.Run(1.5);
+    EXPECT_NEAR(zoomer.LocalPosition().x, out, 1e-3f);
+}
+
 TEST(BathChain, SoapLeavesAfterItsEightiethSpotEvenWhileStillHeld) {
     BathWorld b;
     b.Run(3);

@@ -4,6 +4,7 @@
 
 #include "support/GameWorld.h"
 #include "game/base/GameManager.h"
+#include "game/frame/LoadingHandeler_CB.h"
 #include "engine/object/Services.h"
 #include "engine/ui/Ui.h"
 #include "game/rewards/Locks.h"
@@ -28,6 +29,11 @@ struct Selection {
         w.E().Frame();
     }
     int Wallet() { return w.Settings().GetInt("TotalCoin"); }
+    // The scene the loading screen is loading, or "" while it is hidden.
+    std::string Loading() {
+        GameObject& screen = At("LoadingScreen");
+        return screen.ActiveSelf() ? screen.Require<LoadingHandeler_CB>().sceneName : std::string();
+    }
     GameWorld w;
 };
 
@@ -58,8 +64,7 @@ TEST(VideoLock, CountsThreeTwoOneAndOpensOnTheThirdVideoForGood) {
     Selection again(StoredSettings::Open(dir / "settings.db"));
     EXPECT_FALSE(again.At("Canvas/Activities/Playground/Padlock").ActiveSelf()) << "still open after a restart";
     again.Click("Canvas/Activities/Playground");
-    again.w.E().Frame();
-    EXPECT_EQ(again.w.SceneName(), "Playground");
+    EXPECT_EQ(again.Loading(), "Playground") << "the open tile goes through the loading screen";
     std::filesystem::remove_all(dir);
 }
 
@@ -83,8 +88,7 @@ TEST(CoinLock, FortyNineCoinsAreNotEnoughAndFiftyOpenIt) {
             s.w.E().Advance(1.2);
             EXPECT_EQ(s.At("Canvas/Wallet/Amount").Require<Text>().text, "0");
             s.Click("Canvas/Activities/DressMom");
-            s.w.E().Frame();
-            EXPECT_EQ(s.w.SceneName(), "Dressing");
+            EXPECT_EQ(s.Loading(), "Dressing");
             EXPECT_TRUE(GameManager::Instance()._isMomDressUp);
         }
     }
@@ -115,6 +119,43 @@ TEST(LevelLock, PaysOneHundredFreesTheTileAndRemovesItselfOnTheNextVisit) {
     GameObject& next = s.At("Canvas/Activities/DressBaby");
     EXPECT_EQ(next.FindChild("DressBabyLock"), nullptr) << "it removed itself when the scene started";
     EXPECT_TRUE(next.Require<Button>().interactable);
+}
+
+// The tiles' paths and lock names are stored keys and script names: each tile, once its lock
+// is open, opens its own scene through the loading screen; locked, it opens nothing.
+TEST(SelectionTiles, EachOpensItsOwnSceneThroughTheLoadingScreenOnceOpen) {
+    struct Case {
+        const char* tile;
+        const char* lock;  // "" for an open tile
+        const char* scene;
+        int mum;  // whom the dressing room dresses: 1 the mother, 0 the baby; -1 not asked
+    } cases[] = {{"BabyBath", "", "BabyBath", -1},
+                 {"DressMom", "DressMomLock", "Dressing", 1},
+                 {"DressBaby", "DressBabyLock", "Dressing", 0},
+                 {"Playground", "BathToysLock", "Playground", -1}};
+    for (bool open : {false, true}) {
+        for (const Case& c : cases) {
+            auto store = StoredSettings::InMemory();
+            if (open && *c.lock) store->SetInt(c.lock, 1);
+            Selection s(std::move(store));
+            GameManager::Instance()._isMomDressUp = c.mum != 1;
+            std::string tile = std::string("Canvas/Activities/") + c.tile;
+            // A level lock covers its tile and takes the tap.
+            GameObject* cover = s.At(tile).FindChild(c.lock);
+            if (cover != nullptr) {
+                cover->Require<Button>().Press();
+                s.w.E().Frame();
+            } else {
+                s.Click(tile);
+            }
+            bool opens = open || !*c.lock;
+            EXPECT_EQ(s.Loading(), opens ? c.scene : "") << c.tile << (open ? " open" : " locked");
+            if (opens && c.mum >= 0) {
+                EXPECT_EQ(GameManager::Instance()._isMomDressUp, c.mum == 1) << c.tile;
+            }
+        }
+    }
+    GameManager::Instance() = GameManager{};
 }
 
 TEST(Locks, TwoLocksOfOneNameOpenTogether) {

@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Writes content/scenes/Dressing.json: the dressing room, where the mother or the baby is
 dressed (GameManager._isMomDressUp chooses). The slots come from tools/art/make-dressing.py,
-so every piece lands where it belongs on the doll. Run: python3 tools/scenes/make-dressing.py"""
+so every piece lands where it belongs on the doll. Run: python3 tools/scenes/generate.py make-dressing"""
 import sys
 
-from scenelib import ROOT, image, obj, rect, write
+from scenelib import ROOT, image, obj, rect, use, write
 from scenelib import call as bind
 
 sys.path.insert(0, str(ROOT / "tools/art"))
@@ -136,11 +136,8 @@ def handler():
 
 
 def sounds():
-    names = {"lets change the dress": "lets change the dress.ogg"}
-    names.update({f"ClickSound{i}": f"click{i}.ogg" for i in range(1, 7)})
-    names.update({f"goodJob{i}": f"goodJob{i}.ogg" for i in range(1, 6)})
-    names.update({f"laugh{i}": f"laugh{i}.ogg" for i in range(1, 21)})
-    return obj("DressSounds", None, [], [obj(n, None, [{"type": "AudioSource", "clip": c}]) for n, c in names.items()])
+    hello = obj("lets change the dress", None, [{"type": "AudioSource", "clip": "lets change the dress.ogg"}])
+    return obj("DressSounds", None, [], [hello, use("CommonSounds"), use("BabyLaughs")])
 
 
 def scene():
@@ -160,10 +157,9 @@ def scene():
                 "type": "Button", "onClick": [call("MomDressingHandler.OpenLevelComplete"), click()]}])]),
     ])
     return {"objects": [
-        obj("Main Camera", (0, 0, -10), [{"type": "Camera", "backgroundColor": "#ffe7f0"}], tag="MainCamera"),
-        {"use": "ActivityKit"},
-        obj("Background", None, [{"type": "SpriteRenderer", "sprite": "menu-bg.png", "sortingOrder": -10}],
-            scale=[1.39, 1.39]),
+        use("MainCamera"),
+        use("ActivityKit"),
+        use("Backdrop"),
         handler(), stage, menus, sounds()]}
 
 

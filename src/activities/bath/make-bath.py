@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """Writes content/scenes/BabyBath.json and the bath's bubble templates: the baby bath, with
 its eighty bubble spots, water drops, fog cells and tools. The JSON is what the game loads;
-change the layout here and run this again (python3 tools/scenes/make-bath.py)."""
+change the layout here and run this again (python3 tools/scenes/generate.py make-bath)."""
 import math
 import random
 
-from scenelib import call, obj, write
+from scenelib import call, obj, use, write
 
 rng = random.Random(7)  # the same scene every run
 
@@ -110,6 +110,13 @@ def hose():
     return obj("Hose", None, [], [anchor, seg])
 
 
+# The shower's place, where it goes back after each rinse (a world position: the nozzle is a
+# scene root), and the magnifier's local x under its rail, off the screen's right edge and over
+# the baby. The bath manager reads them from its fields, so they are written only here.
+SHOWER_HOME = (-4, 1.38)
+ZOOMER_OUT_X, ZOOMER_IN_X = 982, 207
+
+
 def nozzle():
     water = obj("ShowerTrigger", (-0.5, -0.5), [
         {"type": "ParticleSystem", "playOnAwake": False, "looping": True, "rateOverTime": 45,
@@ -119,7 +126,7 @@ def nozzle():
          "sprite": "droplet.png", "sortingOrder": 12},
         box3d(1.0, 2.2, center=(0, -1.0)),
         {"type": "BathCollider"}, {"type": "StreamTrigger"}])
-    return obj("Nozzle", (-4, 1.38), [
+    return obj("Nozzle", SHOWER_HOME, [
         sprite("shower.png", 11),
         {"type": "CircleCollider2D", "radius": 0.75, "enabled": False},
         {"type": "WaterHose", "StartSegment": "Hose/StartSegment", "EndSegment": "Nozzle/HoseEnd",
@@ -153,7 +160,7 @@ def shampoo():
 
 def magnifier():
     lens = obj("ZoomerTrigger", (-0.25, 0.25), [box3d(0.55, 0.55), {"type": "BathCollider"}])
-    zoomer = obj("Zoomer", (982, 0), [sprite("magnifier.png", 20), {"type": "CircleCollider2D", "radius": 0.85},
+    zoomer = obj("Zoomer", (ZOOMER_OUT_X, 0), [sprite("magnifier.png", 20), {"type": "CircleCollider2D", "radius": 0.85},
                                       {"type": "Drag"}], [lens], scale=[100, 100, 1])
     return obj("ZoomerRail", (0.5, 2.4), [], [zoomer], scale=[0.01, 0.01, 1])
 
@@ -257,7 +264,7 @@ SOUNDS = {
 def sounds():
     kids = [obj(name, None, [{"type": "AudioSource", "clip": clip}]) for name, clip in SOUNDS.items()]
     kids.append(obj("shower", None, [{"type": "AudioSource", "clip": "water.ogg", "loop": True, "volume": 0.6}]))
-    kids += [obj(f"laugh{i}", None, [{"type": "AudioSource", "clip": f"laugh{i}.ogg"}]) for i in range(1, 21)]
+    kids.append(use("BabyLaughs"))
     return obj("BathSounds", None, [], kids)
 
 
@@ -272,7 +279,8 @@ def manager():
         "_Spung": "Tools/SpongeHandler", "_Shampoo": "shampoo", "_Zoomer": "ZoomerRail/Zoomer",
         "_Nozel": "Dial/Nozel", "_Showerindicatore": "ShowerIndicator", "_ShampoIndicatore": "ShampooIndicator",
         "_Baby": "Baby", "_BabyShine": "BabyShine", "GermsHolder": "GermsHolder", "_GermsPopUp": "GermsPopUp",
-        "_HotWaterBtn": "HotWaterBtn", "_ColdWaterBtn": "ColdWaterBtn"}
+        "_HotWaterBtn": "HotWaterBtn", "_ColdWaterBtn": "ColdWaterBtn",
+        "_ShowerHome": list(SHOWER_HOME), "_ZoomerInX": ZOOMER_IN_X, "_ZoomerOutX": ZOOMER_OUT_X}
     return obj("BathManager", None, [
         dict({"type": "BabyBathSceneManager"}, **refs),
         {"type": "BubbleEffect", "_SpawnPoint": [f"BubbleSpawns/Spawn{i}" for i in range(8)],
@@ -283,10 +291,10 @@ def manager():
 
 def scene():
     objects = [
-        obj("Main Camera", (0, 0, -10), [{"type": "Camera", "backgroundColor": "#bfe8f2"}], tag="MainCamera"),
-        {"use": "ActivityKit"},
+        use("MainCamera", components=[{"type": "Camera", "backgroundColor": "#bfe8f2"}]),
+        use("ActivityKit"),
         manager(),
-        obj("Bathroom", None, [sprite("bathroom.png", -10)], scale=[1.39, 1.39]),
+        use("Backdrop", name="Bathroom", components=[{"type": "SpriteRenderer", "sprite": "bathroom.png"}]),
         baby(), shine(),
         obj("Tub", (BABY[0] + 1.0, -2.55), [sprite("bathtub.png", 4)], scale=1.25),
         obj("Spots", None, [], spots()),

@@ -1,0 +1,167 @@
+#!/usr/bin/env python3
+"""Writes content/scenes/MainMenu.json: the play button, the sound switch, the links row, the
+privacy panel a grown-up accepts on the first launch, and the rate and exit panels of the back
+key (docs/game.md, The scene chain). Run it through python3 tools/scenes/generate.py make-main-menu."""
+from scenelib import call, image, obj, rect, write
+
+
+def main_menu():
+    return {
+        "objects": [
+            obj("Main Camera", None, [{"type": "Camera", "backgroundColor": "#ffe7f0"}],
+                tag="MainCamera", position=[0, 0, -10]),
+            obj("Menu", None, [{"type": "MainMenu"}, {"type": "MainMenuButton",
+                "ExistPanel": "Canvas/ExitPanel", "RateUs": "Canvas/RatePanel",
+                "soundBtn": "SoundSwitch",
+                "Buttons": ["Canvas/Play", "SoundSwitch", "Canvas/Links/Privacy", "Canvas/Links/Rate", "Canvas/Links/More"],
+                "soundOn": "sound-on.png", "soundOff": "sound-off.png"},
+                {"type": "RateUs", "oth": "Canvas/RatePopUp"}]),
+            obj("Privacy", None, [{"type": "SplashPopup", "PolicyPanel": "Canvas/PolicyPanel"},
+                {"type": "CheakPrivacyPolicy", "PrivacyPanle": "Canvas/PolicyPanel"}]),
+            obj("Background", None,
+                [{"type": "SpriteRenderer", "sprite": "menu-bg.png", "sortingOrder": -10}],
+                scale=[1.39, 1.39]),
+            obj("SoundSwitch", (7.7, 4.1), [
+                {"type": "SpriteRenderer", "sprite": "sound-on.png", "sortingOrder": 5},
+                {"type": "BoxCollider2D", "size": [1.3, 1.3]}, {"type": "ClickedDetactorAds",
+                "TragetObject": "Menu", "SendMessageToTraget": "Disable_Sound"}],
+                scale=0.8),
+            obj("Family", (0, -1.2), [], [
+                obj("Mother", (-5.2, 0),
+                    [{"type": "SpriteRenderer", "sprite": "mother.png", "sortingOrder": 2}], scale=1.3),
+                obj("Baby", (5.2, -0.6),
+                    [{"type": "SpriteRenderer", "sprite": "baby.png", "sortingOrder": 2}], scale=1.1),
+                obj("Dog", (6.9, -2.4),
+                    [{"type": "SpriteRenderer", "sprite": "dog.png", "sortingOrder": 3}], scale=0.7),
+                obj("Duck", (-7.0, -2.6),
+                    [{"type": "SpriteRenderer", "sprite": "duck.png", "sortingOrder": 3}], scale=0.8)]),
+            obj("Canvas", None, [{"type": "Canvas"}], [
+                obj("Title", (0, 230), [rect(900, 170),
+                    {"type": "Text", "text": "Lullwick", "fontSize": 130, "color": "#ff5f9e"},
+                    {"type": "Shadow", "effectColor": [1, 1, 1, 0.9], "effectDistance": [5, -5]}]),
+                obj("Subtitle", (0, 125), [rect(900, 70), {"type": "Text",
+                    "text": "care for mum, baby and puppy", "fontSize": 40, "color": "#7a5ca8"}]),
+                obj("Play", (0, -60), [rect(240, 240), image("round-button.png"),
+                    {"type": "Button", "onClick": [call("Menu", "MainMenuButton.playgame")]}],
+                    [obj("Icon", (0, 22), [rect(130, 130), image("party.png", raycastTarget=False)]),
+                        obj("Label", (0, -68), [rect(240, 70),
+                            {"type": "Text", "text": "Play", "fontSize": 54, "color": "#2a6fb0"}])]),
+                obj("Links", (0, -255), [rect(900, 120)], [
+                    obj("Privacy", (-330, 10), [rect(96, 96), image("round-button.png"), {
+                        "type": "Button", "onClick": [call("Menu", "MainMenuButton.ShowPrivacyPolicy")]}],
+                        [
+                            obj("Icon", (0, 8), [rect(52.800000000000004, 52.800000000000004),
+                                image("shield.png", raycastTarget=False, preserveAspect=True)]),
+                            obj("Label", None, [rect(240, 50),
+                                {"type": "Text", "text": "Privacy", "fontSize": 28, "color": "#7a5ca8"}],
+                                position=[0, -59.519999999999996])]),
+                    obj("Rate", (0, 10), [rect(96, 96), image("round-button.png"),
+                        {"type": "Button", "onClick": [call("Menu", "MainMenuButton.GoingToStore")]}],
+                        [
+                            obj("Icon", (0, 8), [rect(52.800000000000004, 52.800000000000004),
+                                image("star.png", raycastTarget=False, preserveAspect=True)]),
+                            obj("Label", None, [rect(240, 50),
+                                {"type": "Text", "text": "Rate us", "fontSize": 28, "color": "#7a5ca8"}],
+                                position=[0, -59.519999999999996])]),
+                    obj("More", (330, 10), [rect(96, 96), image("round-button.png"),
+                        {"type": "Button", "onClick": [call("Menu", "MainMenuButton.MoreGames")]}],
+                        [
+                            obj("Icon", (0, 8), [rect(52.800000000000004, 52.800000000000004),
+                                image("gift.png", raycastTarget=False, preserveAspect=True)]),
+                            obj("Label", None, [rect(240, 50), {"type": "Text", "text": "More games",
+                                "fontSize": 28, "color": "#7a5ca8"}],
+                                position=[0, -59.519999999999996])])]),
+                obj("RatePopUp", None, [rect(360, 230), image("panel.png")], [
+                    obj("Stars", (0, 50), [rect(300, 60),
+                        {"type": "Text", "text": "★ ★ ★ ★ ★", "fontSize": 44, "color": "#ffb400"}]),
+                    obj("Rate", (-70, -50), [rect(170, 80), image("button.png", color="#ffe08a"),
+                        {"type": "Button",
+                            "onClick": [call("Menu", "RateUs.GoingToStore"),
+                                call("Menu", "RateUs.HideAllPanel")]}],
+                        [
+                            obj("Label", (0, 0), [rect(250, 60),
+                                {"type": "Text", "text": "Rate", "fontSize": 34, "color": "#7a4a00"}])]),
+                    obj("Close", (100, -50), [rect(80, 80), image("round-button.png"),
+                        {"type": "Button", "onClick": [call("Menu", "RateUs.HideAllPanel")]}],
+                        [
+                            obj("Label", (0, 0), [rect(160, 60),
+                                {"type": "Text", "text": "x", "fontSize": 40, "color": "#7a5ca8"}])])],
+                    active=False, position=[430, 150]),
+                obj("PolicyPanel", None, [
+                    {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+                        "sizeDelta": [0, 0]},
+                    {"type": "Image", "color": [0.05, 0.1, 0.2, 0.75]}],
+                    [
+                        obj("Card", None, [rect(820, 520), image("panel.png")], [
+                            obj("Title", (0, 170), [rect(700, 80), {"type": "Text",
+                                "text": "Hello, grown-ups!", "fontSize": 54, "color": "#ff5f8f"}]),
+                            obj("Body", (0, 50), [rect(700, 150), {"type": "Text",
+                                "text": "Lullwick shows ads that are not personalised and are suitable for children. Please read our privacy policy and accept it to play.",
+                                "fontSize": 30, "color": "#2a6fb0"}]),
+                            obj("Policy", (-170, -150), [rect(300, 100), image("button.png"),
+                                {"type": "Button",
+                                    "onClick": [call("Privacy", "SplashPopup.VisitWebsite")]}],
+                                [
+                                    obj("Label", None, [rect(280, 80), {"type": "Text",
+                                        "text": "Read policy", "fontSize": 36, "color": "#ffffff"}])]),
+                            obj("Accept", (170, -150), [rect(300, 100),
+                                image("button.png", color="#b8f08a"), {"type": "Button",
+                                "onClick": [call("Privacy", "SplashPopup.Accept"),
+                                    call("Menu", "MainMenuButton.Accetp")]}],
+                                [
+                                    obj("Label", None, [rect(280, 80), {"type": "Text",
+                                        "text": "Accept", "fontSize": 40, "color": "#2a6610"}])])])],
+                    active=False),
+                obj("ExitPanel", None, [
+                    {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+                        "sizeDelta": [0, 0]},
+                    {"type": "Image", "color": [0.05, 0.1, 0.2, 0.6]}],
+                    [
+                        obj("Card", None, [rect(720, 440), image("panel.png")], [
+                            obj("Title", (0, 130), [rect(640, 80), {"type": "Text",
+                                "text": "Leave Lullwick?", "fontSize": 54, "color": "#ff5f8f"}]),
+                            obj("Body", (0, 30), [rect(620, 110), {"type": "Text",
+                                "text": "Mum, baby and puppy will wait for you.", "fontSize": 32,
+                                "color": "#2a6fb0"}]),
+                            obj("Yes", (-160, -130), [rect(260, 96),
+                                image("button.png", color="#ffb0b0"), {"type": "Button",
+                                "onClick": [call("Menu", "MainMenuButton.ExitApplication")]}],
+                                [
+                                    obj("Label", (0, 0), [rect(340, 76), {"type": "Text",
+                                        "text": "Leave", "fontSize": 40, "color": "#8a1f1f"}])]),
+                            obj("No", (160, -130), [rect(260, 96), image("button.png", color="#b8f08a"),
+                                {"type": "Button",
+                                    "onClick": [call("Menu", "MainMenuButton.HideAllPanel")]}],
+                                [
+                                    obj("Label", (0, 0), [rect(340, 76), {"type": "Text",
+                                        "text": "Stay", "fontSize": 40, "color": "#2a6610"}])])])],
+                    active=False),
+                obj("RatePanel", None, [
+                    {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+                        "sizeDelta": [0, 0]},
+                    {"type": "Image", "color": [0.05, 0.1, 0.2, 0.6]}],
+                    [
+                        obj("Card", None, [rect(720, 440), image("panel.png")], [
+                            obj("Title", (0, 130), [rect(640, 80), {"type": "Text",
+                                "text": "Do you like Lullwick?", "fontSize": 54, "color": "#ff5f8f"}]),
+                            obj("Body", (0, 30), [rect(620, 110), {"type": "Text",
+                                "text": "A grown-up can give us stars in the store.", "fontSize": 32,
+                                "color": "#2a6fb0"}]),
+                            obj("Rate", (-160, -130), [rect(260, 96),
+                                image("button.png", color="#ffe08a"), {"type": "Button",
+                                "onClick": [call("Menu", "MainMenuButton.GoingToStore"),
+                                    call("Menu", "MainMenuButton.HideAllPanel")]}],
+                                [
+                                    obj("Label", (0, 0), [rect(340, 76), {"type": "Text",
+                                        "text": "Rate", "fontSize": 40, "color": "#7a4a00"}])]),
+                            obj("Later", (160, -130), [rect(260, 96), image("button.png"), {
+                                "type": "Button",
+                                "onClick": [call("Menu", "MainMenuButton.HideAllPanel")]}],
+                                [
+                                    obj("Label", (0, 0), [rect(340, 76), {"type": "Text",
+                                        "text": "Later", "fontSize": 40, "color": "#ffffff"}])])])],
+                    active=False)])]}
+
+
+def main():
+    write("scenes/MainMenu.json", main_menu())
