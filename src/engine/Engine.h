@@ -60,6 +60,17 @@ class Engine {
     // run (a scene service's Instance) check it, so a later engine never sees a stale one.
     uint64_t Serial() const { return serial_; }
 
+    // What the layers above the engine keep for the length of this run (the game's run state,
+    // the scene services' Instance slots, the ad layer's services): one object of each type,
+    // made with its defaults on first use and dropped with this engine. Two engines in one
+    // process (the tests) never share one.
+    template <class T>
+    T& State() const {
+        std::shared_ptr<void>& slot = states_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
     Clock& GetClock() { return clock_; }
     const Clock& GetClock() const { return clock_; }
     Random& GetRandom() { return random_; }
@@ -266,6 +277,8 @@ class Engine {
     std::unordered_map<std::type_index, std::vector<Component*>> tracked_;
     bool sweepBehaviours_ = false;
     bool appPaused_ = false;
+    // Last, so the run's states go first, while everything they might name is still there.
+    mutable std::unordered_map<std::type_index, std::shared_ptr<void>> states_;
 };
 
 }  // namespace lullwick

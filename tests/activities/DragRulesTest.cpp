@@ -107,7 +107,7 @@ TEST_F(DragRules, AToolFollowsTheFingerWithItsTweensHeldAndFliesBack) {
         // The finger held the tool 0.1 right of and above its centre: so it still does.
         EXPECT_NEAR(soap.Position().x, 4.9f, 1e-3f);
         EXPECT_NEAR(soap.Position().y, -1.1f, 1e-3f);
-        EXPECT_EQ(GameManager::Instance().is_old_position, pickedAt);
+        EXPECT_EQ(GameManager::Of(w.E()).is_old_position, pickedAt);
         Vec3 held = soap.Position();
         w.E().Frame();
         EXPECT_EQ(soap.Position(), held);  // its tween waits
@@ -134,7 +134,7 @@ TEST_F(DragRules, StickersToysAndTheCleaningDragStayInsideTheirBounds) {
         Vec2 inside, beyond;
         GameObject* bin;
     };
-    GameManager::Instance().is_old_position = {9, 9, 9};
+    GameManager::Of(w.E()).is_old_position = {9, 9, 9};
     for (Case c : {Case{"Star", "Sticker", {2, 1}, {4.5f, 1}, managers->stickerBin},
                    Case{"Ball", "Toy", {1, 1}, {1, 2.5f}, managers->toyBin},
                    Case{"CleanDrag", "Untagged", {-1, -1}, {-1, -2.5f}, nullptr}}) {
@@ -152,7 +152,7 @@ TEST_F(DragRules, StickersToysAndTheCleaningDragStayInsideTheirBounds) {
         if (c.bin) {
             EXPECT_FALSE(c.bin->ActiveSelf()) << c.name;
         }
-        EXPECT_EQ(GameManager::Instance().is_old_position, Vec3(9, 9, 9)) << c.name;
+        EXPECT_EQ(GameManager::Of(w.E()).is_old_position, Vec3(9, 9, 9)) << c.name;
     }
 }
 

@@ -16,8 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool quiet = (Log::SetStderr(false), true);
     (void)quiet;
     std::string body(reinterpret_cast<const char*>(data), size);
-    RemoteConfig& config = RemoteConfig::Instance();
-    config.Reset();
+    RemoteConfig config;
     std::string error;
     bool taken = config.Accept(body, &error);
     if (!taken && error.empty()) std::abort();  // a refusal always says why

@@ -15,7 +15,6 @@ namespace lullwick::test {
 struct KitWorld {
     explicit KitWorld(std::unique_ptr<StoredSettings> store = nullptr)
         : w(GameContentDir(), std::move(store)) {
-        GameManager::Instance() = GameManager{};
         Engine& e = w.E();
         e.SetActiveScene(e.CreateScene("KitTest", 9));
         GameObject& cam = e.CreateObject("Main Camera");

@@ -190,7 +190,7 @@ Sequence<> MomDressingHandler::_JumpObject(ComponentRef<Image> slot, ObjectRef c
     rock.time = 0.1f;
     tweens.RotateTo(*copy, rock.InLocalSpace().WithEase(Ease::Linear).WithLoop(LoopType::PingPong));
     co_await Wait(0.5f);
-    if (!GameManager::Instance()._isMomDressUp) BabyLaugh();
+    if (!GameManager::Of(GetEngine())._isMomDressUp) BabyLaugh();
     co_await Wait(0.3f);
     Image& image = *slot;
     image.SetEnabled(true);
@@ -243,7 +243,7 @@ void DressingManager::Describe(TypeBuilder<DressingManager>& t) {
 }
 
 void DressingManager::Awake() {
-    bool mom = GameManager::Instance()._isMomDressUp;
+    bool mom = GameManager::Of(GetEngine())._isMomDressUp;
     GeneralScript::CatchAll([&] {
         GameObject& shown = mom ? *MomCharacter : *BabyCharacter;
         (mom ? *BabyCharacter : *MomCharacter).SetActive(false);
@@ -254,7 +254,7 @@ void DressingManager::Awake() {
 }
 
 void DressingManager::Start() {
-    Log::Info("Mom Value Is: {}", GameManager::Instance()._isMomDressUp);
+    Log::Info("Mom Value Is: {}", GameManager::Of(GetEngine())._isMomDressUp);
 }
 
 // --- Draging ---------------------------------------------------------------------------------

@@ -21,11 +21,11 @@ AdsManager* AdNetworkBase::Facade() const {
 }
 
 AdNetworkBase::Handoff AdNetworkBase::MainThread() const {
-    return {alive_, RefAs<AdNetworkBase>()};
+    return {&GetEngine(), alive_, RefAs<AdNetworkBase>()};
 }
 
 void AdNetworkBase::Handoff::operator()(std::function<void(AdNetworkBase&)> action) const {
-    ThreadDispatcher::Enqueue([alive = alive, self = self, action = std::move(action)] {
+    ThreadDispatcher::Enqueue(*engine, [alive = alive, self = self, action = std::move(action)] {
         if (alive.expired()) return;
         if (AdNetworkBase* adapter = self.Get()) action(*adapter);
     });
@@ -43,7 +43,7 @@ void AdNetworkBase::Initialize() {
         handoff([ok](AdNetworkBase& a) {
             a.isInitialized = ok;
             Log::Info("{}: initialised", a.NetworkName());
-            Analytics::Instance().Event("network_init", {{"network", a.NetworkName()}});
+            Analytics::Of(a.GetEngine()).Event("network_init", {{"network", a.NetworkName()}});
             for (AdKind kind : {AdKind::Interstitial, AdKind::Rewarded, AdKind::AppOpen}) {
                 if (a.Serves(kind)) a.Request(kind);
             }

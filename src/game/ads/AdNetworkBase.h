@@ -55,6 +55,7 @@ class AdNetworkBase : public Behaviour {
     // Made on the main thread, handed to the network's thread: there it only queues `action`
     // for the main thread, which runs it unless this adapter is gone by then.
     struct Handoff {
+        Engine* engine;  // outlives the network's worker, which the adapter joins
         std::weak_ptr<int> alive;
         ComponentRef<AdNetworkBase> self;
         void operator()(std::function<void(AdNetworkBase&)> action) const;

@@ -142,7 +142,7 @@ void NoInternetPopup::OnDisable() {
 void NoInternetPopup::CheckConnection() {
     Engine& e = GetEngine();
     if (e.GetClock().RealTime() < kQuietSeconds) return;
-    if (!AdsRemoteSettings::Instance().ShowInternetPopup) return;
+    if (!AdsRemoteSettings::Of(GetEngine()).ShowInternetPopup) return;
     if (e.GetServices().InternetReachable()) return;
     ShowPopup(true);
     if (auto* ads = AdsManager::Instance(e)) ads->HideAllBanners();

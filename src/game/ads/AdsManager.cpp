@@ -119,8 +119,8 @@ void AdsManager::Initialize_AdNetworks() {
     Log::Info("AdsManager: starting the ad networks");
     e.GetServices().KeepScreenAwake(true);
     if (Object().GetComponent<ThreadDispatcher>() == nullptr) Object().AddComponent<ThreadDispatcher>();
-    AdsRemoteSettings::Instance().Load(e.Settings());
-    Analytics::Instance().Start(e, e.GetServices().PersistentFolder());
+    AdsRemoteSettings::Of(GetEngine()).Load(e.Settings());
+    Analytics::Of(GetEngine()).Start(e, e.GetServices().PersistentFolder());
     StartSequence(StartUp(), "StartUp");
 }
 
@@ -132,10 +132,10 @@ Sequence<> AdsManager::StartUp() {
     co_await WaitRealtime(1);
     if (auto* primary = Admob.Get()) primary->Initialize();
     co_await WaitRealtime(1);
-    Analytics::Instance().Event("analytics_backend_init");
+    Analytics::Of(GetEngine()).Event("analytics_backend_init");
     co_await WaitRealtime(1);
     float ram = Ram();
-    const auto& remote = AdsRemoteSettings::Instance();
+    const auto& remote = AdsRemoteSettings::Of(GetEngine());
     bool enough = ram > 2.0f || (ram >= 1.0f && remote.ShowMediationOn2GB);
     if (auto* secondary = Applovin.Get(); secondary && enough) {
         secondary->Initialize();
@@ -170,8 +170,8 @@ float AdsManager::Ram() {
 void AdsManager::ReportRam() {
     int gb = std::clamp(int(std::ceil(Ram())), 0, 8);
     std::string label = std::to_string(gb) + "GB";
-    Analytics::Instance().Event("custom_event", {{"Ram", label}});
-    Analytics::Instance().CustomDimension(1, label);
+    Analytics::Of(GetEngine()).Event("custom_event", {{"Ram", label}});
+    Analytics::Of(GetEngine()).CustomDimension(1, label);
 }
 
 // --- Banners --------------------------------------------------------------------------------
@@ -252,12 +252,12 @@ void AdsManager::RepositionMREC(BannerPosition newPos) {
 void AdsManager::RecordPlacement(const std::string& placementName, AdFormat format) {
     placement_ = placementName;
     Log::Info("AdsManager: {} for '{}'", AdFormatName(format), placementName);
-    Analytics::Instance().Event("ad_placement",
+    Analytics::Of(GetEngine()).Event("ad_placement",
                                 {{"placement", placementName}, {"format", AdFormatName(format)}});
 }
 
 void AdsManager::ReportImpression(const std::string& network, AdFormat format) {
-    Analytics::Instance().Event("ad_impression", {{"network", network},
+    Analytics::Of(GetEngine()).Event("ad_impression", {{"network", network},
                                                   {"format", AdFormatName(format)},
                                                   {"placement", placement_}});
 }
@@ -370,7 +370,7 @@ void AdsManager::InvokeReward() {
 
 void AdsManager::CheckInterstitialCount() {
     InterstitialCount += 1;
-    if (InterstitialCount > AdsRemoteSettings::Instance().AppOpenAfterXInterstitials) {
+    if (InterstitialCount > AdsRemoteSettings::Of(GetEngine()).AppOpenAfterXInterstitials) {
         InterstitialCount = 0;
         ReadyForAppOpen = true;
         AppOpenTimer = 0;
@@ -381,7 +381,7 @@ void AdsManager::CheckInterstitialCount() {
 
 void AdsManager::CheckRewardedCount() {
     RewardedCount += 1;
-    if (RewardedCount > AdsRemoteSettings::Instance().AppOpenAfterXRewarded) {
+    if (RewardedCount > AdsRemoteSettings::Of(GetEngine()).AppOpenAfterXRewarded) {
         RewardedCount = 0;
         ReadyForAppOpen = true;
         AppOpenTimer = 0;
@@ -399,7 +399,7 @@ void AdsManager::ShowAppOpen() {
 void AdsManager::OnAppStateChanged(AppState state) {
     if (state != AppState::Foreground) return;
     ComponentRef<AdsManager> self = RefAs<AdsManager>();
-    ThreadDispatcher::Enqueue([self] {
+    ThreadDispatcher::Enqueue(GetEngine(), [self] {
         if (auto* ads = self.Get()) ads->ShowAppOpen();
     });
 }
@@ -419,7 +419,7 @@ void AdsManager::ExtendAppOpenTime() {
 }
 
 void AdsManager::ExtendInterstitialTime() {
-    InterstitialTimer = float(Now() + AdsRemoteSettings::Instance().NextInterstitialDelay);
+    InterstitialTimer = float(Now() + AdsRemoteSettings::Of(GetEngine()).NextInterstitialDelay);
 }
 
 void AdsManager::ResetInterstitialTime() {

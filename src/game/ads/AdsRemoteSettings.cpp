@@ -1,5 +1,7 @@
 #include "game/ads/AdsRemoteSettings.h"
 
+#include "engine/Engine.h"
+
 #include <nlohmann/json.hpp>
 
 #include "game/ads/AdsKeys.h"
@@ -9,9 +11,8 @@
 
 namespace lullwick {
 
-AdsRemoteSettings& AdsRemoteSettings::Instance() {
-    static AdsRemoteSettings settings;
-    return settings;
+AdsRemoteSettings& AdsRemoteSettings::Of(const Engine& engine) {
+    return engine.State<AdsRemoteSettings>();
 }
 
 std::string AdsRemoteSettings::ToJson() const {

@@ -9,6 +9,8 @@
 
 namespace lullwick {
 
+class Engine;
+
 class StoredSettings;
 
 struct AdsRemoteSettings {
@@ -18,8 +20,8 @@ struct AdsRemoteSettings {
     int AppOpenAfterXRewarded = 3;
     int NextInterstitialDelay = 10;
 
-    // The process-wide record ("RemoteSettings").
-    static AdsRemoteSettings& Instance();
+    // The record in force in this run.
+    static AdsRemoteSettings& Of(const Engine& engine);
 
     std::string ToJson() const;
     // Overwrites the fields the text names; false (and `error`) when the text is refused.

@@ -11,9 +11,8 @@
 
 namespace lullwick {
 
-Analytics& Analytics::Instance() {
-    static Analytics analytics;
-    return analytics;
+Analytics& Analytics::Of(const Engine& engine) {
+    return engine.State<Analytics>();
 }
 
 void Analytics::Start(const Engine& engine, const std::filesystem::path& folder) {

@@ -16,7 +16,8 @@ class Engine;
 
 class Analytics {
   public:
-    static Analytics& Instance();
+    // The analytics sink of this run.
+    static Analytics& Of(const Engine& engine);
 
     // Starts writing to `folder`/analytics.jsonl (an empty folder keeps the lines in memory).
     void Start(const Engine& engine, const std::filesystem::path& folder);

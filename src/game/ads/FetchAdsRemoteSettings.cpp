@@ -8,7 +8,7 @@
 namespace lullwick {
 
 void FetchAdsRemoteSettings::Initialize() {
-    RemoteConfig& config = RemoteConfig::Instance();
+    RemoteConfig& config = RemoteConfig::Of(GetEngine());
     if (subscription_ == 0) {
         ComponentRef<FetchAdsRemoteSettings> self = RefAs<FetchAdsRemoteSettings>();
         subscription_ = config.Subscribe([self](ConfigOrigin origin) {
@@ -23,13 +23,13 @@ void FetchAdsRemoteSettings::OnFetchCompleted(ConfigOrigin origin) {
         Log::Info("remote configuration: defaults in use");
         return;
     }
-    std::string text = RemoteConfig::Instance().GetValue("AdsSettings", "{}");
+    std::string text = RemoteConfig::Of(GetEngine()).GetValue("AdsSettings", "{}");
     if (text.size() < 3) return;
-    AdsRemoteSettings::Instance().Save(GetEngine().Settings(), text);
+    AdsRemoteSettings::Of(GetEngine()).Save(GetEngine().Settings(), text);
 }
 
 void FetchAdsRemoteSettings::OnDestroy() {
-    if (subscription_ != 0) RemoteConfig::Instance().Unsubscribe(subscription_);
+    if (subscription_ != 0) RemoteConfig::Of(GetEngine()).Unsubscribe(subscription_);
     subscription_ = 0;
 }
 

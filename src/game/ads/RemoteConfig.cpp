@@ -12,9 +12,8 @@
 
 namespace lullwick {
 
-RemoteConfig& RemoteConfig::Instance() {
-    static RemoteConfig config;
-    return config;
+RemoteConfig& RemoteConfig::Of(const Engine& engine) {
+    return engine.State<RemoteConfig>();
 }
 
 uint64_t RemoteConfig::Subscribe(Listener listener) {

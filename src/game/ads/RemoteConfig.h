@@ -27,7 +27,8 @@ class RemoteConfig {
     static constexpr size_t kMaxBytes = 256 * 1024;
     static constexpr double kTimeoutSeconds = 10;
 
-    static RemoteConfig& Instance();
+    // The remote configuration of this run.
+    static RemoteConfig& Of(const Engine& engine);
 
     using Listener = std::function<void(ConfigOrigin)>;
     uint64_t Subscribe(Listener listener);

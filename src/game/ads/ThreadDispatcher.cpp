@@ -2,25 +2,14 @@
 
 #include <exception>
 
+#include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/object/Dispatcher.h"
 
 namespace lullwick {
 
-void ThreadDispatcher::Enqueue(std::function<void()> action) {
-    std::lock_guard lock(mutex_);
-    queue_.push_back(std::move(action));
-    adEventsQueueEmpty = false;
-}
-
-void ThreadDispatcher::RunPending() {
-    if (adEventsQueueEmpty) return;
-    std::deque<std::function<void()>> now;
-    {
-        std::lock_guard lock(mutex_);
-        now.swap(queue_);
-        adEventsQueueEmpty = true;
-    }
-    for (auto& action : now) {
+void ThreadDispatcher::Enqueue(Engine& engine, std::function<void()> action) {
+    engine.GetDispatcher().Post([action = std::move(action)] {
         try {
             action();
         } catch (const std::exception& e) {
@@ -28,18 +17,7 @@ void ThreadDispatcher::RunPending() {
         } catch (...) {
             Log::Error("Dispatcher : unknown failure");
         }
-    }
-}
-
-size_t ThreadDispatcher::Pending() {
-    std::lock_guard lock(mutex_);
-    return queue_.size();
-}
-
-void ThreadDispatcher::Clear() {
-    std::lock_guard lock(mutex_);
-    queue_.clear();
-    adEventsQueueEmpty = true;
+    });
 }
 
 }  // namespace lullwick

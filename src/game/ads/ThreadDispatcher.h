@@ -1,13 +1,11 @@
-// The queue through which ad-network callbacks, which arrive on the networks' own threads,
-// reach the game: any thread enqueues an action, and once a frame, after the other per-frame
-// work, the main thread runs everything queued so far in order. An action that throws is
-// logged ("Dispatcher : ...") and the rest still run.
+// How ad-network callbacks, which arrive on the networks' own threads, reach the game: any
+// thread enqueues an action on the engine's main-thread dispatcher, which runs everything queued
+// so far in order once a frame, after the late updates. An action that throws is logged
+// ("Dispatcher : ...") and the rest still run. The behaviour holds nothing itself; the ad
+// service's scene part keeps one for the scenes that name it.
 #pragma once
 
-#include <atomic>
-#include <deque>
 #include <functional>
-#include <mutex>
 
 #include "engine/object/Behaviour.h"
 
@@ -17,20 +15,8 @@ class ThreadDispatcher : public Behaviour {
   public:
     static constexpr std::string_view kTypeName = "ThreadDispatcher";
 
-    // Safe from any thread.
-    static void Enqueue(std::function<void()> action);
-    // Main thread: runs what was queued before the call.
-    static void RunPending();
-    static size_t Pending();
-    // Drops everything queued (a test's fresh start).
-    static void Clear();
-
-    void LateUpdate() override { RunPending(); }
-
-  private:
-    static inline std::mutex mutex_;
-    static inline std::deque<std::function<void()>> queue_;
-    static inline std::atomic<bool> adEventsQueueEmpty{true};
+    // Safe from any thread, for as long as `engine` lives.
+    static void Enqueue(Engine& engine, std::function<void()> action);
 };
 
 }  // namespace lullwick

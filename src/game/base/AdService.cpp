@@ -1,7 +1,5 @@
 #include "game/base/AdService.h"
 
-#include <cstdint>
-
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/object/Component.h"
@@ -32,26 +30,22 @@ class NoAdService final : public AdService {
 AdService& Ads(const Engine& engine) {
     // The service is kept across loads, so it is found again only when it went away; a
     // found one is held by handle, never by a pointer that could outlive it.
-    struct Cache {
-        uint64_t serial = 0;
+    struct Found {
         SlotId id;
+        bool warned = false;
+        NoAdService none;
     };
-    static Cache cache;
-    static uint64_t warnedFor = 0;
-    if (cache.serial == engine.Serial()) {
-        if (auto* service = dynamic_cast<AdService*>(engine.ResolveComponent(cache.id)))
-            return *service;
-    }
+    Found& found = engine.State<Found>();
+    if (auto* service = dynamic_cast<AdService*>(engine.ResolveComponent(found.id))) return *service;
     if (auto* service = engine.FindObjectOfType<AdService>()) {
-        cache = {engine.Serial(), dynamic_cast<Component&>(*service).Id()};
+        found.id = dynamic_cast<Component&>(*service).Id();
         return *service;
     }
-    static NoAdService none;
-    if (warnedFor != engine.Serial()) {
-        warnedFor = engine.Serial();
+    if (!found.warned) {
+        found.warned = true;
         Log::Info("No ad service in this run: ad requests are skipped");
     }
-    return none;
+    return found.none;
 }
 
 }  // namespace lullwick

@@ -29,7 +29,7 @@ void Drag::OnPointerDown(const PointerEvent& e) {
     engine.Tweens().Pause(self);
     bool keeps = true;
     for (const DragRule* r : rules) keeps = keeps && r->keepsPickUpPosition;
-    if (keeps) GameManager::Instance().is_old_position = self.Position();
+    if (keeps) GameManager::Of(GetEngine()).is_old_position = self.Position();
     for (const DragRule* r : rules) {
         if (r->lifted) r->lifted(*this);
     }
@@ -56,7 +56,7 @@ void Drag::OnPointerUp(const PointerEvent&) {
     engine.Tweens().Resume(self);
     bool stays = false;
     for (const DragRule* r : rules) stays = stays || r->staysWhereDropped;
-    if (!stays) self.SetPosition(GameManager::Instance().is_old_position);
+    if (!stays) self.SetPosition(GameManager::Of(GetEngine()).is_old_position);
     for (const DragRule* r : rules) {
         if (r->drop) r->drop(*this);
     }

@@ -4,6 +4,10 @@
 
 namespace lullwick {
 
+GameAppController::Flags& GameAppController::FlagsOf(const Engine& engine) {
+    return engine.State<Flags>();
+}
+
 float GameAppController::getMWidth(const Engine& engine, float pWidth) {
     return ((pWidth * 100.0f) / 1280.0f / 100.0f) * engine.ScreenSize().x;
 }

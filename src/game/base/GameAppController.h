@@ -14,10 +14,14 @@ class GameAppController : public Behaviour {
   public:
     static constexpr std::string_view kTypeName = "GameAppController";
 
-    static inline bool isReadyToPaint = false;  // the painting view accepts the brush
-    static inline bool isRemover = false;       // eraser mode; nothing sets it
-    static inline bool isMusic = false;         // nothing sets it
-    static inline int32_t paintColorSelected = 0;
+    // The painting view's switches, for the length of a run.
+    struct Flags {
+        bool isReadyToPaint = false;  // the painting view accepts the brush
+        bool isRemover = false;       // eraser mode; nothing sets it
+        bool isMusic = false;         // nothing sets it
+        int32_t paintColorSelected = 0;
+    };
+    static Flags& FlagsOf(const Engine& engine);
 
     // Evaluated in single precision in the order written, as the reference arithmetic was:
     // getMWidth(1280) is the screen width exactly.

@@ -1,14 +1,16 @@
-// The run state: the few values several scenes share while the process lives. None of them is
+// The run state: the few values several scenes share while the run lives. None of them is
 // ever stored, and nothing resets them: _TotalEarnCoin counts every coin earned since launch.
+// One per engine, so two engines in one process (the tests) share nothing.
 #pragma once
 
+#include "engine/Engine.h"
 #include "engine/base/Math.h"
 
 namespace lullwick {
 
 struct GameManager {
-    // Made with the values below on first use, then the same object for the whole process.
-    static GameManager& Instance();
+    // Made with the values below on first use, then the same object for the whole run.
+    static GameManager& Of(const Engine& engine) { return engine.State<GameManager>(); }
 
     bool _IsDirtyCloth = true;     // kept for stored scenes; nothing reads it
     int _CountHanging = 0;         // kept for stored scenes; nothing reads it

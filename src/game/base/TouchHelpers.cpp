@@ -14,17 +14,25 @@ Vec2 ToWorld(const Engine& engine, Vec2 screen) {
 }  // namespace
 
 template <class Owner>
+SingleTouchState& SingleTouch<Owner>::State(const Engine& engine) {
+    // One per helper: the painting view's memory is not the dressing drag's.
+    struct Kept : SingleTouchState {};
+    return engine.State<Kept>();
+}
+
+template <class Owner>
 Vec2 SingleTouch<Owner>::getPositionVector2(Engine& engine) {
     auto& input = engine.GetInput();
-    if (input.TouchCount() == 1)
-        vector2D_getPositonVector2 = ToWorld(engine, input.GetTouch(0).position);
-    return vector2D_getPositonVector2;
+    SingleTouchState& s = State(engine);
+    if (input.TouchCount() == 1) s.vector2D_getPositonVector2 = ToWorld(engine, input.GetTouch(0).position);
+    return s.vector2D_getPositonVector2;
 }
 
 template <class Owner>
 TouchPhase SingleTouch<Owner>::getTouched_Phase2D(Engine& engine, int touchedIndex) {
-    touchPhase = engine.GetInput().GetTouch(touchedIndex).phase;
-    return touchPhase;
+    SingleTouchState& s = State(engine);
+    s.touchPhase = engine.GetInput().GetTouch(touchedIndex).phase;
+    return s.touchPhase;
 }
 
 template class SingleTouch<GameUtility>;
@@ -35,8 +43,9 @@ bool GameUtility::isTouched(Engine& engine) {
 }
 
 bool Utility::isClicked_2D(const Collider2D& collider) {
-    status = false;
     Engine& engine = collider.GetEngine();
+    bool& status = State(engine).status;
+    status = false;
     auto& input = engine.GetInput();
     if (input.TouchCount() == 1 && input.GetTouch(0).phase == TouchPhase::Began) {
         Vec2 world = ToWorld(engine, input.PointerPosition());

@@ -2,41 +2,41 @@
 // down, where is it in the world, in which phase, and did a new touch just land on a given
 // collider. Every helper that looks at positions or taps does nothing unless exactly one touch
 // is on the screen. GameUtility serves the painting view, Utility the dressing drag and the ad
-// tap detector; they answer the same way but keep their own statics.
+// tap detector; they answer the same way but each keeps its own last answers, per engine.
 #pragma once
 
 #include <cstdint>
 
 #include "engine/input/Input.h"
 #include "engine/base/Math.h"
+#include "engine/Engine.h"
 
 namespace lullwick {
 
 class Collider2D;
 class Engine;
 
+// What a helper remembers between frames of one run.
+struct SingleTouchState {
+    bool status = false;
+    TouchPhase touchPhase = TouchPhase::Began;
+    Vec2 previousPositionVector2;
+    int64_t previousTimeInMilliSeconds = 0;
+    Vec2 vector2D_getPositonVector2;  // the single touch's last world position
+    Vec2 vector2D_getDeltaPositonVector2;
+};
+
 template <class Owner>
 class SingleTouch {
   public:
-    static inline bool status = false;
-    static inline TouchPhase touchPhase = TouchPhase::Began;
-    static inline Vec2 previousPositionVector2;
-    static inline int64_t previousTimeInMilliSeconds = 0;
-    static inline Vec2 vector2D_getPositonVector2;  // the single touch's last world position
-    static inline Vec2 vector2D_getDeltaPositonVector2;
+    // This helper's memory in that run.
+    static SingleTouchState& State(const Engine& engine);
 
     // The single touch's world position through the main camera; without exactly one touch,
     // the last one known ((0, 0) before the first).
     static Vec2 getPositionVector2(Engine& engine);
     // The phase of that touch; the index must be below the touch count.
     static TouchPhase getTouched_Phase2D(Engine& engine, int touchedIndex);
-
-    // Back to the state of a fresh process.
-    static void Reset() {
-        status = false;
-        touchPhase = TouchPhase::Began;
-        vector2D_getPositonVector2 = {};
-    }
 };
 
 class GameUtility : public SingleTouch<GameUtility> {

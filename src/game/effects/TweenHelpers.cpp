@@ -95,8 +95,16 @@ void TweenMoveHelper::Start() {
     if (!playOnce) PlayTween();
 }
 
+bool& TweenMoveHelper::playTweenForOnce(const Engine& engine) {
+    struct Once {
+        bool value = true;
+    };
+    return engine.State<Once>().value;
+}
+
 void TweenMoveHelper::Update() {
-    if (playTweenForOnce) playTweenForOnce = false;
+    bool& once = playTweenForOnce(GetEngine());
+    if (once) once = false;
 }
 
 void TweenMoveHelper::PlayTween() {

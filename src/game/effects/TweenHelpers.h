@@ -7,7 +7,7 @@
 //   TweenRotateHelper(Splash) at start, to (or from) EndingRotation
 //   TweenMoveHelper(Splash)  at start, unless playOnce, to (or from) EndPoint's x and y
 //
-// The move helpers share the process-wide playTweenForOnce: the first frame of the first move
+// The move helpers share the run-wide playTweenForOnce: the first frame of the first move
 // helper clears it. An instance with playOnce stays put until PlayTweenForOnce() is called: it
 // makes the configured move, waits `time`, and moves back.
 #pragma once
@@ -75,7 +75,8 @@ class TweenMoveHelper : public TweenHelperBase {
     static void DescribeMove(TypeBuilder<T>& t);
     static void Describe(TypeBuilder<TweenMoveHelper>& t) { DescribeMove(t); }
 
-    static inline bool playTweenForOnce = true;
+    // Shared by every move helper of the run: true until the first frame of the first one.
+    static bool& playTweenForOnce(const Engine& engine);
 
     Vec3 EndPoint;
     bool playOnce = false;

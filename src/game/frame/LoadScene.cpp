@@ -24,7 +24,7 @@ void LoadScene::LoadMomDress() {
 
 void LoadScene::Load(std::string_view placement, bool momDressUp) {
     Ads(GetEngine()).ShowInterstitial(std::string(placement));
-    GameManager::Instance()._isMomDressUp = momDressUp;
+    GameManager::Of(GetEngine())._isMomDressUp = momDressUp;
     GetEngine().GetSceneManager().LoadScene(_SceneName);
 }
 

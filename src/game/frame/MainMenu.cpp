@@ -204,8 +204,16 @@ void RateUs::Describe(TypeBuilder<RateUs>& t) {
         .Op("GoingToStore", &RateUs::GoingToStore);
 }
 
+int& RateUs::Counter(const Engine& engine) {
+    struct Starts {
+        int value = 1;
+    };
+    return engine.State<Starts>().value;
+}
+
 void RateUs::Start() {
     if (GetEngine().Settings().GetInt(keys::RateUs) == 1) return;
+    int& counter = Counter(GetEngine());
     ++counter;
     Log::Info("rate counter: {}", counter);
     if (counter % 4 == 0) {

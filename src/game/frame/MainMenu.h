@@ -60,7 +60,8 @@ class RateUs : public Behaviour {
     static constexpr std::string_view kTypeName = "RateUs";
     static void Describe(TypeBuilder<RateUs>& t);
 
-    static inline int counter = 1;  // for the life of the process
+    // Menu starts counted in this run (it begins at 1).
+    static int& Counter(const Engine& engine);
     ObjectRef oth;                  // the rate pop-up
 
     void Start() override;

@@ -34,12 +34,12 @@ void SelectionManager::OpenScene(std::string _SceneName) {
 }
 
 void SelectionManager::OpenSceneWithMum(std::string _SceneName) {
-    GameManager::Instance()._isMomDressUp = true;
+    GameManager::Of(GetEngine())._isMomDressUp = true;
     OpenScene(std::move(_SceneName));
 }
 
 void SelectionManager::OpenSceneWithBaby(std::string _SceneName) {
-    GameManager::Instance()._isMomDressUp = false;
+    GameManager::Of(GetEngine())._isMomDressUp = false;
     OpenScene(std::move(_SceneName));
 }
 

@@ -8,6 +8,7 @@
 // engine keeps the one already running.
 #pragma once
 
+#include "engine/Engine.h"
 #include "engine/object/Behaviour.h"
 
 namespace lullwick {
@@ -38,10 +39,11 @@ class SplashAnimation : public Behaviour {
     GameObject& Part(std::string_view name) const;
 };
 
-// The consent panel of the ad layer sets this (true when the privacy policy was already
-// accepted); the scene flow only carries it.
+// The consent panel of the ad layer sets this for the run (true when the privacy policy was
+// already accepted); the scene flow only carries it.
 struct SplashObj {
-    static inline bool AppOpenAD_splash = false;
+    bool AppOpenAD_splash = false;
+    static SplashObj& Of(const Engine& engine) { return engine.State<SplashObj>(); }
 };
 
 }  // namespace lullwick

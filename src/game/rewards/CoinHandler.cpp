@@ -128,7 +128,7 @@ Sequence<> CoinHandler::Fly(Flyer what, ObjectRef from) {
                                               coin ? &*_CoinParent : &*_StarParent);
         flyer = copy.Ref();
         (coin ? _CurentCoin : _CurentStar) = flyer;
-        if (coin) GameManager::Instance()._TotalEarnCoin += 1;
+        if (coin) GameManager::Of(GetEngine())._TotalEarnCoin += 1;
         PlaySoundIfPresent(engine, "DropCoinSnd");
         copy.SetSiblingIndex(2);
         copy.SetPosition(from->Position());

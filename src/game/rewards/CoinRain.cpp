@@ -86,12 +86,12 @@ void CoinHandler::GenerateCoin(ObjectRef _Pos) {
             if (popups == nullptr) throw MissingReference("this scene has no PopUpHandler");
             popups->ActiveLevelComplete_CoinCounterPopUp();
         }
-        GameManager::Instance()._TotalEarnCoin += 1;
+        GameManager::Of(GetEngine())._TotalEarnCoin += 1;
     });
 }
 
 Sequence<> CoinHandler::EarnCoinPopUp() {
-    const int earned = GameManager::Instance()._TotalEarnCoin;
+    const int earned = GameManager::Of(GetEngine())._TotalEarnCoin;
     co_await Wait(1.0f);
     PlaySoundIfPresent(GetEngine(), "CountCoinSnd");
     Log::Info("Im call");
@@ -113,7 +113,7 @@ Sequence<> CoinHandler::EarnCoinPopUp() {
 }
 
 void CoinHandler::DoubleTheEarnCoin() {
-    const int64_t doubled = int64_t(GameManager::Instance()._TotalEarnCoin) * 2;
+    const int64_t doubled = int64_t(GameManager::Of(GetEngine())._TotalEarnCoin) * 2;
     AddSimpleCoin(int(std::min<int64_t>(doubled, INT_MAX)));
 }
 

@@ -13,7 +13,6 @@ namespace lullwick::test {
 
 struct BathWorld {
     BathWorld() {
-        GameManager::Instance() = GameManager{};
         w.Load("BabyBath");
         w.E().Frame();
         bath = BabyBathSceneManager::Current(w.E());

@@ -14,8 +14,7 @@ namespace {
 // The real dressing room, dressing the mother unless told otherwise.
 struct DressWorld {
     explicit DressWorld(bool mom = true) {
-        GameManager::Instance() = GameManager{};
-        GameManager::Instance()._isMomDressUp = mom;
+        GameManager::Of(w.E())._isMomDressUp = mom;
         w.Load("Dressing");
         w.E().Frame();
         h = w.E().FindObjectOfType<MomDressingHandler>();

@@ -29,7 +29,7 @@ TEST(PrivacyGate, HoldsTheNetworksUntilAcceptedAndSkipsThePanelAfterwards) {
         EXPECT_TRUE(panel.ActiveSelf());
         EXPECT_FALSE(a.ads->NetworksStarting());
         EXPECT_FALSE(a.admob->isInitialized);
-        EXPECT_TRUE(Analytics::Instance().Lines().empty());  // nothing started, nothing written
+        EXPECT_TRUE(Analytics::Of(a.E()).Lines().empty());  // nothing started, nothing written
         gate.Accept();
         EXPECT_FALSE(panel.ActiveSelf());
         EXPECT_EQ(a.w.Settings().GetInt(keys::PrivacyPolicy), 1);
@@ -100,7 +100,7 @@ TEST(NoInternet, OtherLanguagesOpenTheNetworkPickerAndFallBackToTheToast) {
 
 TEST(NoInternet, StaysAwayWhenTheRemoteSettingsSaySo) {
     OfflineWorld a;
-    AdsRemoteSettings::Instance().ShowInternetPopup = false;
+    AdsRemoteSettings::Of(a.E()).ShowInternetPopup = false;
     a.Run(4);
     a.ChangeScene();
     EXPECT_FALSE(a.popup->Popup->ActiveSelf());
@@ -226,7 +226,6 @@ TEST(TestPanel, RaisesTheScoreAndSharesAScreenshotFromTheTemporaryFolder) {
 // The activity kit's two video offers: a coin pack and doubling the earned coins.
 TEST(KitVideos, ACoinPackPaysItsCoinsAndTheDoubleRewardPaysOnce) {
     KitWorld k;
-    FreshAdState();
     k.E().GetServices().ForceReachability(true);
     k.E().GetServices().SetGameSetting("SystemMemoryMB", "1024");
     AdsManager& ads = MakeAdService(k.E());
@@ -246,7 +245,7 @@ TEST(KitVideos, ACoinPackPaysItsCoinsAndTheDoubleRewardPaysOnce) {
     k.Run(0.5);
     EXPECT_FALSE(k.At("CoinPackLayer/CoinPackPopUp").ActiveSelf());  // closed on the reward
 
-    GameManager::Instance()._TotalEarnCoin = 12;
+    GameManager::Of(k.E())._TotalEarnCoin = 12;
     GameObject& twice = k.At("Counter/Next/Double");
     k.At("Counter").SetActive(true);
     k.Run(1);  // the next video loads
@@ -254,7 +253,6 @@ TEST(KitVideos, ACoinPackPaysItsCoinsAndTheDoubleRewardPaysOnce) {
     watch();
     EXPECT_EQ(k.Wallet(), 174);
     EXPECT_FALSE(twice.ActiveSelf());  // once per level
-    FreshAdState();
 }
 
 }  // namespace

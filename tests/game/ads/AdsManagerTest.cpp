@@ -13,7 +13,7 @@ namespace {
 
 TEST(AdService, StartsThePrimaryThenTheSecondaryNetworkAndReportsMemory) {
     AdsWorld a({{"SystemMemoryMB", "2969.6"}});
-    EXPECT_FALSE(Analytics::Instance().Started());
+    EXPECT_FALSE(Analytics::Of(a.E()).Started());
     a.ads->Initialize_AdNetworks();
     EXPECT_TRUE(a.E().GetServices().ScreenKeptAwake());
     a.Run(1.5);
@@ -25,7 +25,7 @@ TEST(AdService, StartsThePrimaryThenTheSecondaryNetworkAndReportsMemory) {
     EXPECT_TRUE(a.applovin->isInitialized);
     EXPECT_FLOAT_EQ(a.ads->Ram(), 2.9f);
     std::string all;
-    for (auto& line : Analytics::Instance().Lines()) all += line + "\n";
+    for (auto& line : Analytics::Of(a.E()).Lines()) all += line + "\n";
     EXPECT_NE(all.find("\"Ram\":\"3GB\""), std::string::npos);
     EXPECT_NE(all.find("\"index\":1,\"value\":\"3GB\""), std::string::npos);
     EXPECT_LT(all.find("\"network\":\"Admob\""), all.find("\"network\":\"AppLovin\""));
@@ -36,14 +36,13 @@ TEST(AnalyticsLog, NothingBeforeItStartsThenOneJsonLinePerEventAppended) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     GameWorld w(kNoContent);
-    Analytics& analytics = Analytics::Instance();
-    analytics.Reset();
+    Analytics& analytics = Analytics::Of(w.E());
     analytics.Event("too_early");
     EXPECT_TRUE(analytics.Lines().empty());
     analytics.Start(w.E(), dir);
     analytics.Event("ad_placement", {{"placement", "NextClick"}});
     analytics.Reset();
-    Analytics::Instance().Start(w.E(), dir);  // a second run appends
+    Analytics::Of(w.E()).Start(w.E(), dir);  // a second run appends
     std::ifstream in(dir / "analytics.jsonl");
     std::vector<nlohmann::json> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
@@ -65,7 +64,7 @@ TEST(AdService, TheSecondaryNetworkNeedsMemory) {
     for (Case c : {Case{"1536", false, false}, Case{"1536", true, true}, Case{"900", true, false},
                    Case{"3072", false, true}}) {
         AdsWorld a({{"SystemMemoryMB", c.mb}});
-        AdsRemoteSettings::Instance().ShowMediationOn2GB = c.mediationOn2GB;
+        AdsRemoteSettings::Of(a.E()).ShowMediationOn2GB = c.mediationOn2GB;
         a.Start();
         EXPECT_EQ(a.applovin->isInitialized, c.secondary) << c.mb << " " << c.mediationOn2GB;
     }
@@ -98,7 +97,7 @@ TEST(Interstitials, AreSpacedAndTheFourthMakesAnAppOpenAdDue) {
     EXPECT_EQ(a.Impressions("Interstitial"), 2u);
 
     // Without spacing, count: the fourth makes the app-open ad due.
-    AdsRemoteSettings::Instance().NextInterstitialDelay = 0;
+    AdsRemoteSettings::Of(a.E()).NextInterstitialDelay = 0;
     a.ads->ResetInterstitialTime();
     a.Run(1);
     a.ads->ShowInterstitial(std::string("x"));
@@ -259,19 +258,20 @@ TEST(AppOpen, NeverForFamiliesAndOtherwiseSpaced) {
 }
 
 TEST(ThreadDispatcherQueue, RunsEveryActionInOrderAndLogsOneThatThrows) {
-    GameWorld w(kNoContent);
-    ThreadDispatcher::Clear();
+    GameWorld w(kNoContent), other(kNoContent);
     std::vector<int> ran;
     std::thread worker([&] {
-        ThreadDispatcher::Enqueue([&] { ran.push_back(1); });
-        ThreadDispatcher::Enqueue([] { throw std::runtime_error("boom"); });
-        ThreadDispatcher::Enqueue([&] { ran.push_back(3); });
+        ThreadDispatcher::Enqueue(w.E(), [&] { ran.push_back(1); });
+        ThreadDispatcher::Enqueue(w.E(), [] { throw std::runtime_error("boom"); });
+        ThreadDispatcher::Enqueue(w.E(), [&] { ran.push_back(3); });
     });
     worker.join();
-    ThreadDispatcher::RunPending();
+    other.E().Frame();  // another engine runs none of them
+    EXPECT_TRUE(ran.empty());
+    w.E().Frame();
     EXPECT_EQ(ran, (std::vector<int>{1, 3}));
     EXPECT_TRUE(w.log.Contains("Dispatcher : boom"));
-    EXPECT_EQ(ThreadDispatcher::Pending(), 0u);
+    EXPECT_EQ(w.E().GetDispatcher().Pending(), 0u);
 }
 
 // --- Remote settings ------------------------------------------------------------------------
@@ -281,8 +281,8 @@ TEST(RemoteSettings, ABadStoredRecordIsReplacedByTheDefaults) {
         auto store = StoredSettings::InMemory();
         store->SetString(keys::AdsSettings, stored);
         AdsWorld a({}, std::move(store));
-        AdsRemoteSettings::Instance().Load(a.w.Settings());
-        EXPECT_EQ(AdsRemoteSettings::Instance().NextInterstitialDelay, 10) << stored;
+        AdsRemoteSettings::Of(a.E()).Load(a.w.Settings());
+        EXPECT_EQ(AdsRemoteSettings::Of(a.E()).NextInterstitialDelay, 10) << stored;
         EXPECT_EQ(a.w.Settings().GetString(keys::AdsSettings), AdsRemoteSettings{}.ToJson());
     }
 }
@@ -308,7 +308,7 @@ TEST(RemoteSettings, OnlyAUsableRemoteRecordReplacesTheStoredOne) {
         std::ofstream(dir / "config.json") << c.file;
         AdsWorld a({{"RemoteConfig", (dir / "config.json").string()}});
         a.Start();
-        EXPECT_EQ(AdsRemoteSettings::Instance().NextInterstitialDelay, c.delay) << c.file;
+        EXPECT_EQ(AdsRemoteSettings::Of(a.E()).NextInterstitialDelay, c.delay) << c.file;
         auto stored = a.w.Settings().GetString(keys::AdsSettings);
         EXPECT_EQ(stored.find("25") != std::string::npos || stored.find("30") != std::string::npos,
                   c.delay != 10)
@@ -331,7 +331,7 @@ TEST(RemoteSettings, ADownloadThatIsSlowHugeOrMissingLeavesTheLastGoodRecord) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             a.E().Frame();
         }
-        EXPECT_EQ(AdsRemoteSettings::Instance().NextInterstitialDelay, c.delay) << c.path;
+        EXPECT_EQ(AdsRemoteSettings::Of(a.E()).NextInterstitialDelay, c.delay) << c.path;
         EXPECT_EQ(a.w.log.Contains("remote configuration not used"), c.delay == 10) << c.path;
     }
 }
@@ -340,7 +340,7 @@ TEST(RemoteSettings, WithoutASourceTheFetchCompletesWithTheDefaults) {
     AdsWorld a;
     a.Start();
     EXPECT_TRUE(a.w.log.Contains("remote configuration: defaults in use"));
-    EXPECT_EQ(AdsRemoteSettings::Instance().NextInterstitialDelay, 10);
+    EXPECT_EQ(AdsRemoteSettings::Of(a.E()).NextInterstitialDelay, 10);
 }
 
 }  // namespace

@@ -19,13 +19,6 @@
 
 namespace lullwick::test {
 
-inline void FreshAdState() {
-    AdsRemoteSettings::Instance() = AdsRemoteSettings{};
-    RemoteConfig::Instance().Reset();
-    Analytics::Instance().Reset();
-    ThreadDispatcher::Clear();
-}
-
 // The ad service with both local networks and its remote-settings fetcher, as the splash
 // makes it; not started.
 inline AdsManager& MakeAdService(Engine& e) {
@@ -43,7 +36,6 @@ struct AdsWorld {
     explicit AdsWorld(std::initializer_list<Setting> settings = {},
                       std::unique_ptr<StoredSettings> store = nullptr)
         : w(kNoContent, std::move(store)) {
-        FreshAdState();
         Engine& e = w.E();
         e.SetActiveScene(e.CreateScene("Ads"));
         e.GetServices().ForceReachability(true);
@@ -54,7 +46,6 @@ struct AdsWorld {
         applovin = ads->Applovin.Get();
         e.Frame();
     }
-    ~AdsWorld() { FreshAdState(); }
 
     Engine& E() { return w.E(); }
     void Run(double seconds) { w.E().Advance(seconds); }
@@ -71,7 +62,7 @@ struct AdsWorld {
     void CloseAd() { Overlay()->CloseFullScreen(); }
     size_t Impressions(std::string_view format) {
         size_t n = 0;
-        for (auto& line : Analytics::Instance().Lines()) {
+        for (auto& line : Analytics::Of(E()).Lines()) {
             if (line.find("\"ad_impression\"") != std::string::npos &&
                 line.find("\"format\":\"" + std::string(format) + "\"") != std::string::npos)
                 ++n;

@@ -14,9 +14,16 @@
 namespace lullwick::test {
 namespace {
 
-TEST(GameManager, OneInstanceWithItsStartValues) {
-    GameManager& a = GameManager::Instance();
-    EXPECT_EQ(&a, &GameManager::Instance());
+// One run state per engine: the same object for the whole run, and nothing shared with another
+// engine in the same process.
+TEST(GameManager, OneInstancePerEngineWithItsStartValues) {
+    GameWorld w(kNoContent), other(kNoContent);
+    GameManager& a = GameManager::Of(w.E());
+    EXPECT_EQ(&a, &GameManager::Of(w.E()));
+    a._TotalEarnCoin = 5;
+    a._isMomDressUp = true;
+    EXPECT_EQ(GameManager::Of(other.E())._TotalEarnCoin, 0);
+    EXPECT_FALSE(GameManager::Of(other.E())._isMomDressUp);
     GameManager fresh;
     EXPECT_TRUE(fresh._IsDirtyCloth);
     EXPECT_EQ(fresh._ClothSortingOrder, 40);
@@ -27,13 +34,12 @@ TEST(GameManager, OneInstanceWithItsStartValues) {
 
 TEST(GameManager, SurvivesSceneLoads) {
     GameWorld w;
-    GameManager::Instance()._TotalEarnCoin = 7;
+    GameManager::Of(w.E())._TotalEarnCoin = 7;
     w.Load("MainMenu");
     w.E().GetSceneManager().LoadScene("SelectionScene");
     w.E().Frame();
     EXPECT_EQ(w.SceneName(), "SelectionScene");
-    EXPECT_EQ(GameManager::Instance()._TotalEarnCoin, 7);
-    GameManager::Instance() = GameManager{};
+    EXPECT_EQ(GameManager::Of(w.E())._TotalEarnCoin, 7);
 }
 
 TEST(SingletonX, FindsTheFirstLoadedOneAndSearchesAgainOnceItIsGone) {

@@ -11,8 +11,6 @@ namespace {
 class SingleTouchHelpers : public ::testing::Test {
   protected:
     SingleTouchHelpers() : w(kNoContent) {
-        GameUtility::Reset();
-        Utility::Reset();
         back = &Box("Back", 0);
         front = &Box("Front", 5);
         front->SetPosition({1, 0, 0});
@@ -43,7 +41,7 @@ TEST_F(SingleTouchHelpers, AnswerOnlyForExactlyOneFinger) {
     EXPECT_EQ(Utility::getTouched_Phase2D(e, 0), TouchPhase::Began);
     EXPECT_TRUE(Utility::isClicked_2D(Of(back)));
     // The two classes keep their own statics.
-    EXPECT_EQ(GameUtility::vector2D_getPositonVector2, Vec2{});
+    EXPECT_EQ(GameUtility::State(e).vector2D_getPositonVector2, Vec2{});
 
     w.Down({4, 4, 0}, 1);  // a second finger
     w.Move({-2, -2, 0});
@@ -61,7 +59,7 @@ TEST_F(SingleTouchHelpers, ATapCountsInTheFrameItLandsOnTheTopmostColliderOnly) 
     e.Frame();
     EXPECT_TRUE(Utility::isClicked_2D(Of(front)));
     EXPECT_FALSE(Utility::isClicked_2D(Of(back)));
-    EXPECT_FALSE(Utility::status);
+    EXPECT_FALSE(Utility::State(e).status);
     e.Frame();  // held
     EXPECT_FALSE(Utility::isClicked_2D(Of(front)));
     w.Up({0.5f, 0, 0});

@@ -197,8 +197,8 @@ TEST(Wobble, SquashesOnceThenWobblesBetweenTheTwoShapesForGood) {
 }
 
 TEST(MoveHelper, APlayOnceHelperStaysPutUntilAsked) {
-    TweenMoveHelper::playTweenForOnce = true;
     Scratch s;
+    EXPECT_TRUE(TweenMoveHelper::playTweenForOnce(s.w.E()));
     GameObject& a = s.Make("A");
     auto& still = a.AddComponent<TweenMoveHelper>();
     still.playOnce = true;
@@ -206,7 +206,7 @@ TEST(MoveHelper, APlayOnceHelperStaysPutUntilAsked) {
     GameObject& b = s.Make("B");
     b.AddComponent<TweenMoveHelper>().EndPoint = {0, 2, 0};
     s.Run(1.1);
-    EXPECT_FALSE(TweenMoveHelper::playTweenForOnce);
+    EXPECT_FALSE(TweenMoveHelper::playTweenForOnce(s.w.E()));
     EXPECT_FLOAT_EQ(a.Position().x, 0);
     EXPECT_NEAR(b.Position().y, 2, 1e-4f);
     still.StartSequence(still.PlayTweenForOnce());

@@ -127,7 +127,6 @@ TEST(MainMenu, TheSoundSwitchShowsWhatItDoesNextAndTheAdCallerWaitsForAReturn) {
 }
 
 TEST(RateUs, ThePopUpShowsOnTheThirdFifthAndSeventhStartUntilRated) {
-    RateUs::counter = 1;
     std::vector<int> shown;
     GameWorld w;
     for (int start = 1; start <= 8; ++start) {
@@ -137,13 +136,12 @@ TEST(RateUs, ThePopUpShowsOnTheThirdFifthAndSeventhStartUntilRated) {
     }
     EXPECT_EQ(shown, (std::vector<int>{3, 5, 7}));
     w.Settings().SetInt("RateUs", 1);
-    int before = RateUs::counter;
+    int before = RateUs::Counter(w.E());
     w.Load("MainMenu");
     w.E().Frame();
     w.Load("MainMenu");
     w.E().Frame();
-    EXPECT_EQ(RateUs::counter, before) << "after a rate button it no longer counts";
-    RateUs::counter = 1;
+    EXPECT_EQ(RateUs::Counter(w.E()), before) << "after a rate button it no longer counts";
 }
 
 }  // namespace

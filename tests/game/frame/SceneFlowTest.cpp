@@ -164,14 +164,13 @@ TEST(LoadScene, TellsTheDressingSceneWhomToDress) {
         w.E().CreateObject("Ads").AddComponent<AdsManager>();
         auto& button = w.E().CreateObject("Button").AddComponent<LoadScene>();
         button._SceneName = "SelectionScene";
-        GameManager::Instance()._isMomDressUp = !c.mom;
+        GameManager::Of(w.E())._isMomDressUp = !c.mom;
         (button.*c.op)();
-        EXPECT_EQ(GameManager::Instance()._isMomDressUp, c.mom);
+        EXPECT_EQ(GameManager::Of(w.E())._isMomDressUp, c.mom);
         w.E().Frame();
         EXPECT_EQ(w.SceneName(), "SelectionScene");
         EXPECT_TRUE(w.log.Contains(c.placement));
     }
-    GameManager::Instance() = GameManager{};
 }
 
 TEST(ContentCheck, EveryButtonOpensASceneOfTheBuildList) {

@@ -27,7 +27,7 @@ TEST(Wallet, AFreshInstallShowsAHundredAndACoinCountsOneSecondAfterItSprang) {
 
     k.coins->GenerateSimpleStar(k.spot->Ref());
     EXPECT_TRUE(Playing(k.E(), "DropCoinSnd"));
-    EXPECT_EQ(GameManager::Instance()._TotalEarnCoin, 1);
+    EXPECT_EQ(GameManager::Of(k.E())._TotalEarnCoin, 1);
     GameObject* coin = k.coins->_CurentCoin.Get();
     ASSERT_NE(coin, nullptr);
     EXPECT_EQ(coin->Parent(), &k.At("CoinParent"));
@@ -245,7 +245,7 @@ TEST(CoinRain, BreakingEveryCoinOpensTheCounterOnceAndNextGoesToTheSelection) {
     k.coins->GenerateCoin(k.spot->Ref());
     k.coins->GenerateCoin(k.spot->Ref());
     k.Run(3);
-    const int earnedBefore = GameManager::Instance()._TotalEarnCoin;
+    const int earnedBefore = GameManager::Of(k.E())._TotalEarnCoin;
     EXPECT_EQ(earnedBefore, 4);
 
     k.popups->Active_LevelComplete_CoinPopUp();
@@ -295,7 +295,7 @@ TEST(CoinRain, WithoutLandingSpotsTheCounterOpensAtOnce) {
 
 TEST(CoinRain, TheDoubleRewardAddsTwiceTheEarnedCoinsAtOnce) {
     KitWorld k;
-    GameManager::Instance()._TotalEarnCoin = 12;
+    GameManager::Of(k.E())._TotalEarnCoin = 12;
     k.coins->DoubleTheEarnCoin();
     EXPECT_EQ(k.Wallet(), 124);
 }

@@ -15,7 +15,6 @@ namespace {
 // The real selection screen, with its locks.
 struct Selection {
     explicit Selection(std::unique_ptr<StoredSettings> store = nullptr) : w(GameContentDir(), std::move(store)) {
-        GameManager::Instance() = GameManager{};
         w.Load("SelectionScene");
         w.E().Frame();
     }
@@ -89,7 +88,7 @@ TEST(CoinLock, FortyNineCoinsAreNotEnoughAndFiftyOpenIt) {
             EXPECT_EQ(s.At("Canvas/Wallet/Amount").Require<Text>().text, "0");
             s.Click("Canvas/Activities/DressMom");
             EXPECT_EQ(s.Loading(), "Dressing");
-            EXPECT_TRUE(GameManager::Instance()._isMomDressUp);
+            EXPECT_TRUE(GameManager::Of(s.w.E())._isMomDressUp);
         }
     }
 }
@@ -138,7 +137,7 @@ TEST(SelectionTiles, EachOpensItsOwnSceneThroughTheLoadingScreenOnceOpen) {
             auto store = StoredSettings::InMemory();
             if (open && *c.lock) store->SetInt(c.lock, 1);
             Selection s(std::move(store));
-            GameManager::Instance()._isMomDressUp = c.mum != 1;
+            GameManager::Of(s.w.E())._isMomDressUp = c.mum != 1;
             std::string tile = std::string("Canvas/Activities/") + c.tile;
             // A level lock covers its tile and takes the tap.
             GameObject* cover = s.At(tile).FindChild(c.lock);
@@ -151,11 +150,10 @@ TEST(SelectionTiles, EachOpensItsOwnSceneThroughTheLoadingScreenOnceOpen) {
             bool opens = open || !*c.lock;
             EXPECT_EQ(s.Loading(), opens ? c.scene : "") << c.tile << (open ? " open" : " locked");
             if (opens && c.mum >= 0) {
-                EXPECT_EQ(GameManager::Instance()._isMomDressUp, c.mum == 1) << c.tile;
+                EXPECT_EQ(GameManager::Of(s.w.E())._isMomDressUp, c.mum == 1) << c.tile;
             }
         }
     }
-    GameManager::Instance() = GameManager{};
 }
 
 TEST(Locks, TwoLocksOfOneNameOpenTogether) {
