@@ -4,6 +4,7 @@
 #include "game/ads/AdsRemoteSettings.h"
 #include "game/ads/ClickedDetactorAds.h"
 #include "game/ads/AdsKeys.h"
+#include "game/base/GrownUpGate.h"
 #include "game/base/StoredKeys.h"
 #include "engine/audio/Audio.h"
 #include "engine/time/Clock.h"
@@ -34,11 +35,16 @@ void SplashPopup::Start() {
     if (GameObject* panel = PolicyPanel.Get()) panel->SetActive(true);
 }
 
+// Consent is a grown-up's to give: the gate asks first, and only a right answer accepts.
 void SplashPopup::Accept() {
-    StoredSettings& settings = GetEngine().Settings();
-    settings.SetInt(keys::PrivacyPolicy, 1);
-    settings.Save();
-    OnPolicyAccepted();
+    AskGrownUp(GetEngine(), [self = RefAs<SplashPopup>()] {
+        SplashPopup* popup = self.Get();
+        if (popup == nullptr) return;  // the menu went away while the gate was up
+        StoredSettings& settings = popup->GetEngine().Settings();
+        settings.SetInt(keys::PrivacyPolicy, 1);
+        settings.Save();
+        popup->OnPolicyAccepted();
+    });
 }
 
 void SplashPopup::OnPolicyAccepted() {

@@ -9,6 +9,7 @@
 #include "game/ads/FetchAdsRemoteSettings.h"
 #include "game/ads/ThreadDispatcher.h"
 #include "game/ads/AdsKeys.h"
+#include "game/base/GrownUpGate.h"
 #include "game/base/StoredKeys.h"
 #include "engine/time/Clock.h"
 #include "engine/Engine.h"
@@ -428,7 +429,7 @@ void AdsManager::ResetInterstitialTime() {
 
 void AdsManager::VisitWebsite() {
     ExtendAppOpenTime();
-    GetEngine().GetServices().OpenUrl(PrivacyPolicy);
+    OpenLinkOutside(GetEngine(), PrivacyPolicy);
 }
 
 std::string AdsManager::RateUsLink() const {

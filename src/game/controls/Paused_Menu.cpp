@@ -1,6 +1,7 @@
 #include "game/controls/Paused_Menu.h"
 
 #include "game/base/AdService.h"
+#include "game/base/GrownUpGate.h"
 #include "game/ads/ClickedDetactorAds.h"
 #include "game/base/SoundSwitches.h"
 #include "game/base/StoredKeys.h"
@@ -18,7 +19,7 @@ namespace lullwick {
 namespace {
 // Without an ad service there is no address to open.
 void OpenLinkIfAny(Engine& engine, const std::string& address) {
-    if (!address.empty()) engine.GetServices().OpenUrl(address);
+    if (!address.empty()) OpenLinkOutside(engine, address);
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "game/frame/MainMenu.h"
 
 #include "game/base/AdService.h"
+#include "game/base/GrownUpGate.h"
 #include "game/ads/ClickedDetactorAds.h"
 #include "game/base/SoundSwitches.h"
 #include "game/base/StoredKeys.h"
@@ -64,7 +65,7 @@ void OpenLink(Engine& engine, std::string (AdService::*link)() const) {
         Log::Info("no ad service here to name the link");
         return;
     }
-    engine.GetServices().OpenUrl(address);
+    OpenLinkOutside(engine, address);
 }
 
 void OpenRating(Engine& engine) {

@@ -16,7 +16,9 @@ def main_menu():
                 "Buttons": ["Canvas/Play", "SoundSwitch", "Canvas/Links/Privacy", "Canvas/Links/Rate", "Canvas/Links/More"],
                 "soundOn": "sound-on.png", "soundOff": "sound-off.png"},
                 {"type": "RateUs", "oth": "Canvas/RatePopUp"}]),
-            obj("Privacy", None, [{"type": "SplashPopup", "PolicyPanel": "Canvas/PolicyPanel"},
+            obj("Privacy", None, [{"type": "SplashPopup", "PolicyPanel": "Canvas/PolicyPanel",
+                                  # once a grown-up has accepted, the menu shows its buttons
+                                  "OnPolicyAccept": [call("Menu", "MainMenuButton.Accetp")]},
                 {"type": "CheakPrivacyPolicy", "PrivacyPanle": "Canvas/PolicyPanel"}]),
             obj("Background", None,
                 [{"type": "SpriteRenderer", "sprite": "menu-bg.png", "sortingOrder": -10}],
@@ -106,8 +108,7 @@ def main_menu():
                                         "text": "Read policy", "fontSize": 36, "color": "#ffffff"}])]),
                             obj("Accept", (170, -150), [rect(300, 100),
                                 image("button.png", color="#b8f08a"), {"type": "Button",
-                                "onClick": [call("Privacy", "SplashPopup.Accept"),
-                                    call("Menu", "MainMenuButton.Accetp")]}],
+                                "onClick": [call("Privacy", "SplashPopup.Accept")]}],
                                 [
                                     obj("Label", None, [rect(280, 80), {"type": "Text",
                                         "text": "Accept", "fontSize": 40, "color": "#2a6610"}])])])],

@@ -6,6 +6,7 @@
 #include "game/ads/ClickedDetactorAds.h"
 #include "game/ads/TestAdCalls.h"
 #include "game/ads/AdsKeys.h"
+#include "game/base/GrownUpGate.h"
 #include "game/base/StoredKeys.h"
 #include "engine/audio/Audio.h"
 #include "engine/physics/Physics2D.h"
@@ -21,6 +22,9 @@ TEST(PrivacyGate, HoldsTheNetworksUntilAcceptedAndSkipsThePanelAfterwards) {
     std::filesystem::create_directories(dir);
     {
         AdsWorld a({}, StoredSettings::Open(dir / "settings.db"));
+        // The gate is a template of the game's content.
+        a.w.content = Content::Open(GameContentDir());
+        a.E().GetSceneManager().SetContent(a.w.content.get());
         GameObject& panel = a.E().CreateObject("PolicyPanel");
         panel.SetActive(false);
         auto& gate = a.E().CreateObject("Privacy").AddComponent<SplashPopup>();
@@ -31,6 +35,16 @@ TEST(PrivacyGate, HoldsTheNetworksUntilAcceptedAndSkipsThePanelAfterwards) {
         EXPECT_FALSE(a.admob->isInitialized);
         EXPECT_TRUE(Analytics::Of(a.E()).Lines().empty());  // nothing started, nothing written
         gate.Accept();
+        // Consent is a grown-up's: nothing is accepted until the gate's question is answered.
+        EXPECT_EQ(a.w.Settings().GetInt(keys::PrivacyPolicy), 0);
+        GrownUpGate* grownUp = a.E().FindObjectOfType<GrownUpGate>();
+        ASSERT_NE(grownUp, nullptr);
+        grownUp->Answer(grownUp->RightIndex() % 4 + 1);  // a wrong answer accepts nothing
+        EXPECT_EQ(a.w.Settings().GetInt(keys::PrivacyPolicy), 0);
+        gate.Accept();
+        grownUp = a.E().FindObjectOfType<GrownUpGate>();
+        ASSERT_NE(grownUp, nullptr);
+        grownUp->Answer(grownUp->RightIndex());
         EXPECT_FALSE(panel.ActiveSelf());
         EXPECT_EQ(a.w.Settings().GetInt(keys::PrivacyPolicy), 1);
         a.Run(2.2);

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "support/GameWorld.h"
+#include "game/base/GrownUpGate.h"
 #include "game/frame/MainMenu.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
@@ -43,6 +44,11 @@ TEST(MainMenu, TheFirstLaunchShowsThePrivacyPanelAndHidesTheButtonsUntilAccepted
         for (const char* b : {"Canvas/Play", "SoundSwitch", "Canvas/Links/Privacy", "Canvas/Links/More"})
             EXPECT_FALSE(m.Shown(b)) << b;
         m.At("Canvas/PolicyPanel/Card/Accept").Require<Button>().Press();
+        m.w.E().Frame();
+        EXPECT_EQ(m.Pref("PrivacyPolicy"), 0) << "a grown-up answers first";
+        GrownUpGate* gate = m.w.E().FindObjectOfType<GrownUpGate>();
+        ASSERT_NE(gate, nullptr);
+        gate->_RightAnswer->Require<Button>().Press();
         m.w.E().Frame();
         EXPECT_EQ(m.Pref("PrivacyPolicy"), 1);
         EXPECT_TRUE(m.Shown("Canvas/Play"));
