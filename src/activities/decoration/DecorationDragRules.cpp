@@ -7,50 +7,45 @@
 namespace lullwick {
 
 namespace {
+
 GameObject& Bin(Drag& d, bool sticker) {
     auto& bins = drag::Manager<DragBins>(d.GetEngine(), sticker ? "sticker bin" : "toy bin");
     return sticker ? bins.StickerBin() : bins.ToyBin();
 }
+
+// Something placed rather than used: it keeps no pick-up position, stays where it is dropped,
+// and moves only strictly inside the box of three corner objects.
+DragRule Placed(std::string name, const char* left, const char* rightTop, const char* bottom) {
+    DragRule rule;
+    rule.name = std::move(name);
+    rule.order = 5;
+    rule.allows = [=](const Drag& d, Vec3 p) {
+        return drag::InsideBounds(d.GetEngine(), p, left, rightTop, bottom);
+    };
+    rule.keepsPickUpPosition = false;
+    rule.staysWhereDropped = true;
+    return rule;
+}
+
+// A placed thing with a tag, whose bin shows while it is carried.
+DragRule Tagged(const char* tag, bool sticker, const char* left, const char* rightTop,
+                const char* bottom) {
+    DragRule rule = Placed(tag, left, rightTop, bottom);
+    rule.matches = [tag](const GameObject& tool, const Engine&) { return tool.CompareTag(tag); };
+    rule.pickUp = [sticker](Drag& d) { Bin(d, sticker).SetActive(true); };
+    rule.drop = [sticker](Drag& d) { Bin(d, sticker).SetActive(false); };
+    return rule;
+}
+
 }  // namespace
 
 void AddDecorationDragRules(DragRuleTable& table) {
-    table.Add({
-        .name = "sticker",
-        .order = 5,
-        .matches = [](const GameObject& tool, const Engine&) { return tool.CompareTag("Sticker"); },
-        .pickUp = [](Drag& d) { Bin(d, true).SetActive(true); },
-        .drop = [](Drag& d) { Bin(d, true).SetActive(false); },
-        .allows =
-            [](const Drag& d, Vec3 p) {
-                return drag::InsideBounds(d.GetEngine(), p, "BoardPos1", "BoardPos2", "BoardPos3");
-            },
-        .keepsPickUpPosition = false,
-        .staysWhereDropped = true,
-    });
-    table.Add({
-        .name = "toy",
-        .order = 5,
-        .matches = [](const GameObject& tool, const Engine&) { return tool.CompareTag("Toy"); },
-        .pickUp = [](Drag& d) { Bin(d, false).SetActive(true); },
-        .drop = [](Drag& d) { Bin(d, false).SetActive(false); },
-        .allows =
-            [](const Drag& d, Vec3 p) {
-                return drag::InsideBounds(d.GetEngine(), p, "Clean_Pos1", "Clean_Pos2", "Clean_Pos3");
-            },
-        .keepsPickUpPosition = false,
-        .staysWhereDropped = true,
-    });
-    table.Add({
-        .name = "CleanDrag",
-        .order = 5,
-        .matches = [](const GameObject& tool, const Engine&) { return tool.Name() == "CleanDrag"; },
-        .allows =
-            [](const Drag& d, Vec3 p) {
-                return drag::InsideBounds(d.GetEngine(), p, "Clean_Pos1", "Clean_Pos2", "Clean_Pos3");
-            },
-        .keepsPickUpPosition = false,
-        .staysWhereDropped = true,
-    });
+    // In this order: a "Sticker" named "CleanDrag" keeps to the board.
+    table.Add(Tagged("Sticker", true, "BoardPos1", "BoardPos2", "BoardPos3"));
+    table.Add(Tagged("Toy", false, "Clean_Pos1", "Clean_Pos2", "Clean_Pos3"));
+    DragRule cleanDrag = Placed("CleanDrag", "Clean_Pos1", "Clean_Pos2", "Clean_Pos3");
+    cleanDrag.matches = [](const GameObject& tool, const Engine&) { return tool.Name() == "CleanDrag"; };
+    table.Add(std::move(cleanDrag));
 }
 
 }  // namespace lullwick
