@@ -302,11 +302,6 @@ def scene():
         duck(),
         hose(), nozzle(), tools(), shampoo(), magnifier(), germs(), germ_popup(),
         *water_controls(),
-        obj("ZoomerBtn", (-7.4, -2.6), [sprite("round-button.png", 15), {"type": "CircleCollider2D", "radius": 0.62},
-                                        {"type": "SpriteButton", "onClick": [
-                                            call("BathManager", "BabyBathSceneManager.MoveInZoomer"),
-                                            call("ZoomerBtn", "GameObject.SetActive", 0)]}],
-            [obj("Icon", None, [sprite("magnifier.png", 16)], scale=0.6)], scale=0.95),
         hint("ShowerIndicator", (-4, 2.75)), hint("ShampooIndicator", (5.14, 1.5)),
         # The pictures the sponge and the shampoo swap in; never drawn themselves.
         obj("ShampooBubble", (0, 30), [sprite("foam-pink.png", 0, enabled=False)]),
