@@ -13,6 +13,8 @@
 #include "ScriptDriver.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/Content.h"
+#include "engine/content/LayoutCheck.h"
+#include "game/ads/AdOverlay.h"
 #include "engine/store/DataFolder.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
@@ -142,6 +144,9 @@ int Run(const RunOptions& opts) {
     }
     if (opts.checkContent) {
         auto errors = content->CheckAll();
+        // With the banner shown, nothing to press may lie under it (a tap there opens the ad).
+        KeepOutCheck banner{{AdOverlay::BottomBanner()}, {"Drag", "ClickedDetactorAds"}};
+        for (auto& e : CheckKeepOut(*content, banner)) errors.push_back(std::move(e));
         for (auto& e : errors) std::fprintf(stderr, "lullwick: content error: %s\n", e.c_str());
         if (!errors.empty()) return kExitUsage;
         std::printf("content in %s is sound: %zu scenes in the build list\n",

@@ -15,6 +15,19 @@ namespace lullwick::test {
 struct KitWorld {
     explicit KitWorld(std::unique_ptr<StoredSettings> store = nullptr)
         : w(GameContentDir(), std::move(store)) {
+        Build();
+    }
+
+    // The next level of the same run: the scene goes and a fresh one with a fresh kit comes;
+    // the run state and the stored settings stay.
+    void NextLevel() {
+        Engine& e = w.E();
+        e.UnloadScene(*e.ActiveScene());
+        e.Frame();
+        Build();
+    }
+
+    void Build() {
         Engine& e = w.E();
         e.SetActiveScene(e.CreateScene("KitTest", 9));
         GameObject& cam = e.CreateObject("Main Camera");

@@ -164,8 +164,11 @@ void BabyBathSceneManager::MoveBackShower() {
                 return;
             }
         }
-        StartBabyShine();
+        // The wash is over: the germ hunt is the bath's last step, and its end (germs tapped
+        // away, or none found) starts the shine and the finale. The magnifier comes only now,
+        // so no hunt can end a foamy, unrinsed bath.
         Log::Info("Move in Zoomer");
+        MoveInZoomer();
     });
 }
 

@@ -197,14 +197,18 @@ def germ_popup():
     ], active=False, scale=0.8)
 
 
+# The water buttons and the dial, above the bottom banner (the lowest 1.25 units of the 10).
+WATER_Y = -2.95
+
+
 def water_controls():
     def button(name, art, x, op):
-        return obj(name, (x, -4.0), [sprite("round-button.png", 15), {"type": "CircleCollider2D", "radius": 0.62},
+        return obj(name, (x, WATER_Y), [sprite("round-button.png", 15), {"type": "CircleCollider2D", "radius": 0.62},
                                      {"type": "SpriteButton", "onClick": [call("BathManager", op)]}],
                    [obj("Icon", None, [sprite(art, 16)], scale=0.65)], scale=0.95)
     return [
         button("HotWaterBtn", "hot.png", -6.0, "BabyBathSceneManager.OnClickHotWater"),
-        obj("Dial", (-4.6, -4.0), [sprite("dial.png", 15)], [
+        obj("Dial", (-4.6, WATER_Y), [sprite("dial.png", 15)], [
             obj("Nozel", None, [sprite("needle.png", 16)], rotation=-177.82, scale=0.8)], scale=0.9),
         button("ColdWaterBtn", "cold.png", -3.2, "BabyBathSceneManager.OnClickColdWater"),
     ]
@@ -302,11 +306,6 @@ def scene():
         duck(),
         hose(), nozzle(), tools(), shampoo(), magnifier(), germs(), germ_popup(),
         *water_controls(),
-        obj("ZoomerBtn", (-7.4, -2.6), [sprite("round-button.png", 15), {"type": "CircleCollider2D", "radius": 0.62},
-                                        {"type": "SpriteButton", "onClick": [
-                                            call("BathManager", "BabyBathSceneManager.MoveInZoomer"),
-                                            call("ZoomerBtn", "GameObject.SetActive", 0)]}],
-            [obj("Icon", None, [sprite("magnifier.png", 16)], scale=0.6)], scale=0.95),
         hint("ShowerIndicator", (-4, 2.75)), hint("ShampooIndicator", (5.14, 1.5)),
         # The pictures the sponge and the shampoo swap in; never drawn themselves.
         obj("ShampooBubble", (0, 30), [sprite("foam-pink.png", 0, enabled=False)]),

@@ -103,8 +103,9 @@ Sequence<> MomDressingHandler::OnClickParentGrid(int index) {
 }
 
 void MomDressingHandler::OnClickFins(int index) {
-    if (index == _CurrentClickItem) return;
+    if (index == _CurrentClickItem && clickKind_ == &_FinChildGrid) return;
     _CurrentClickItem = index;
+    clickKind_ = &_FinChildGrid;
     StartSequence(OnClickFinParentGrid(index), "OnClickFinParentGrid");
 }
 
@@ -129,10 +130,13 @@ void MomDressingHandler::BandPosition(ObjectRef marker) {
 
 void MomDressingHandler::Apply(int index, const std::vector<std::string>& sprites,
                                const ComponentRef<Image>& slot) {
-    if (index == _CurrentClickItem) return;
+    // The same number of another kind is another piece: sock 2 and shoe 2 share the fifth
+    // grid, and the shoe must not be taken for the sock again.
+    if (index == _CurrentClickItem && clickKind_ == &sprites) return;
     if (index < 1 || index > static_cast<int>(sprites.size()))
         throw MissingReference("no item " + std::to_string(index) + " of " + std::to_string(sprites.size()));
     _CurrentClickItem = index;
+    clickKind_ = &sprites;
     StartSequence(_Temp_Band(sprites[static_cast<size_t>(index - 1)], slot), "_Temp_Band");
 }
 

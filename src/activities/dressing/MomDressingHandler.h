@@ -67,9 +67,12 @@ class MomDressingHandler : public Behaviour {
     void ItemSound();
 
   private:
-    // The shared press rule: the item just applied is ignored until another item or a grid.
+    // The press rule: the item just applied (its number and its kind) is ignored until another
+    // item, of any kind, or a grid.
     void Apply(int index, const std::vector<std::string>& sprites, const ComponentRef<Image>& slot);
     void SlideLocalX(GameObject& grid, float x, Ease ease);
+
+    const void* clickKind_ = nullptr;  // the list _CurrentClickItem counts in
 };
 
 // Logs whom the scene dresses and shows that character: the outfit's slots move onto it.

@@ -53,9 +53,9 @@ def item_button(grid, i, picture, op, x=0, y=0):
         [obj("Picture", None, [rect(80, 80), image(picture, preserveAspect=True, raycastTarget=False)])])
 
 
-def column(count):
-    top = (count - 1) * (CELL + 8) / 2
-    return [top - k * (CELL + 8) for k in range(count)]
+def column(count, step=CELL + 8):
+    top = (count - 1) * step / 2
+    return [top - k * step for k in range(count)]
 
 
 def grid(name, children, width=130):
@@ -72,7 +72,7 @@ def grids():
     ys = column(4)
     g1 = grid("Grid1", [item_button("Grid1", i + 1, p, "MomDressingHandler.OnClickBand", y=ys[i]) for i, p in enumerate(bands)])
     g2 = grid("Grid2", [item_button("Grid2", i + 1, p, "MomDressingHandler.OnClickShirt", y=ys[i]) for i, p in enumerate(shirts)])
-    ys5 = column(5)
+    ys5 = column(5, CELL - 2)  # five styles fit between the bars and the banner
     styles = [obj(f"Style{i}", (0, ys5[i - 1]), [rect(CELL, CELL), image("round-button.png"), {
         "type": "Button", "onClick": [call("MomDressingHandler.OnClickFins", i), click()]}],
         [obj("Picture", None, [rect(80, 80), image(f"dress-skirt{i}-1.png", preserveAspect=True, raycastTarget=False)])])
@@ -103,11 +103,12 @@ CATEGORIES = ["ribbon.png", "tshirt.png", "dress.png", "jeans.png", "socks.png"]
 
 
 def categories():
-    ys = column(5)
-    return obj("Categories", (-560, -30), [rect(130, 600)], [
-        obj(f"Category{i}", (0, ys[i - 1]), [rect(112, 112), image("round-button.png"), {
+    # Five buttons of 100 between the coin bar and the bottom banner's 90 pixels.
+    ys = column(5, 102)
+    return obj("Categories", (-560, -12), [rect(130, 520)], [
+        obj(f"Category{i}", (0, ys[i - 1]), [rect(100, 100), image("round-button.png"), {
             "type": "Button", "onClick": [call("MomDressingHandler.ParentClickHolder", i), click()]}],
-            [obj("Icon", None, [rect(78, 78), image(icon, preserveAspect=True, raycastTarget=False)])])
+            [obj("Icon", None, [rect(70, 70), image(icon, preserveAspect=True, raycastTarget=False)])])
         for i, icon in enumerate(CATEGORIES, 1)])
 
 
@@ -150,9 +151,10 @@ def scene():
     ])
     menus = obj("Menus", None, [{"type": "Canvas", "sortingOrder": 6}], [
         categories(),
-        obj("FinHolder", (120, -20), [rect(10, 10)], fin_grids()),
-        obj("GridHolder", (120, -20), [rect(10, 10)], grids()),
-        obj("NextHolder", (-360, -290), [rect(10, 10)], [
+        # The grids and Next stay clear of the bottom banner's strip (y below -270).
+        obj("FinHolder", (120, 0), [rect(10, 10)], fin_grids()),
+        obj("GridHolder", (120, 0), [rect(10, 10)], grids()),
+        obj("NextHolder", (-400, -180), [rect(10, 10)], [
             obj("NextBtn", (-700, 0), [rect(150, 150), image("next.png"), {
                 "type": "Button", "onClick": [call("MomDressingHandler.OpenLevelComplete"), click()]}])]),
     ])

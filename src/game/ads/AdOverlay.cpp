@@ -74,7 +74,7 @@ GameObject& AdOverlay::Box(const std::string& network, AdKind kind) {
     if (GameObject* o = boxes_[name].Get()) return *o;
     Engine& e = GetEngine();
     bool mrec = kind == AdKind::MREC;
-    Vec2 size = mrec ? Vec2{300, 250} : Vec2{1280, 90};
+    Vec2 size = mrec ? Vec2{300, 250} : kBannerSize;
     GameObject& box = Part(e, Object(), "", size, {0, 0});
     box.SetName(name);
     box.AddComponent<Image>().color = mrec ? Color{0.95f, 0.97f, 1, 1} : kAdBlue;
@@ -93,7 +93,7 @@ void AdOverlay::ShowBox(const std::string& network, AdKind kind, BannerPosition 
     auto& rt = box.Require<RectTransform>();
     Vec2 anchor = Anchor(at);
     rt.anchorMin = rt.anchorMax = rt.pivot = anchor;
-    if (kind == AdKind::Banner) rt.sizeDelta.x = width == BannerWidth::Full ? 1280.0f : 640.0f;
+    if (kind == AdKind::Banner) rt.sizeDelta.x = width == BannerWidth::Full ? kBannerSize.x : kBannerSize.x / 2;
     box.SetLocalPosition({0, 0, 0});
     box.SetActive(true);
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/ads/LocalAdNetwork.h"
+#include "engine/content/LayoutCheck.h"
 #include "engine/object/Behaviour.h"
 
 namespace lullwick {
@@ -24,6 +25,10 @@ class AdOverlay : public Behaviour {
     static constexpr std::string_view kTypeName = "AdOverlay";
     static void Describe(TypeBuilder<AdOverlay>& t);
     static constexpr int kSortingOrder = 10000;
+    // The banner strip in reference pixels (a half-width one is 640 wide); the game shows it at
+    // the bottom, so every scene keeps that strip free of anything to press.
+    static constexpr Vec2 kBannerSize{1280, 90};
+    static KeepOutRect BottomBanner() { return {"the bottom banner", {0, 0}, kBannerSize}; }
 
     // The run's overlay, made on first use; Find does not make one.
     static AdOverlay& In(Engine& engine);

@@ -1,5 +1,5 @@
 // The run state: the few values several scenes share while the run lives. None of them is
-// ever stored, and nothing resets them: _TotalEarnCoin counts every coin earned since launch.
+// ever stored, and nothing resets them.
 // One per engine, so two engines in one process (the tests) share nothing.
 #pragma once
 
@@ -15,7 +15,7 @@ struct GameManager {
     bool _IsDirtyCloth = true;     // kept for stored scenes; nothing reads it
     int _CountHanging = 0;         // kept for stored scenes; nothing reads it
     int _ClothSortingOrder = 40;   // kept for stored scenes; nothing reads it
-    int _TotalEarnCoin = 0;        // +1 per coin that reached the coin bar, +1 per rain coin
+    int _TotalEarnCoin = 0;        // kept for stored scenes; the counter reads CoinHandler::LevelEarned
     Vec3 is_old_position;          // where Drag picked up the object it is carrying
     bool _isMomDressUp = false;    // the dressing scene dresses the mother (true) or the baby
     int _ToyOrder = 81;            // drawing order of the next toy placed in the room

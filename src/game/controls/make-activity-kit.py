@@ -74,6 +74,7 @@ def activity_kit():
         {"type": "HomeButtonHandler", "_HomeBtn": "Menu/Home", "VolumeBtn": "Menu/Volume",
             "SettingBtn": "Menu/Gear", "_MuteVolume": "sound-off.png", "_UnMuteVolume": "sound-on.png"},
         {"type": "TaskBarHandler", "_LoadingBar": "TaskBar/Fill", "_Hand": "TaskBar/Hand"},
+        {"type": "BackKeyPause", "_PausePopUp": "RewardedVideoCaller/PausePopUp", "_Blocker": "Blocker"},
         {"type": "SoundHalper"}],
         [
             obj("Blocker", None, [rect(17.78, 10), {"type": "Image", "color": [0, 0, 0, 0]}],

@@ -50,6 +50,7 @@ void RegisterEffectsTypes(TypeRegistry& r) {
     r.Register<TweenMoveHelper>();
     r.Register<TweenMoveHelperSplash>();
     r.Register<TobrelJee>();
+    r.Register<ShowWhenAllGone>();
     r.Register<TobrelEventTrigger>();
     r.Register<MoveContent>();
 }

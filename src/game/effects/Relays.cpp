@@ -41,4 +41,15 @@ void MoveContent::MoveContentPane(float value) {
     Object().SetPosition({at.x, at.y + value, at.z});
 }
 
+void ShowWhenAllGone::Describe(TypeBuilder<ShowWhenAllGone>& t) {
+    t.Field("_Show", &ShowWhenAllGone::_Show).Op("Check", &ShowWhenAllGone::Check);
+}
+
+void ShowWhenAllGone::Check() {
+    for (GameObject* child : Object().Children()) {
+        if (child->ActiveSelf()) return;
+    }
+    if (GameObject* shown = _Show.Get()) shown->SetActive(true);
+}
+
 }  // namespace lullwick

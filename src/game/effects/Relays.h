@@ -4,6 +4,9 @@
 //                       BuyScene(), opens that lock's unlock flow ("OnClick_Lock")
 //   TobrelEventTrigger  logs its name when pressed (a probe for scene builders)
 //   MoveContent         moves a scroll pane up by a number of world units
+//   ShowWhenAllGone     shows `_Show` once every child of its object is inactive (the bath
+//                       toys' star comes when the last bubble is popped); call Check()
+//                       after hiding a child
 #pragma once
 
 #include <vector>
@@ -39,6 +42,16 @@ class MoveContent : public Behaviour {
     static void Describe(TypeBuilder<MoveContent>& t);
 
     void MoveContentPane(float value);
+};
+
+class ShowWhenAllGone : public Behaviour {
+  public:
+    static constexpr std::string_view kTypeName = "ShowWhenAllGone";
+    static void Describe(TypeBuilder<ShowWhenAllGone>& t);
+
+    ObjectRef _Show;
+
+    void Check();
 };
 
 }  // namespace lullwick

@@ -43,12 +43,14 @@ def main_menu():
                     {"type": "Shadow", "effectColor": [1, 1, 1, 0.9], "effectDistance": [5, -5]}]),
                 obj("Subtitle", (0, 125), [rect(900, 70), {"type": "Text",
                     "text": "care for mum, baby and puppy", "fontSize": 40, "color": "#7a5ca8"}]),
-                obj("Play", (0, -60), [rect(240, 240), image("round-button.png"),
+                # Play and the row of links sit above the bottom banner's 90 pixels, labels
+                # included.
+                obj("Play", (0, -10), [rect(200, 200), image("round-button.png"),
                     {"type": "Button", "onClick": [call("Menu", "MainMenuButton.playgame")]}],
-                    [obj("Icon", (0, 22), [rect(130, 130), image("party.png", raycastTarget=False)]),
-                        obj("Label", (0, -68), [rect(240, 70),
-                            {"type": "Text", "text": "Play", "fontSize": 54, "color": "#2a6fb0"}])]),
-                obj("Links", (0, -255), [rect(900, 120)], [
+                    [obj("Icon", (0, 18), [rect(108, 108), image("party.png", raycastTarget=False)]),
+                        obj("Label", (0, -56), [rect(200, 60),
+                            {"type": "Text", "text": "Play", "fontSize": 46, "color": "#2a6fb0"}])]),
+                obj("Links", (0, -185), [rect(900, 120)], [
                     obj("Privacy", (-330, 10), [rect(96, 96), image("round-button.png"), {
                         "type": "Button", "onClick": [call("Menu", "MainMenuButton.ShowPrivacyPolicy")]}],
                         [

@@ -121,23 +121,63 @@ def open_call(a):
     return call("Selection", f"SelectionManager.{op}", a["scene"])
 
 
+# Where the parts of a tile sit, as (x, y, w, h) from the tile's centre. On a locked tile the
+# picture steps left so that the padlock and its price badge, on the right, cover neither the
+# picture nor the label; check_tile() keeps it so.
+PICTURE = (0, 24, 150, 150)
+LOCKED_PICTURE = (-40, 22, 124, 124)
+LABEL = (0, -78, 228, 52)
+PADLOCK = (80, 70, 64, 64)
+BADGE = (72, 8, 96, 46)  # under the padlock
+
+
+def part_box(p):
+    return box(*p)
+
+
+def check_tile():
+    t = box(0, 0, TILE_W, TILE_H)
+    parts = {"picture": LOCKED_PICTURE, "label": LABEL, "padlock": PADLOCK, "badge": BADGE}
+    for name, p in parts.items():
+        b = part_box(p)
+        assert t[0] <= b[0] and b[2] <= t[2] and t[1] <= b[1] and b[3] <= t[3], f"the {name} leaves its tile"
+    names = list(parts)
+    for i, a in enumerate(names):
+        for b in names[i + 1:]:
+            assert not overlap(part_box(parts[a]), part_box(parts[b])), f"the {a} covers the {b}"
+    assert not overlap(part_box(PICTURE), part_box(LABEL)), "the picture covers the label"
+
+
+def at(p):
+    return (p[0], p[1])
+
+
 def badge(lock):
-    """The price on a locked tile: coins, or videos for a video lock (its coins are in its pop-up)."""
+    """The price on a locked tile, under its padlock: a coin and the coins, or for a video lock
+    the video sign and how many videos (its coins are in its pop-up)."""
     video = lock["kind"] == "video"
     icon, amount = ("video.png", f"x{lock['videos']}") if video else ("coin.png", str(lock["coins"]))
-    return obj("Price", (-150, -92), [rect(130, 56), image("hud-pill.png", raycastTarget=False)], [
-        obj("Icon", (-36, 0), [rect(44, 44), image(icon, raycastTarget=False, preserveAspect=True)]),
-        obj("Amount", (18, 0), [rect(80, 48), text(amount, 34, "#7a4a00")])])
+    x, y, w, h = BADGE
+    # Placed from the padlock, whose child it is: it hides when the lock opens.
+    return obj("Price", (x - PADLOCK[0], y - PADLOCK[1]), [rect(w, h), image("hud-pill.png", raycastTarget=False)], [
+        obj("Icon", (-w / 2 + 22, 0), [rect(34, 34), image(icon, raycastTarget=False, preserveAspect=True)]),
+        obj("Amount", (18, 0), [rect(w - 44, h - 6), text(amount, 30, "#7a4a00")])])
+
+
+def padlock(lock):
+    return obj("Padlock", at(PADLOCK), [rect(PADLOCK[2], PADLOCK[3]),
+                                        image("padlock.png", raycastTarget=False, preserveAspect=True)], [badge(lock)])
 
 
 def tile(a, x, y, active):
     path = tile_path(a)
     lock = a.get("lock")
+    picture = LOCKED_PICTURE if lock else PICTURE
     kids = [
-        obj("Picture", (0, 24), [rect(150, 150), image(a["picture"], raycastTarget=False, preserveAspect=True), {
+        obj("Picture", at(picture), [rect(picture[2], picture[3]), image(a["picture"], raycastTarget=False, preserveAspect=True), {
             "type": "Animator", "defaultState": "Bob", "states": [{"name": "Bob", "loop": True, "tracks": [
                 {"property": "scale", "keys": [[0, [1, 1]], [0.7, [1.06, 1.06]], [1.4, [1, 1]]]}]}]}]),
-        obj("Label", (0, -78), [rect(228, 52), text(a["label"], 36)]),
+        obj("Label", at(LABEL), [rect(LABEL[2], LABEL[3]), text(a["label"], 36)]),
     ]
     if lock and lock["kind"] == "level":
         # A level lock covers the whole tile and catches its taps until it is paid; it then
@@ -146,14 +186,11 @@ def tile(a, x, y, active):
             rect(TILE_W, TILE_H), image("panel.png", color=[1, 1, 1, 0.55]),
             {"type": "Button", "onClick": [call(f"{path}/{lock['name']}", "LevelLock.OpenPopUp")]},
             {"type": "LevelLock", "_PopUp": "Canvas/LevelPopUp", "_CoinToUnlock": lock["coins"],
-             "_PopUpText": "Canvas/LevelPopUp/Card/Text"}], [
-            obj("Padlock", (78, 62), [rect(96, 96), image("padlock.png", raycastTarget=False, preserveAspect=True)],
-                [badge(lock)])]))
+             "_PopUpText": "Canvas/LevelPopUp/Card/Text"}], [padlock(lock)]))
     elif lock:
         # The lock (Locks/<name>) turns the tile's button to its pop-up while locked and back to
         # the tile's own call once open; the padlock and its price hide when it opens.
-        kids.append(obj("Padlock", (78, 62), [rect(96, 96), image("padlock.png", raycastTarget=False, preserveAspect=True)],
-                        [badge(lock)]))
+        kids.append(padlock(lock))
     return obj(a["name"], (x, y), [rect(TILE_W, TILE_H), image("panel.png"), {"type": "Button", "onClick": [open_call(a)]}],
                kids, **({} if active else {"active": False}))
 
@@ -249,6 +286,7 @@ def scene(activities):
     places = layout(len(activities))
     pages = places[-1][0] + 1
     check_layout(places, pages)
+    check_tile()
 
     top_y = SCREEN_H / 2 - TOP_BAR / 2
     wallet = obj("Wallet", (-490, top_y), [rect(250, 84), image("hud-pill.png")], [
@@ -277,7 +315,8 @@ def scene(activities):
             {"type": "SelectionManager", "LoadingObj": "LoadingScreen", "loadingsms": "LoadingScreen", "ad_Caller": "Canvas/AdCaller"},
             {"type": "LoadScene", "_SceneName": "MainMenu"},
             {"type": "CoinHandler", "_CoinText": "Canvas/Wallet/Amount"}]),
-        obj("Sounds", None, [], [obj("CountCoinSnd1", None, [{"type": "AudioSource", "clip": "tick.ogg"}])]),
+        obj("Sounds", None, [], [obj("CountCoinSnd1", None, [{"type": "AudioSource", "clip": "tick.ogg"}]),
+                                 obj("NeedCoinsSnd", None, [{"type": "AudioSource", "clip": "need more coins.ogg"}])]),
         obj("Locks", None, [], [locked_item(a) for a in locks if a["lock"]["kind"] != "level"]),
         canvas,
         use("LoadingScreen", active=False),

@@ -128,7 +128,9 @@ Sequence<> CoinHandler::Fly(Flyer what, ObjectRef from) {
                                               coin ? &*_CoinParent : &*_StarParent);
         flyer = copy.Ref();
         (coin ? _CurentCoin : _CurentStar) = flyer;
-        if (coin) GameManager::Of(GetEngine())._TotalEarnCoin += 1;
+        // Counted when it sets off, so that the counter, which opens as the last rain coin
+        // breaks, already holds the coin that flies from it.
+        if (coin) levelEarned_ += 1;
         PlaySoundIfPresent(engine, "DropCoinSnd");
         copy.SetSiblingIndex(2);
         copy.SetPosition(from->Position());

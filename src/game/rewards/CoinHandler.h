@@ -76,6 +76,8 @@ class CoinHandler : public Behaviour {
     Sequence<> AddCoinEffect(int _AddCoin);
     void AddSimpleCoin(int _Amount);
     void DetectCoin(int _Amount);
+    // Too few coins for what the child tapped: the coin bar wiggles.
+    void ShakeWallet();
     Sequence<> StartCoinEffect();
     Sequence<> ResetCoin();
     void OnClickNextBtn();
@@ -95,6 +97,12 @@ class CoinHandler : public Behaviour {
 
     // Skill steps waiting for the one in progress (so that every star that flew counts).
     int PendingSkillSteps() const { return skillStepsQueued_; }
+    // The coins this level has paid into the wallet (flown ones, the doubling included): what
+    // the counter shows. A level is one visit of the scene, so it starts at 0 with the scene.
+    int LevelEarned() const { return levelEarned_; }
+    // How long the counter counts up, whatever the sum: the wait before Next is the same in
+    // every level.
+    static constexpr float kCountUpSeconds = 1.5f;
 
   private:
     enum class Flyer { Coin, Star };
@@ -106,7 +114,10 @@ class CoinHandler : public Behaviour {
     const std::vector<ObjectRef>& PackCoins(int k) const;
     const std::vector<ObjectRef>& PackShines(int k) const;
     Sequence<> DropRainCoin(ObjectRef copy, float spotY);
+    Sequence<> Shake(ObjectRef wallet);
 
+    int levelEarned_ = 0;
+    bool doubled_ = false;
     int skillStepsQueued_ = 0;
     bool skillStepRunning_ = false;
 };

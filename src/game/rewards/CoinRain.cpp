@@ -86,19 +86,19 @@ void CoinHandler::GenerateCoin(ObjectRef _Pos) {
             if (popups == nullptr) throw MissingReference("this scene has no PopUpHandler");
             popups->ActiveLevelComplete_CoinCounterPopUp();
         }
-        GameManager::Of(GetEngine())._TotalEarnCoin += 1;
     });
 }
 
 Sequence<> CoinHandler::EarnCoinPopUp() {
-    const int earned = GameManager::Of(GetEngine())._TotalEarnCoin;
+    const int earned = levelEarned_;
     co_await Wait(1.0f);
     PlaySoundIfPresent(GetEngine(), "CountCoinSnd");
     Log::Info("Im call");
-    for (int i = 0; i < earned; ++i) {
-        Log::Info("print");
-        _EarnCoinText->SetText(std::to_string(i + 1));
-        co_await Wait(0.1f);
+    // At most one step a frame's worth apart; a sum of 0 waits the same.
+    const int steps = std::clamp(earned, 1, int(kCountUpSeconds * 30));
+    for (int i = 1; i <= steps; ++i) {
+        co_await Wait(kCountUpSeconds / float(steps));
+        _EarnCoinText->SetText(std::to_string(int64_t(earned) * i / steps));
     }
     StopSoundIfPresent(GetEngine(), "CountCoinSnd");
     TweenEngine& tweens = GetEngine().Tweens();
@@ -112,9 +112,15 @@ Sequence<> CoinHandler::EarnCoinPopUp() {
     }
 }
 
+// Doubles what this level paid, once: the wallet gets the level's coins a second time and the
+// counter shows the new sum.
 void CoinHandler::DoubleTheEarnCoin() {
-    const int64_t doubled = int64_t(GameManager::Of(GetEngine())._TotalEarnCoin) * 2;
-    AddSimpleCoin(int(std::min<int64_t>(doubled, INT_MAX)));
+    if (doubled_) return;
+    doubled_ = true;
+    const int extra = levelEarned_;
+    levelEarned_ = int(std::min<int64_t>(int64_t(levelEarned_) * 2, INT_MAX));
+    AddSimpleCoin(extra);
+    if (auto* counter = _EarnCoinText.Get()) counter->SetText(std::to_string(levelEarned_));
 }
 
 

@@ -40,6 +40,7 @@ Sequence<> CoinHandler::AddCoinEffect(int _AddCoin) {
     const int wallet = settings.GetInt(keys::TotalCoin);
     if (wallet > kCoinLimit) {
         Log::Info("Coin exceed Limit");
+        levelEarned_ = std::max(0, levelEarned_ - _AddCoin);  // it never reached the wallet
         co_return;
     }
     // The stored value is final before the count-up starts.
@@ -87,5 +88,20 @@ void CoinHandler::DetectCoin(int _Amount) {
     ChangeWallet(_Amount == INT_MIN ? INT_MAX : -_Amount);
 }
 
+void CoinHandler::ShakeWallet() {
+    GameObject* wallet = _CoinText ? _CoinText->Object().Parent() : nullptr;
+    if (wallet != nullptr) StartSequence(Shake(wallet->Ref()), "ShakeWallet");
+}
+
+// A wiggle in degrees, so it reads the same on the selection's pixel canvas and on the kit's
+// world-unit one; it always ends upright.
+Sequence<> CoinHandler::Shake(ObjectRef wallet) {
+    for (float degrees : {10.0f, -10.0f, 8.0f, -8.0f, 5.0f, -5.0f, 0.0f}) {
+        GameObject* o = wallet.Get();
+        if (o == nullptr) co_return;
+        o->SetLocalEulerAngles({0, 0, degrees});
+        co_await Wait(0.05f);
+    }
+}
 
 }  // namespace lullwick

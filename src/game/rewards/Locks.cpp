@@ -13,6 +13,7 @@
 #include "engine/time/Tween.h"
 #include "engine/ui/Ui.h"
 #include "game/rewards/CoinHandler.h"
+#include "game/base/SoundHalper.h"
 
 namespace lullwick {
 
@@ -35,6 +36,14 @@ int Wallet(const Engine& engine) {
 void SetButtonOn(GameObject& object, bool on) {
     if (auto* button = object.GetComponent<Button>()) button->interactable = on;
     if (auto* button = object.GetComponent<SpriteButton>()) button->SetEnabled(on);
+}
+
+// Too few coins: a child who cannot read the toast still sees the wallet shake and hears why.
+void NotEnoughCoins(Engine& engine) {
+    Log::Info("Not Enough Coin");
+    ToastMessage::MyShowToastMethod(engine, "Not Enough Coin");
+    PlaySoundIfPresent(engine, "NeedCoinsSnd");
+    if (CoinHandler* coins = CoinHandler::Current(engine)) coins->ShakeWallet();
 }
 
 // The scene's tap blocker behind a lock's pop-up, if it has one.
@@ -180,8 +189,23 @@ void LockedItem::OpenWatchVideoPopUp() {
     });
 }
 
+bool LockedItem::IsOpen() const {
+    return GetEngine().Settings().GetInt(Key()) != 0;
+}
+
+void LockedItem::ClosePopUp() {
+    if (GameObject* popUp = _PopUp.Get()) popUp->SetActive(false);
+    BlockScene(GetEngine(), false);
+}
+
 void LockedItem::VideoWatched() {
     GeneralScript::CatchAll([&] {
+        // A reward that arrives for a lock already open (a second video, a restored ad)
+        // counts nothing.
+        if (IsOpen()) {
+            ClosePopUp();
+            return;
+        }
         StoredSettings& settings = GetEngine().Settings();
         std::string countKey = keys::VideoCountKey(Key());
         int n = settings.GetInt(countKey);
@@ -190,8 +214,7 @@ void LockedItem::VideoWatched() {
             settings.SetInt(Key(), 1);
             Log::Info("Item Unlock: {}", Key());
             ItemUnlock();
-            _PopUp->SetActive(false);
-            BlockScene(GetEngine(), false);
+            ClosePopUp();
         } else {
             SetStatusForWatchVideo();
         }
@@ -202,14 +225,20 @@ void LockedItem::OnClickUnlockSceneByCoin() {
     GeneralScript::CatchAll([&] {
         Engine& engine = GetEngine();
         Log::Info("My: {} : {}", _TotalCoinForUnlock, Wallet(engine));
+        // The pop-up's coin button stays under the finger: an open lock never takes coins.
+        if (IsOpen()) {
+            ClosePopUp();
+            return;
+        }
         if (Wallet(engine) < _TotalCoinForUnlock) {
-            Log::Info("Not Enough Coin");
+            NotEnoughCoins(engine);
             return;
         }
         engine.Settings().SetInt(Key(), 1);
         CheckStatusForCoin();
         if (GameObject* video = _WatchVideoButton.Get()) SetButtonOn(*video, false);
         PayCoins(engine, _TotalCoinForUnlock);
+        ClosePopUp();
     });
 }
 
@@ -258,8 +287,7 @@ void LevelLock::OnClick_Lock() {
     GeneralScript::CatchAll([&] {
         Engine& engine = GetEngine();
         if (Wallet(engine) < _CoinToUnlock) {
-            Log::Info("Not Enough Coin");
-            ToastMessage::MyShowToastMethod(engine, "Not Enough Coin");
+            NotEnoughCoins(engine);
             return;
         }
         ClosePopUp();

@@ -42,6 +42,8 @@ class LockedItem : public Behaviour {
 
   private:
     const std::string& Key() const;  // the object's name
+    bool IsOpen() const;
+    void ClosePopUp();
     void SetTexts(const std::string& first, const std::string& second);
     void ShowOpen(bool open);
     static const Behaviour& SceneLoaderOf(const GameObject& button);

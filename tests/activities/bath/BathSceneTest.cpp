@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "activities/bath/BathWorld.h"
 #include "activities/bath/WaterHose.h"
+#include "activities/bath/GermsController.h"
 #include "game/base/Drag.h"
 #include "game/base/GeneralScript.h"
 #include "engine/render/Animator.h"
@@ -14,7 +17,7 @@
 namespace lullwick::test {
 namespace {
 
-TEST(BathChain, TheFirstShowerBringsTheSoapAndThePassAfterTheShampooEndsInTheShine) {
+TEST(BathChain, TheFirstShowerBringsTheSoapAndThePassAfterTheShampooTheGermHunt) {
     BathWorld b;
     EXPECT_TRUE(b.bath->_SoapDone);
     EXPECT_TRUE(b.bath->_ShampooDone);
@@ -30,6 +33,9 @@ TEST(BathChain, TheFirstShowerBringsTheSoapAndThePassAfterTheShampooEndsInTheShi
     b.bath->_SpongCounter = 1;
     auto& shine = b.Find("BabyShine").Require<Animator>();
     b.bath->MoveBackShower();
+    EXPECT_FALSE(shine.Enabled()) << "the pass after the shampoo brings the germ hunt first";
+    EXPECT_TRUE(b.bath->GermsHolder->ActiveSelf());
+    b.bath->StartBabyShine();  // what the hunt's end starts
     EXPECT_TRUE(shine.Enabled());
     b.Run(0.7);
     EXPECT_FALSE(b.Find("ActivityKit").FindChild("LevelComplete")->ActiveSelf());
@@ -124,7 +130,58 @@ TEST(BathTriggers, ShowerDropsNeedTwoTouchesInTheFirstPassAndOneInTheRinse) {
     for (GameObject* d : b.Tagged("WaterDrop")) d->Require<SpriteRenderer>().color = Color::White(0);
     for (int i = 1; i <= 11; ++i) water.OnTriggerEnter(TriggerBox(*drops[i]));
     EXPECT_EQ(water._CountWaterDrop, 0) << "eleven clear drops end the rinse";
-    EXPECT_TRUE(b.w.log.Contains("Game Complete"));
+    EXPECT_TRUE(b.w.log.Contains("Move in Zoomer")) << "and bring the magnifier";
+}
+
+// The germ hunt is the bath's last step: however the germs fall, a child who hunts at every
+// chance (the magnifier's button, if there is one, the six spots, every germ) never reaches
+// the finale before the last rinse, and reaches it after.
+TEST(BathChain, TheFinaleNeverStartsBeforeTheLastRinse) {
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+        BathWorld b(seed);
+        GameObject& finale = *b.Find("ActivityKit").FindChild("LevelComplete");
+        auto hunt = [&] {
+            if (GameObject* button = b.E().Find("ZoomerBtn")) {
+                if (button->ActiveInHierarchy()) button->Require<SpriteButton>().Press();
+            }
+            b.Run(1.2);
+            GameObject& holder = *b.bath->GermsHolder;
+            if (!holder.ActiveInHierarchy()) return;
+            BathCollider& lens = b.Tool("ZoomerTrigger");
+            for (GameObject* spot : holder.Children()) {
+                if (spot->Name() == "ZoomerPos" && TriggerBox(*spot).Enabled()) lens.OnTriggerEnter(TriggerBox(*spot));
+            }
+            b.Run(1);
+            auto& germs = b.Find("BathManager").Require<GermsController>();
+            for (int i = 1; i <= int(germs._Germs.size()); ++i) {
+                GameObject* germ = germs._Germs[size_t(i - 1)].Get();
+                if (germ != nullptr && germ->ActiveInHierarchy()) germs.OnClickGerm(i);
+            }
+            b.Run(1.5);
+        };
+        // The wash, step by step; the hunt is tried before each and after the last.
+        const std::vector<std::function<void()>> wash = {
+            [&] { b.TouchAll("ShowerTrigger", "WaterDrop", 2); },
+            [&] { b.TouchAll("SoapHandler", "soapBubble"); },
+            [&] { b.TouchAll("SpongeHandler", "soapBubble"); },
+            [&] { b.TouchAll("ShowerTrigger", "WaterDrop", 2); },
+            [&] { b.TouchAll("ShampooTrigger", "WaterDrop"); },
+            [&] { b.TouchAll("SpongeHandler", "soapBubble"); },
+            [&] { b.TouchAll("ShowerTrigger", "WaterDrop"); },
+        };
+        b.Run(2.5);
+        for (size_t step = 0; step < wash.size(); ++step) {
+            hunt();
+            ASSERT_FALSE(finale.ActiveSelf()) << "seed " << seed << ": the finale before wash step " << step + 1;
+            wash[step]();
+            b.Run(7);
+        }
+        ASSERT_TRUE(b.w.log.Contains("water complete2")) << "seed " << seed << ": the wash did not end";
+        EXPECT_FALSE(finale.ActiveSelf()) << "seed " << seed;
+        hunt();
+        b.Run(2);
+        EXPECT_TRUE(finale.ActiveSelf()) << "seed " << seed << ": the hunt after the rinse ends the bath";
+    }
 }
 
 TEST(BathTriggers, ElevenShampooDropsEndTheShampoo) {

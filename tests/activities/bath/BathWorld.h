@@ -12,7 +12,8 @@
 namespace lullwick::test {
 
 struct BathWorld {
-    BathWorld() {
+    explicit BathWorld(uint64_t seed = 0) {
+        if (seed != 0) w.E().GetRandom().Seed(seed);
         w.Load("BabyBath");
         w.E().Frame();
         bath = BabyBathSceneManager::Current(w.E());

@@ -42,7 +42,6 @@ TEST(Dressing, APieceFliesOntoItsSlotAndTheSamePieceAgainIsIgnoredUntilTheGridCh
     EXPECT_EQ(shirt.Object().Require<RectTransform>().sizeDelta, (Vec2{190, 170})) << "its picture's own size";
     size_t before = d.w.log.Count("SoundObj name: ClickSound");
     d.h->OnClickShirt(2);
-    d.h->OnClickFins(2);  // shares the last pressed number: ignored too
     d.Run(0.3);
     EXPECT_EQ(d.w.log.Count("SoundObj name: ClickSound"), before);
     EXPECT_EQ(d.h->_CurrentClickItem, 2);
@@ -51,6 +50,29 @@ TEST(Dressing, APieceFliesOntoItsSlotAndTheSamePieceAgainIsIgnoredUntilTheGridCh
     d.h->OnClickShirt(2);
     d.Run(0.3);
     EXPECT_EQ(d.w.log.Count("SoundObj name: ClickSound"), before + 1);
+}
+
+// Each kind keeps its own "same piece again" guard: the fifth grid holds the leg wear and the
+// shoes, and a shoe after the sock of the same number is a new piece.
+TEST(Dressing, ThePieceOfAnotherKindWithTheSameNumberIsNotIgnored) {
+    struct Case {
+        void (MomDressingHandler::*first)(int);
+        void (MomDressingHandler::*second)(int);
+        const char* slot;
+        const char* sprite;
+    } cases[] = {{&MomDressingHandler::OnClickLeg, &MomDressingHandler::OnClickShoes, "Shoes", "dress-shoes2.png"},
+                 {&MomDressingHandler::OnClickShoes, &MomDressingHandler::OnClickLeg, "Leg", "dress-leg2.png"}};
+    for (const Case& c : cases) {
+        DressWorld d;
+        d.Open(5);
+        (d.h->*c.first)(2);
+        d.Run(1.2);
+        (d.h->*c.second)(2);
+        d.Run(1.2);
+        Image& slot = d.Slot(c.slot);
+        EXPECT_TRUE(slot.Enabled()) << c.slot;
+        EXPECT_EQ(slot.sprite, c.sprite);
+    }
 }
 
 TEST(Dressing, TrousersHideTheSkirtEvenWhenThePressIsIgnoredAndASkirtShowsItAgain) {

@@ -259,7 +259,9 @@ TEST(KitVideos, ACoinPackPaysItsCoinsAndTheDoubleRewardPaysOnce) {
     k.Run(0.5);
     EXPECT_FALSE(k.At("CoinPackLayer/CoinPackPopUp").ActiveSelf());  // closed on the reward
 
-    GameManager::Of(k.E())._TotalEarnCoin = 12;
+    for (int i = 0; i < 12; ++i) k.coins->GenerateSimpleStar(k.spot->Ref());
+    k.Run(3);  // the level has paid 12
+    EXPECT_EQ(k.Wallet(), 162);
     GameObject& twice = k.At("Counter/Next/Double");
     k.At("Counter").SetActive(true);
     k.Run(1);  // the next video loads

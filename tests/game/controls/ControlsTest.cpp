@@ -6,6 +6,7 @@
 #include "game/ads/ClickedDetactorAds.h"
 #include "game/controls/HomeButtonHandler.h"
 #include "game/controls/Paused_Menu.h"
+#include "engine/input/Input.h"
 #include "game/base/StoredKeys.h"
 #include "game/controls/TaskBarHandler.h"
 #include "engine/render/Animator.h"
@@ -112,6 +113,29 @@ TEST(PauseMenu, OpensFromItsButtonAndResumesWithTimeRunning) {
     EXPECT_TRUE(pauseButton.Require<ClickedDetactorAds>().Enabled());
     EXPECT_FLOAT_EQ(k.E().GetClock().TimeScale(), 1);
     EXPECT_EQ(k.w.Settings().GetInt(keys::Pause), 0);
+}
+
+// The phone's back key in an activity: a press opens the pause pop-up, the next closes it;
+// while the level completion holds the screen it does nothing.
+TEST(PauseMenu, TheBackKeyOpensItAndASecondPressClosesIt) {
+    KitWorld k;
+    GameObject& popup = k.At("RewardedVideoCaller/PausePopUp");
+    auto back = [&] {
+        k.E().GetInput().KeyChange(Key::Back, true);
+        k.E().Frame();
+        k.E().GetInput().KeyChange(Key::Back, false);
+        k.E().Frame();
+        k.Run(0.3);
+    };
+    back();
+    EXPECT_TRUE(popup.ActiveSelf());
+    back();
+    EXPECT_FALSE(popup.ActiveSelf());
+    EXPECT_TRUE(k.At("PauseButton").Require<ClickedDetactorAds>().Enabled());
+
+    k.popups->Active_LevelComplete_CoinPopUp();
+    back();
+    EXPECT_FALSE(popup.ActiveSelf()) << "not over the coin rain";
 }
 
 TEST(PauseMenu, WithoutItsPopUpThePauseButtonKeepsWorking) {

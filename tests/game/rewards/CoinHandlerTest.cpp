@@ -27,7 +27,7 @@ TEST(Wallet, AFreshInstallShowsAHundredAndACoinCountsOneSecondAfterItSprang) {
 
     k.coins->GenerateSimpleStar(k.spot->Ref());
     EXPECT_TRUE(Playing(k.E(), "DropCoinSnd"));
-    EXPECT_EQ(GameManager::Of(k.E())._TotalEarnCoin, 1);
+    EXPECT_EQ(k.coins->LevelEarned(), 1);
     GameObject* coin = k.coins->_CurentCoin.Get();
     ASSERT_NE(coin, nullptr);
     EXPECT_EQ(coin->Parent(), &k.At("CoinParent"));
@@ -238,6 +238,19 @@ TEST(CoinRain, DropsFiveToSevenCoinsOnDistinctSpots) {
     EXPECT_EQ(counts, (std::set<size_t>{5, 6, 7}));
 }
 
+// Breaks every rain coin, a frame apart; returns how many there were.
+int BreakTheRain(KitWorld& k) {
+    k.popups->Active_LevelComplete_CoinPopUp();
+    k.Run(2);
+    auto coins = RainCoins(k);
+    for (GameObject* coin : coins) {
+        coin->Require<Button>().Press();
+        coin->Require<Button>().Press();  // a second tap on a broken coin does nothing
+        k.Run(0.15);
+    }
+    return int(coins.size());
+}
+
 TEST(CoinRain, BreakingEveryCoinOpensTheCounterOnceAndNextGoesToTheSelection) {
     KitWorld k;
     // Coins paid through the same path before the rain (the colouring book does) must not
@@ -245,43 +258,59 @@ TEST(CoinRain, BreakingEveryCoinOpensTheCounterOnceAndNextGoesToTheSelection) {
     k.coins->GenerateCoin(k.spot->Ref());
     k.coins->GenerateCoin(k.spot->Ref());
     k.Run(3);
-    const int earnedBefore = GameManager::Of(k.E())._TotalEarnCoin;
-    EXPECT_EQ(earnedBefore, 4);
-
-    k.popups->Active_LevelComplete_CoinPopUp();
-    k.Run(2);
-    auto coins = RainCoins(k);
-    ASSERT_FALSE(coins.empty());
     GameObject* counter = &k.At("Counter");
-    for (size_t i = 0; i < coins.size(); ++i) {
-        EXPECT_FALSE(counter->ActiveSelf());
-        coins[i]->Require<Button>().Press();
-        coins[i]->Require<Button>().Press();  // a second tap on a broken coin does nothing
-        k.Run(0.15);
-    }
+    const int rain = BreakTheRain(k);
+    ASSERT_GT(rain, 0);
     EXPECT_TRUE(counter->ActiveSelf());
     EXPECT_EQ(k.w.log.Count("AvtiveNext PopUp"), 1u);
     EXPECT_FALSE(k.At("LevelComplete").Child(2)->ActiveSelf());
     EXPECT_TRUE(Playing(k.E(), "CoinPopUpIn"));
-    // Counted: everything earned since launch when it opened (the last coin's second one
-    // comes just after).
-    const int shown = earnedBefore + 2 * int(coins.size()) - 1;
     k.Run(0.75);
     EXPECT_TRUE(Playing(k.E(), "WelDonMy"));
     EXPECT_TRUE(Playing(k.E(), "CelClapping"));
-    k.Run(0.3 + 0.1 * shown + 0.6);
-    EXPECT_EQ(k.TextOf("Counter/Earned"), std::to_string(shown));
-    GameObject* next = &k.At("Counter/Next");
-    k.Run(0.6);
-    EXPECT_FLOAT_EQ(next->LocalScale().x, 1);
-    k.Run(3);
+    k.Run(5);
     EXPECT_EQ(k.w.log.Count("AvtiveNext PopUp"), 1u);
-    EXPECT_EQ(k.Wallet(), 100 + 2 + int(coins.size()));
-    EXPECT_NEAR(k.Bar(), 0.1f * float(2 + coins.size()), 1e-5f);
+    EXPECT_EQ(k.Wallet(), 100 + 2 + rain);
+    EXPECT_EQ(k.TextOf("Counter/Earned"), std::to_string(2 + rain)) << "what reached the wallet";
+    EXPECT_NEAR(k.Bar(), 0.1f * float(2 + rain), 1e-5f);
 
-    next->Require<Button>().Press();
+    k.At("Counter/Next").Require<Button>().Press();
     k.Run(0.1);
     EXPECT_EQ(k.w.SceneName(), "SelectionScene");
+}
+
+// Three levels of one run: the counter shows what this level paid into the wallet, "x2"
+// doubles exactly that, once, and Next comes as soon after the counter in every level.
+TEST(CoinRain, EachLevelCountsItsOwnCoinsAndDoublesThemOnce) {
+    struct Level {
+        int flown;  // coins the play paid before the rain
+        bool doubled;
+    } levels[] = {{3, true}, {0, false}, {9, true}};
+    KitWorld k;
+    double nextAfter = -1;
+    for (const Level& level : levels) {
+        const int before = k.Wallet();
+        for (int i = 0; i < level.flown; ++i) k.coins->GenerateSimpleStar(k.spot->Ref());
+        k.Run(3);
+        const int rain = BreakTheRain(k);
+        const double opened = k.E().GetClock().Time();
+        GameObject& next = k.At("Counter/Next");
+        while (next.LocalScale().x < 1) k.E().Frame();
+        const double waited = k.E().GetClock().Time() - opened;
+        if (nextAfter < 0) nextAfter = waited;
+        EXPECT_NEAR(waited, nextAfter, 1.5 / 60) << "the same wait before Next in every level";
+        k.Run(2);
+        const int paid = level.flown + rain;
+        EXPECT_EQ(k.Wallet(), before + paid);
+        EXPECT_EQ(k.TextOf("Counter/Earned"), std::to_string(paid));
+        if (level.doubled) {
+            k.coins->DoubleTheEarnCoin();
+            k.coins->DoubleTheEarnCoin();  // a second reward pays nothing more
+            EXPECT_EQ(k.Wallet(), before + 2 * paid);
+            EXPECT_EQ(k.TextOf("Counter/Earned"), std::to_string(2 * paid));
+        }
+        k.NextLevel();
+    }
 }
 
 TEST(CoinRain, WithoutLandingSpotsTheCounterOpensAtOnce) {
@@ -291,13 +320,6 @@ TEST(CoinRain, WithoutLandingSpotsTheCounterOpensAtOnce) {
     k.Run(0.2);
     EXPECT_TRUE(k.At("Counter").ActiveSelf());
     EXPECT_TRUE(k.w.log.Contains("no landing spots"));
-}
-
-TEST(CoinRain, TheDoubleRewardAddsTwiceTheEarnedCoinsAtOnce) {
-    KitWorld k;
-    GameManager::Of(k.E())._TotalEarnCoin = 12;
-    k.coins->DoubleTheEarnCoin();
-    EXPECT_EQ(k.Wallet(), 124);
 }
 
 }  // namespace

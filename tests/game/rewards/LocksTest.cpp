@@ -7,6 +7,7 @@
 #include "game/frame/LoadingHandeler_CB.h"
 #include "engine/object/Services.h"
 #include "engine/ui/Ui.h"
+#include "engine/audio/Audio.h"
 #include "game/rewards/Locks.h"
 
 namespace lullwick::test {
@@ -90,6 +91,53 @@ TEST(CoinLock, FortyNineCoinsAreNotEnoughAndFiftyOpenIt) {
             EXPECT_EQ(s.Loading(), "Dressing");
             EXPECT_TRUE(GameManager::Of(s.w.E())._isMomDressUp);
         }
+    }
+}
+
+// Paying closes the pop-up and opens the tile; the pop-up's buttons, tapped again (a second
+// finger, a reward that arrives late), never take coins or count videos on an open lock.
+TEST(CoinLock, PaysOnceClosesThePopUpAndNeverChargesAgain) {
+    Selection s;
+    s.w.Settings().SetInt("TotalCoin", 135);
+    s.Click("Canvas/Activities/DressMom");
+    ASSERT_TRUE(s.At("Canvas/MomLockPopUp").ActiveSelf());
+    GameObject& pay = s.At("Canvas/MomLockPopUp/Panel/Coins");
+    pay.Require<Button>().Press();
+    s.w.E().Frame();
+    EXPECT_EQ(s.Wallet(), 85);
+    EXPECT_FALSE(s.At("Canvas/MomLockPopUp").ActiveSelf());
+    EXPECT_FALSE(s.At("Canvas/Activities/DressMom/Padlock").ActiveSelf());
+    pay.Require<Button>().Press();
+    s.Lock("DressMomLock").OnClickUnlockSceneByCoin();
+    EXPECT_EQ(s.Wallet(), 85);
+
+    LockedItem& toys = s.Lock("BathToysLock");
+    for (int i = 0; i < 3; ++i) toys.VideoWatched();
+    ASSERT_EQ(s.w.Settings().GetInt("BathToysLock"), 1);
+    const int videosLeft = s.w.Settings().GetInt("BathToysLocktotalVideo");
+    toys.VideoWatched();
+    toys.OnClickUnlockSceneByCoin();
+    EXPECT_EQ(s.w.Settings().GetInt("BathToysLocktotalVideo"), videosLeft);
+    EXPECT_EQ(s.Wallet(), 85);
+}
+
+// A child who cannot read the toast still sees and hears that the coins are too few.
+TEST(CoinLock, TooFewCoinsShakeTheWalletAndSaySo) {
+    for (bool level : {false, true}) {
+        Selection s;
+        s.w.Settings().SetInt("TotalCoin", 10);
+        if (level)
+            s.At("Canvas/Activities/DressBaby/DressBabyLock").Require<LevelLock>().OnClick_Lock();
+        else
+            s.Lock("DressMomLock").OnClickUnlockSceneByCoin();
+        EXPECT_EQ(s.w.E().GetServices().ToastsShown().back(), "Not Enough Coin");
+        EXPECT_TRUE(s.At("Sounds/NeedCoinsSnd").Require<AudioSource>().IsPlaying()) << level;
+        GameObject& wallet = s.At("Canvas/Wallet");
+        s.w.E().Advance(0.08);
+        EXPECT_GT(std::abs(wallet.LocalEulerAngles().z), 1.0f) << "it wiggles";
+        s.w.E().Advance(1);
+        EXPECT_NEAR(wallet.LocalEulerAngles().z, 0, 1e-4f) << "and ends upright";
+        EXPECT_EQ(s.Wallet(), 10);
     }
 }
 
