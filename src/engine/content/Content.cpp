@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <unordered_set>
 
 #include "engine/Engine.h"
+#include "engine/base/JsonText.h"
 #include "engine/base/Log.h"
 #include "engine/render/Png.h"
 
@@ -419,13 +421,10 @@ const Json& Content::Load(const fs::path& file) {
     if (!in) throw ContentError(Relative(file) + ": cannot be read");
     std::stringstream text;
     text << in.rdbuf();
-    std::shared_ptr<Json> json;
-    try {
-        json = std::make_shared<Json>(Json::parse(text.str()));
-    } catch (const Json::exception& e) {
-        // Not only parse errors: a number too big for a double (1e999) is an out_of_range.
-        throw ContentError(Relative(file) + ": not valid JSON: " + e.what());
-    }
+    std::string error;
+    std::optional<Json> parsed = ParseJson(text.str(), &error);
+    if (!parsed) throw ContentError(Relative(file) + ": not valid JSON: " + error);
+    auto json = std::make_shared<Json>(std::move(*parsed));
     files_[file] = json;
     return *json;
 }

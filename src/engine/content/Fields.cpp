@@ -7,15 +7,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
+#include "engine/base/JsonText.h"
 
 namespace lullwick {
 
 namespace fieldio {
 
 std::string Describe(const Json& j) {
-    std::string s = j.dump();
-    if (s.size() > 40) s = s.substr(0, 37) + "...";
-    return s;
+    return QuoteJson(j, 37);  // 40 characters with the dots
 }
 
 namespace {

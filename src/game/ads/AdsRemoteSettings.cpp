@@ -6,10 +6,16 @@
 
 #include "game/ads/AdsKeys.h"
 #include "game/base/StoredKeys.h"
+#include "engine/base/JsonText.h"
 #include "engine/base/Log.h"
 #include "engine/store/StoredSettings.h"
 
 namespace lullwick {
+
+namespace {
+// The whole record is a few dozen bytes; anything longer is shown by its start only.
+constexpr size_t kShownBytes = 400;
+}  // namespace
 
 AdsRemoteSettings& AdsRemoteSettings::Of(const Engine& engine) {
     return engine.State<AdsRemoteSettings>();
@@ -25,12 +31,14 @@ std::string AdsRemoteSettings::ToJson() const {
 }
 
 bool AdsRemoteSettings::Overwrite(std::string_view text, std::string* error) {
-    auto j = nlohmann::json::parse(text, nullptr, false);
     auto fail = [&](std::string why) {
         if (error) *error = std::move(why);
         return false;
     };
-    if (j.is_discarded()) return fail("not JSON");
+    std::string why;
+    std::optional<nlohmann::json> parsed = ParseJson(text, &why);
+    if (!parsed) return fail(why.starts_with("nested") ? why : "not JSON");
+    const nlohmann::json& j = *parsed;
     if (!j.is_object()) return fail("not a JSON object");
     AdsRemoteSettings next = *this;
     auto flag = [&](const char* name, bool& field) {
@@ -66,24 +74,24 @@ void AdsRemoteSettings::Load(StoredSettings& settings) {
     if (settings.HasKey(keys::AdsSettings)) {
         std::string stored = settings.GetString(keys::AdsSettings);
         if (Overwrite(stored, &error)) {
-            Log::Info("Loaded RemoteSettings: \n\n{}", stored);
+            Log::Info("Loaded RemoteSettings: \n\n{}", QuoteText(stored, kShownBytes));
             return;
         }
         Log::Warning("the stored ad settings are refused ({}); the defaults are stored again", error);
     }
     std::string json = ToJson();
     settings.SetString(keys::AdsSettings, json);
-    Log::Info("Loaded RemoteSettings: \n\n{}", json);
+    Log::Info("Loaded RemoteSettings: \n\n{}", QuoteText(json, kShownBytes));
 }
 
 bool AdsRemoteSettings::Save(StoredSettings& settings, std::string_view json) {
     AdsRemoteSettings probe = *this;
     std::string error;
     if (!probe.Overwrite(json, &error)) {
-        Log::Warning("remote ad settings refused ({}); the last good ones stay: {}", error, json);
+        Log::Warning("remote ad settings refused ({}); the last good ones stay: {}", error, QuoteText(json));
         return false;
     }
-    Log::Info("Saved RemoteSettings: \n\n{}", json);
+    Log::Info("Saved RemoteSettings: \n\n{}", QuoteText(json, kShownBytes));
     settings.SetString(keys::AdsSettings, std::string(json));
     Load(settings);
     return true;

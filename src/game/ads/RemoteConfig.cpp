@@ -7,6 +7,7 @@
 #include "engine/object/Dispatcher.h"
 #include "engine/Engine.h"
 #include "engine/net/Http.h"
+#include "engine/base/JsonText.h"
 #include "engine/base/Log.h"
 #include "engine/object/Services.h"
 
@@ -37,13 +38,17 @@ std::string RemoteConfig::GetValue(const std::string& key, const std::string& fa
 }
 
 bool RemoteConfig::Accept(const std::string& body, std::string* error) {
-    auto j = nlohmann::json::parse(body, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        if (error) *error = "the answer is not a JSON object";
+    std::string why;
+    std::optional<nlohmann::json> j = ParseJson(body, &why);
+    if (!j || !j->is_object()) {
+        if (error) {
+            *error = "the answer is not a JSON object";
+            if (!j) *error += " (" + QuoteText(why, 200) + ")";
+        }
         return false;
     }
     std::map<std::string, std::string> values;
-    for (auto& [key, value] : j.items())
+    for (auto& [key, value] : j->items())
         values[key] = value.is_string() ? value.get<std::string>() : value.dump();
     values_ = std::move(values);
     return true;

@@ -292,6 +292,8 @@ TEST(RemoteSettings, OnlyAUsableRemoteRecordReplacesTheStoredOne) {
         const char* file;  // the remote configuration's answer
         int delay;         // NextInterstitialDelay afterwards
     };
+    const std::string nested =
+        R"({"AdsSettings": )" + std::string(120000, '[') + std::string(120000, ']') + "}";
     Case cases[] = {
         {R"({"AdsSettings": "{\"NextInterstitialDelay\": 25}"})", 25},
         {R"({"AdsSettings": {"NextInterstitialDelay": 30, "ShowInternetPopup": false}})", 30},
@@ -301,6 +303,8 @@ TEST(RemoteSettings, OnlyAUsableRemoteRecordReplacesTheStoredOne) {
         {R"({"AdsSettings": "{\"NextInterstitialDelay\": -4}"})", 10},
         {R"(["not", "an object"])", 10},
         {"", 10},
+        // 240 KB of nested arrays, under the size limit: once a crash at every start.
+        {nested.c_str(), 10},
     };
     auto dir = std::filesystem::temp_directory_path() / "lullwick-remote";
     std::filesystem::create_directories(dir);
