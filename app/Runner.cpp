@@ -176,6 +176,7 @@ int Run(const RunOptions& opts) {
         std::fprintf(stderr, "lullwick: %s\n", acquired.error.c_str());
         return kExitUsage;
     }
+    if (!acquired.warning.empty()) Log::Warning("{}", acquired.warning);
     auto settings = StoredSettings::Open(acquired.folder->SettingsFile());
 
     // Everything logged from here on: `expect log` reads it, --log keeps it.

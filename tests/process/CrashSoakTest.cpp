@@ -147,5 +147,97 @@ TEST_F(Soak, KillingTheBathAtRandomMomentsLosesNoProgress) {
     EXPECT_GT(last.coins, first.coins) << "no killed run paid a coin";
 }
 
+// Purchases on the selection screen (mum's coins, the baby's level, three videos for the bath
+// toys), killed at random moments, the store reset between rounds: after every kill each item
+// is either open and paid for, or locked and unpaid, and a video lock still wants a video.
+// LULLWICK_PURCHASE_ROUNDS (300) sets the number of kills; LULLWICK_SOAK_SEED replays.
+TEST_F(Soak, KillingPurchasesAtRandomMomentsNeverSplitsOne) {
+    constexpr int kWallet = 200;
+    auto reset = [&] {
+        auto folder = DataFolder::Acquire(data_);
+        ASSERT_TRUE(folder.folder) << folder.error;
+        auto store = StoredSettings::Open(folder.folder->SettingsFile());
+        ASSERT_TRUE(store->SetTogether({{"TotalCoin", kWallet},
+                                        {"DressMomLock", 0},
+                                        {"DressBabyLock", 0},
+                                        {"BathToysLock", 0},
+                                        {"BathToysLocktotalVideo", 3},
+                                        {"PrivacyPolicy", 1}}));
+    };
+    auto start = [&](const fs::path& log) {
+        pid_t pid = SpawnGame({"--headless", "--seed", "1", "--online", "--setting", "DevMode=1", "--script", LULLWICK_PURCHASE_SCRIPT, "--data-dir", data_.string(),
+                               "--log", log.string()},
+                              root_ / "game.txt");
+        EXPECT_GT(pid, 0) << "cannot start " << LULLWICK_APP;
+        return pid;
+    };
+    // Whether the store holds only whole purchases; "" when it does.
+    auto split = [&]() -> std::string {
+        auto folder = DataFolder::Acquire(data_);
+        if (!folder.folder) return folder.error;
+        auto store = StoredSettings::Open(folder.folder->SettingsFile());
+        if (store->MovedAside()) return "the store was found unreadable";
+        int mom = store->GetInt("DressMomLock"), baby = store->GetInt("DressBabyLock");
+        int toys = store->GetInt("BathToysLock"), videos = store->GetInt("BathToysLocktotalVideo");
+        int paid = kWallet - store->GetInt("TotalCoin");
+        std::string state = "mum " + std::to_string(mom) + ", baby " + std::to_string(baby) +
+                            ", coins paid " + std::to_string(paid) + ", toys " +
+                            std::to_string(toys) + " with " + std::to_string(videos) + " videos to go";
+        if (paid != 50 * mom + 100 * baby) return state;
+        if (toys == 1 ? videos != 0 : videos < 1 || videos > 3) return state;
+        return "";
+    };
+
+    reset();
+    const fs::path log = root_ / "purchase.log";
+    pid_t pid = start(log);
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the purchase script failed on its own; see " << root_ / "game.txt";
+    ASSERT_EQ(split(), "");
+    const auto whole = static_cast<std::intmax_t>(fs::file_size(log));
+
+    const int rounds = EnvInt("LULLWICK_PURCHASE_ROUNDS", 300);
+    const unsigned seed = static_cast<unsigned>(
+        EnvInt("LULLWICK_SOAK_SEED", static_cast<int>(std::random_device{}() >> 1)));
+    std::printf("purchase soak: %d kills in runs logging %jd bytes, LULLWICK_SOAK_SEED=%u\n",
+                rounds, whole, seed);
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<std::intmax_t> share(0, whole);
+    int killed = 0, whole_purchases = 0;
+    for (int round = 0; round < rounds; ++round) {
+        reset();
+        const std::intmax_t at = share(rng);
+        fs::remove(log);
+        pid = start(log);
+        ASSERT_GT(pid, 0);
+        for (;;) {
+            std::error_code ec;
+            if (static_cast<std::intmax_t>(fs::file_size(log, ec)) >= at) {
+                kill(pid, SIGKILL);
+                break;
+            }
+            if (waitpid(pid, &status, WNOHANG) == pid) break;  // ended before its moment
+            std::this_thread::yield();
+        }
+        if (kill(pid, 0) == 0) waitpid(pid, &status, 0);
+        if (WIFSIGNALED(status)) {
+            ++killed;
+        } else {
+            EXPECT_EQ(WEXITSTATUS(status), 0) << "round " << round << " ended by itself and failed";
+        }
+        std::string problem = split();
+        ASSERT_EQ(problem, "") << "round " << round << ", killed after " << at
+                               << " bytes of log: a purchase was split";
+        if (StoredSettings::Open(data_ / "settings.db")->GetInt("BathToysLock") == 1)
+            ++whole_purchases;
+    }
+    std::printf("purchase soak: %d of %d runs killed, %d of them after the last purchase\n",
+                killed, rounds, whole_purchases);
+    EXPECT_GT(killed, rounds / 2) << "most runs ended before their kill";
+}
+
 }  // namespace
 }  // namespace lullwick::test

@@ -1,8 +1,11 @@
-// HTTP GET on worker threads, answered on the main thread. Only http and https (redirects
-// too), with a time limit and a size limit: a download that runs over either ends as a failure,
-// never as a partial success. An answer whose owner is gone by the time it arrives is dropped.
+// HTTP GET on worker threads, answered on the main thread. Only http and https, with at most
+// three redirects, never from https down to http; with a time limit and a size limit: a
+// download that runs over either ends as a failure, never as a partial success. An answer whose
+// owner is gone by the time it arrives is dropped. Quitting aborts the downloads in flight, so
+// a stalled server never holds the process (and its data-folder lock) after its last frame.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -30,19 +33,26 @@ struct HttpOptions {
 class Http {
   public:
     explicit Http(Dispatcher& dispatcher) : dispatcher_(dispatcher) {}
-    ~Http();  // waits for the downloads in flight (each is bounded by its time limit)
+    ~Http();  // aborts the downloads in flight and waits for their threads to see it
     Http(const Http&) = delete;
     Http& operator=(const Http&) = delete;
 
     // `done` runs on the main thread (through the dispatcher) unless `owner` has expired.
     void Get(std::string url, HttpOptions options, std::function<void(HttpResponse)> done,
              std::weak_ptr<void> owner);
-    // The same download, on the calling thread.
-    static HttpResponse Fetch(const std::string& url, const HttpOptions& options);
+    // The same download, on the calling thread; it fails at once, as "aborted", when `abort`
+    // turns true.
+    static HttpResponse Fetch(const std::string& url, const HttpOptions& options,
+                              const std::atomic<bool>* abort = nullptr);
     static bool UrlAllowed(const std::string& url);
+    static constexpr int kMaxRedirects = 3;
+    // Why a redirect from `from` to `to`, after `followed` others, is not followed ("" when it
+    // is).
+    static std::string RedirectRefused(const std::string& from, const std::string& to, int followed);
 
   private:
     Dispatcher& dispatcher_;
+    std::atomic<bool> aborting_{false};
     std::mutex mutex_;
     std::vector<std::thread> workers_;
 };

@@ -28,12 +28,23 @@ DataFolder::Result DataFolder::Acquire(const std::filesystem::path& path) {
     std::filesystem::create_directories(path, ec);
     if (ec)
         return {nullptr,
-                fmt::format("cannot create the data folder {}: {}", path.string(), ec.message())};
+                fmt::format("cannot create the data folder {}: {}", path.string(), ec.message()), {}};
     std::filesystem::path lockFile = path / "lullwick.lock";
     int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    std::string warning;
+    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == ENOSPC || errno == EPERM)) {
+        // A folder that cannot be written: an existing lock file still locks when opened for
+        // reading; without one there is nothing to lock, and nothing can be written either.
+        int why = errno;
+        fd = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+        warning = fmt::format("the data folder {} cannot be written ({}); this run's progress "
+                              "will not be saved",
+                              path.string(), std::strerror(why));
+        if (fd < 0) return {std::unique_ptr<DataFolder>(new DataFolder(path, -1)), {}, warning};
+    }
     if (fd < 0) {
         return {nullptr,
-                fmt::format("cannot open {}: {}", lockFile.string(), std::strerror(errno))};
+                fmt::format("cannot open {}: {}", lockFile.string(), std::strerror(errno)), {}};
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         int err = errno;
@@ -47,16 +58,16 @@ DataFolder::Result DataFolder::Acquire(const std::filesystem::path& path) {
             return {nullptr,
                     fmt::format("another Lullwick (process {}) is using the data folder {}; "
                                 "close it first, or pass another --data-dir",
-                                holder, path.string())};
+                                holder, path.string()), {}};
         }
-        return {nullptr, fmt::format("cannot lock {}: {}", lockFile.string(), std::strerror(err))};
+        return {nullptr, fmt::format("cannot lock {}: {}", lockFile.string(), std::strerror(err)), {}};
     }
     // The pid is only there to name the holder in the message above.
     std::string pid = std::to_string(::getpid()) + "\n";
     if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, pid.data(), pid.size(), 0) < 0) {
         // Not fatal: the lock itself is held.
     }
-    return {std::unique_ptr<DataFolder>(new DataFolder(path, fd)), {}};
+    return {std::unique_ptr<DataFolder>(new DataFolder(path, fd)), {}, warning};
 }
 
 DataFolder::~DataFolder() {

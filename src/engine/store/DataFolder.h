@@ -14,9 +14,12 @@ class DataFolder {
     struct Result {
         std::unique_ptr<DataFolder> folder;  // empty on failure
         std::string error;                   // why, for the player's terminal and the log
+        std::string warning;                 // taken, but not writable: the log says so
     };
 
-    // Creates the folder when needed and takes it.
+    // Creates the folder when needed and takes it. A folder that exists but cannot be written
+    // (read-only, a full disk) is still taken, with a warning: the stored settings in it can
+    // still be read, and a child's progress must show.
     static Result Acquire(const std::filesystem::path& path);
     // $XDG_DATA_HOME/lullwick, else ~/.local/share/lullwick, else ./lullwick-data.
     static std::filesystem::path DefaultPath();

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <fmt/format.h>
+
 #include <ctime>
 #include <stdexcept>
 #include <string>
@@ -83,6 +85,22 @@ std::string IntegrityProblem(sqlite3* db) {
     return result == "ok" ? std::string() : result.empty() ? "no answer" : result;
 }
 
+// The file is ours and of a format this game reads.
+void CheckMarks(sqlite3* db) {
+    if (PragmaInt(db, "PRAGMA application_id") != kApplicationId) {
+        throw OpenFailure("the file is not a Lullwick settings store", true);
+    }
+    int version = PragmaInt(db, "PRAGMA user_version");
+    if (version > kSchemaVersion) {
+        throw OpenFailure("it was written by a newer version of the game (settings format " +
+                              std::to_string(version) + ")",
+                          true);
+    }
+    if (version != kSchemaVersion) {
+        throw OpenFailure("unknown settings format version " + std::to_string(version), true);
+    }
+}
+
 std::filesystem::path AsideName(const std::filesystem::path& file) {
     std::time_t now = std::time(nullptr);
     std::tm tm{};
@@ -124,6 +142,18 @@ std::unique_ptr<StoredSettings> StoredSettings::Open(const std::filesystem::path
             s->Close();
             s->values_.clear();
             if (!failure.unreadable || attempt > 0) {
+                if (!failure.unreadable && std::filesystem::exists(file)) {
+                    // Trouble around a store that is there (a read-only folder, a full disk):
+                    // the child must still see the progress it holds.
+                    std::string how = s->ReadOnly();
+                    if (!how.empty()) {
+                        Log::Error(
+                            "stored settings at {} cannot be written ({}); this run shows the "
+                            "{} values they hold ({}) and keeps its changes in memory only",
+                            file.string(), failure.what(), s->values_.size(), how);
+                        return s;
+                    }
+                }
                 Log::Error(
                     "stored settings at {} cannot be used ({}); this run keeps its settings in "
                     "memory only and will not save them",
@@ -158,31 +188,8 @@ std::unique_ptr<StoredSettings> StoredSettings::Open(const std::filesystem::path
     return s;
 }
 
-// Checks the file, makes the schema in a new one, loads every value and readies the writes.
-bool StoredSettings::Prepare() {
-    sqlite3* db = db_;
-    // Reading the schema is the first real access: garbage and truncated files fail here.
-    int tables = PragmaInt(db, "SELECT count(*) FROM sqlite_master");
-    if (tables == 0) {
-        Exec(db, "PRAGMA journal_mode=WAL");
-        Exec(db,
-             "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
-        Exec(db, ("PRAGMA application_id=" + std::to_string(kApplicationId)).c_str());
-        Exec(db, ("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str());
-    } else {
-        if (PragmaInt(db, "PRAGMA application_id") != kApplicationId) {
-            throw OpenFailure("the file is not a Lullwick settings store", true);
-        }
-        int version = PragmaInt(db, "PRAGMA user_version");
-        if (version != kSchemaVersion) {
-            throw OpenFailure("unknown settings format version " + std::to_string(version), true);
-        }
-        Exec(db, "PRAGMA journal_mode=WAL");
-    }
-    // NORMAL is durable against a killed or crashed process in WAL mode; only a power cut can
-    // drop the last commits, and even then the file stays consistent.
-    Exec(db, "PRAGMA synchronous=NORMAL");
-
+// Reads every row into memory.
+void StoredSettings::LoadValues(sqlite3* db) {
     sqlite3_stmt* st = nullptr;
     // Naming the columns also checks the table has the shape we expect: a plain SQL error here
     // means another schema, not trouble around the file.
@@ -214,6 +221,33 @@ bool StoredSettings::Prepare() {
     }
     sqlite3_finalize(st);
     Check(db, rc, "read");
+}
+
+// Checks the file, makes the schema in a new one, loads every value and readies the writes.
+bool StoredSettings::Prepare() {
+    sqlite3* db = db_;
+    // Reading the schema is the first real access: garbage and truncated files fail here.
+    int tables = PragmaInt(db, "SELECT count(*) FROM sqlite_master");
+    if (tables == 0) {
+        // The table and the marks in one transaction: made in steps, a kill during the very
+        // first start left a table without its marks, and the next start called it unreadable.
+        // Before it, the file is empty or has no table, which the next start makes anew.
+        Exec(db, "PRAGMA journal_mode=WAL");
+        Exec(db, "BEGIN IMMEDIATE");
+        Exec(db,
+             "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)");
+        Exec(db, ("PRAGMA application_id=" + std::to_string(kApplicationId)).c_str());
+        Exec(db, ("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str());
+        Exec(db, "COMMIT");
+    } else {
+        CheckMarks(db);
+        Exec(db, "PRAGMA journal_mode=WAL");
+    }
+    // NORMAL is durable against a killed or crashed process in WAL mode; only a power cut can
+    // drop the last commits, and even then the file stays consistent.
+    Exec(db, "PRAGMA synchronous=NORMAL");
+
+    LoadValues(db);
     // A torn page elsewhere in the file would otherwise surface later, at some write. The full
     // check, not the quick one: the quick one skips the key index, and with an index out of step
     // with its table a write lands on another key's row (a coin total written over a star
@@ -237,6 +271,42 @@ bool StoredSettings::Prepare() {
     prep("DELETE FROM settings WHERE key = ?1", &remove_);
     prep("DELETE FROM settings", &clear_);
     return true;
+}
+
+// The values of a store that cannot be opened for writing, read without writing anything:
+// first through SQLite's read-only mode, which still sees the write-ahead log; then, where even
+// that needs a file it cannot make (its shared-memory index), as an unchanging file, which reads
+// the main file alone (all there is after a clean exit). How it was read, or "" when it was not.
+std::string StoredSettings::ReadOnly() {
+    std::string uri = "file:";
+    for (unsigned char c : file_.string()) {
+        if (c == '?' || c == '#' || c == '%' || c < 0x20 || c >= 0x7f)
+            uri += fmt::format("%{:02X}", c);
+        else
+            uri += char(c);
+    }
+    const std::pair<const char*, const char*> ways[] = {{"?mode=ro", "read-only"},
+                                                        {"?immutable=1", "the main file only"}};
+    for (auto [query, how] : ways) {
+        sqlite3* db = nullptr;
+        try {
+            int rc = sqlite3_open_v2((uri + query).c_str(), &db,
+                                     SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                                     nullptr);
+            if (rc != SQLITE_OK) Check(db, rc, "open");
+            PragmaInt(db, "SELECT count(*) FROM sqlite_master");
+            CheckMarks(db);
+            LoadValues(db);
+            sqlite3_close_v2(db);
+            return how;
+        } catch (const OpenFailure& failure) {
+            Log::Info("stored settings at {}: reading them {} failed: {}", file_.string(), how,
+                      failure.what());
+            values_.clear();
+            if (db) sqlite3_close_v2(db);
+        }
+    }
+    return "";
 }
 
 void StoredSettings::Close() {
@@ -273,18 +343,29 @@ std::string StoredSettings::GetString(std::string_view key, std::string_view fal
     return v ? *v : std::string(fallback);
 }
 
+std::optional<StoredSettings::Value> StoredSettings::Find(std::string_view key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    return it->second;
+}
+
 bool StoredSettings::HasKey(std::string_view key) const {
     return values_.find(key) != values_.end();
 }
 
 bool StoredSettings::SetInt(std::string_view key, int value) {
-    return Write(key, value);
+    return Counted(Write(key, value));
 }
 bool StoredSettings::SetFloat(std::string_view key, float value) {
-    return Write(key, value);
+    return Counted(Write(key, value));
 }
 bool StoredSettings::SetString(std::string_view key, std::string_view value) {
-    return Write(key, std::string(value));
+    return Counted(Write(key, std::string(value)));
+}
+
+bool StoredSettings::Counted(bool committed) {
+    if (committed) ++commits_;
+    return committed;
 }
 
 // Runs one bound statement as its own transaction (or as part of the open one of SetTogether):
@@ -294,10 +375,23 @@ bool StoredSettings::Commit(sqlite3_stmt* st, const char* verb, std::string_view
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
     if (rc != SQLITE_DONE) {
-        Log::Error("stored settings: {} '{}' failed: {}", verb, key, sqlite3_errmsg(db_));
-        return false;
+        if (!unsavedLogged_)
+            Log::Error("stored settings: {} '{}' failed: {}; this run keeps it and later changes "
+                       "in memory (said once)",
+                       verb, key, sqlite3_errmsg(db_));
+        return Unsaved();
     }
     return true;
+}
+
+// A write that did not reach the disk: the value holds for this run. Logged once, so a full
+// disk does not fill the log with a line per coin.
+bool StoredSettings::Unsaved() {
+    if (!unsavedLogged_ && db_ == nullptr && !memoryOnly_)
+        Log::Error("stored settings at {}: changes are not saved in this run (said once)",
+                   file_.string());
+    unsavedLogged_ = true;
+    return false;
 }
 
 bool StoredSettings::Write(std::string_view key, const Value& value) {
@@ -306,7 +400,7 @@ bool StoredSettings::Write(std::string_view key, const Value& value) {
         values_.emplace(std::string(key), value);
     else
         it->second = value;
-    if (db_ == nullptr) return memoryOnly_;
+    if (db_ == nullptr) return memoryOnly_ || Unsaved();
     sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     if (auto* i = std::get_if<int>(&value)) {
         sqlite3_bind_int(upsert_, 2, kInt);
@@ -326,10 +420,12 @@ bool StoredSettings::SetTogether(
     std::initializer_list<std::pair<std::string_view, Value>> entries) {
     if (db_ == nullptr) {
         for (const auto& [key, value] : entries) Write(key, value);
-        return memoryOnly_;
+        return Counted(memoryOnly_);  // a failure was said by Write
     }
     bool ok = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-    if (!ok) Log::Error("stored settings: a joint write could not begin: {}", sqlite3_errmsg(db_));
+    if (!ok && !unsavedLogged_)
+        Log::Error("stored settings: a joint write could not begin: {}", sqlite3_errmsg(db_));
+    if (!ok) Unsaved();
     for (const auto& [key, value] : entries) {
         if (ok) {
             ok = Write(key, value);
@@ -337,8 +433,9 @@ bool StoredSettings::SetTogether(
             values_[std::string(key)] = value;  // the run goes on with it, as after a failed write
         }
     }
-    if (ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-    if (ok) Log::Error("stored settings: a joint write failed: {}", sqlite3_errmsg(db_));
+    if (ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return Counted(true);
+    if (ok && !unsavedLogged_) Log::Error("stored settings: a joint write failed: {}", sqlite3_errmsg(db_));
+    Unsaved();
     if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     return false;
 }
@@ -346,15 +443,15 @@ bool StoredSettings::SetTogether(
 bool StoredSettings::DeleteKey(std::string_view key) {
     auto it = values_.find(key);
     if (it != values_.end()) values_.erase(it);
-    if (db_ == nullptr) return memoryOnly_;
+    if (db_ == nullptr) return Counted(memoryOnly_ || Unsaved());
     sqlite3_bind_text(remove_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    return Commit(remove_, "deleting", key);
+    return Counted(Commit(remove_, "deleting", key));
 }
 
 bool StoredSettings::DeleteAll() {
     values_.clear();
-    if (db_ == nullptr) return memoryOnly_;
-    return Commit(clear_, "clearing", "every key");
+    if (db_ == nullptr) return Counted(memoryOnly_ || Unsaved());
+    return Counted(Commit(clear_, "clearing", "every key"));
 }
 
 bool StoredSettings::Save() {

@@ -36,6 +36,9 @@ class StoredSettings {
     float GetFloat(std::string_view key, float fallback = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     bool HasKey(std::string_view key) const;
+    // The value as stored, of whatever kind; nothing when the key is absent.
+    using Value = std::variant<int, float, std::string>;
+    std::optional<Value> Find(std::string_view key) const;
 
     // False when the value could not be written to disk; the value still holds for this run.
     bool SetInt(std::string_view key, int value);
@@ -43,7 +46,6 @@ class StoredSettings {
     bool SetString(std::string_view key, std::string_view value);
     // Several writes as one transaction: after a kill either all of them are on disk or none
     // is. For values that must move together (a star earned and its bar emptied).
-    using Value = std::variant<int, float, std::string>;
     bool SetTogether(std::initializer_list<std::pair<std::string_view, Value>> entries);
     bool DeleteKey(std::string_view key);
     bool DeleteAll();
@@ -55,12 +57,18 @@ class StoredSettings {
     // Where an unreadable store found at open was moved to.
     const std::optional<std::filesystem::path>& MovedAside() const { return movedAside_; }
     size_t Size() const { return values_.size(); }
+    // Writes this run has committed (a SetTogether is one): what must move together is one.
+    size_t Commits() const { return commits_; }
 
   private:
     StoredSettings() = default;
     bool Write(std::string_view key, const Value& value);
+    bool Counted(bool committed);
     bool Commit(sqlite3_stmt* statement, const char* verb, std::string_view key);
     bool Prepare();
+    void LoadValues(sqlite3* db);
+    std::string ReadOnly();
+    bool Unsaved();
     void Close();
 
     std::filesystem::path file_;
@@ -71,6 +79,8 @@ class StoredSettings {
     std::map<std::string, Value, std::less<>> values_;
     std::optional<std::filesystem::path> movedAside_;
     bool memoryOnly_ = false;  // by choice, so writes succeed
+    size_t commits_ = 0;
+    bool unsavedLogged_ = false;  // a failed write is logged once a run
 };
 
 }  // namespace lullwick

@@ -78,6 +78,9 @@ class CoinHandler : public Behaviour {
     void DetectCoin(int _Amount);
     // Too few coins for what the child tapped: the coin bar wiggles.
     void ShakeWallet();
+    // The wallet as stored, shown with the paying sound and pulse: for a purchase that wrote
+    // the coins together with what they bought.
+    void ShowPayment();
     Sequence<> StartCoinEffect();
     Sequence<> ResetCoin();
     void OnClickNextBtn();

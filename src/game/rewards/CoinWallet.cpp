@@ -72,6 +72,14 @@ void CoinHandler::ChangeWallet(int delta) {
     });
 }
 
+void CoinHandler::ShowPayment() {
+    GeneralScript::CatchAll([&] {
+        PlaySoundIfPresent(GetEngine(), "CountCoinSnd1");
+        _CoinText->SetText(std::to_string(GetEngine().Settings().GetInt(keys::TotalCoin)));
+        PulseCoinText();
+    });
+}
+
 void CoinHandler::PulseCoinText() {
     TweenEngine& tweens = GetEngine().Tweens();
     GameObject& label = _CoinText->Object();

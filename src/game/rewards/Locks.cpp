@@ -1,5 +1,9 @@
 #include "game/rewards/Locks.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 #include "game/base/GeneralScript.h"
 #include "game/base/StoredKeys.h"
 #include "engine/render/Animator.h"
@@ -18,15 +22,16 @@
 namespace lullwick {
 
 namespace {
-// Pays from the wallet through the scene's coin bar (its sound and pulse); a screen without
-// one still takes the coins, so nothing opens unpaid. The caller has checked the balance.
-void PayCoins(Engine& engine, int amount) {
-    if (CoinHandler* coins = CoinHandler::Current(engine)) {
-        coins->DetectCoin(amount);
-        return;
-    }
+// A purchase is one write: the coins paid and the lock opened together. As two writes, a kill
+// between them took the coins and left the item locked, or opened it for nothing. The scene's
+// coin bar then shows the new balance with its sound and pulse. The caller has checked the
+// balance.
+void Purchase(Engine& engine, std::string_view lockKey, int price) {
     StoredSettings& settings = engine.Settings();
-    settings.SetInt(keys::TotalCoin, settings.GetInt(keys::TotalCoin) - amount);
+    int64_t left = int64_t(settings.GetInt(keys::TotalCoin)) - price;
+    int wallet = int(std::clamp<int64_t>(left, INT_MIN, INT_MAX));
+    settings.SetTogether({{keys::TotalCoin, wallet}, {lockKey, 1}});
+    if (CoinHandler* coins = CoinHandler::Current(engine)) coins->ShowPayment();
 }
 
 int Wallet(const Engine& engine) {
@@ -209,13 +214,16 @@ void LockedItem::VideoWatched() {
         StoredSettings& settings = GetEngine().Settings();
         std::string countKey = keys::VideoCountKey(Key());
         int n = settings.GetInt(countKey);
-        if (n > 0) settings.SetInt(countKey, --n);
+        if (n > 0) --n;
         if (n <= 0) {
-            settings.SetInt(Key(), 1);
+            // The last video and the opening in one write: as two, a kill between them left
+            // "Watch 0 Video" on a locked item and asked for a fourth video.
+            settings.SetTogether({{countKey, n}, {Key(), 1}});
             Log::Info("Item Unlock: {}", Key());
             ItemUnlock();
             ClosePopUp();
         } else {
+            settings.SetInt(countKey, n);
             SetStatusForWatchVideo();
         }
     });
@@ -234,10 +242,9 @@ void LockedItem::OnClickUnlockSceneByCoin() {
             NotEnoughCoins(engine);
             return;
         }
-        engine.Settings().SetInt(Key(), 1);
+        Purchase(engine, Key(), _TotalCoinForUnlock);
         CheckStatusForCoin();
         if (GameObject* video = _WatchVideoButton.Get()) SetButtonOn(*video, false);
-        PayCoins(engine, _TotalCoinForUnlock);
         ClosePopUp();
     });
 }
@@ -291,8 +298,7 @@ void LevelLock::OnClick_Lock() {
             return;
         }
         ClosePopUp();
-        PayCoins(engine, _CoinToUnlock);
-        engine.Settings().SetInt(Object().Name(), 1);
+        Purchase(engine, Object().Name(), _CoinToUnlock);
         SetLock();
     });
 }

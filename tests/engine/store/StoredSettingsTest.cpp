@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -110,6 +111,14 @@ TEST_F(StoredSettingsTest, UnreadableStoresAreMovedAsideAndTheGameStartsEmpty) {
              f.seekp(44);  // the header's schema format number: 1 to 4 are known
              f.write("\0\0\0\x0e", 4);
          }},
+        {"a newer version's store, kept for that version",
+         [](const fs::path& p) {
+             { StoredSettings::Open(p)->SetInt("TotalCoin", 5); }
+             sqlite3* db = nullptr;
+             sqlite3_open(p.c_str(), &db);
+             sqlite3_exec(db, "PRAGMA user_version=2", nullptr, nullptr, nullptr);
+             sqlite3_close(db);
+         }},
         {"foreign schema",
          [](const fs::path& p) {
              sqlite3* db = nullptr;
@@ -191,6 +200,78 @@ TEST_F(StoredSettingsTest, AStoreThatCannotBeOpenedIsLeftAloneAndKeptInMemory) {
     EXPECT_FALSE(s->SetInt("TotalCoin", 5));  // reported, not pretended
     EXPECT_EQ(s->GetInt("TotalCoin"), 5);     // but the run goes on with it
     EXPECT_TRUE(log.Contains("memory only"));
+}
+
+// A store that can be read but not written (its folder read-only, a full disk) shows what it
+// holds: a child who sees 100 coins and locked items has lost nothing, but thinks so. Writes
+// fail, are said once, and hold for the run; the file is left as it was.
+TEST_F(StoredSettingsTest, AStoreThatCannotBeWrittenStillShowsWhatItHolds) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& folder)> block, unblock;
+        bool needsPermissions;
+    } cases[] = {
+        {"its write-ahead log cannot be made",
+         [](const fs::path& d) { fs::create_directory(d / "settings.db-wal"); },
+         [](const fs::path& d) { fs::remove(d / "settings.db-wal"); }, false},
+        {"its shared-memory index cannot be made",
+         [](const fs::path& d) { fs::create_directory(d / "settings.db-shm"); },
+         [](const fs::path& d) { fs::remove(d / "settings.db-shm"); }, false},
+        {"a read-only folder",
+         [](const fs::path& d) { fs::permissions(d, fs::perms::owner_read | fs::perms::owner_exec); },
+         [](const fs::path& d) { fs::permissions(d, fs::perms::owner_all); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsPermissions && geteuid() == 0) continue;  // root writes anyway
+        TempDir d;
+        fs::path f = d.path / "settings.db";
+        {
+            auto s = StoredSettings::Open(f);
+            s->SetInt("TotalCoin", 321);
+            s->SetInt("DressMomLock", 1);
+            s->SetFloat("SkillBarValue", 0.4f);
+        }
+        c.block(d.path);
+        {
+            LogCapture log;
+            auto s = StoredSettings::Open(f);
+            EXPECT_EQ(s->MovedAside(), std::nullopt);
+            EXPECT_EQ(s->GetInt("TotalCoin"), 321);
+            EXPECT_EQ(s->GetInt("DressMomLock"), 1);
+            EXPECT_FLOAT_EQ(s->GetFloat("SkillBarValue"), 0.4f);
+            size_t before = log.Lines().size();
+            EXPECT_FALSE(s->SetInt("TotalCoin", 300));
+            EXPECT_FALSE(s->SetTogether({{"TotalCoin", 250}, {"DressBabyLock", 1}}));
+            EXPECT_FALSE(s->SetInt("TotalCoin", 200));
+            EXPECT_EQ(s->GetInt("TotalCoin"), 200);
+            EXPECT_EQ(s->GetInt("DressBabyLock"), 1);
+            EXPECT_EQ(log.Lines().size(), before + 1) << "a failed write is said once";
+        }
+        c.unblock(d.path);
+        auto s = StoredSettings::Open(f);
+        EXPECT_EQ(s->GetInt("TotalCoin"), 321);
+        EXPECT_EQ(s->MovedAside(), std::nullopt);
+    }
+}
+
+// The first start makes the store in one commit: made in steps, a kill between them left a
+// table without its marks, which the next start moved aside as unreadable. Each commit is a
+// frame of the write-ahead log whose header names the database's size.
+TEST_F(StoredSettingsTest, TheFirstStartMakesTheStoreInOneCommit) {
+    auto s = StoredSettings::Open(file);
+    ASSERT_TRUE(s->Persistent());
+    std::ifstream in(fs::path(file.string() + "-wal"), std::ios::binary);
+    std::string wal(std::istreambuf_iterator<char>(in), {});
+    ASSERT_GE(wal.size(), 32u);
+    auto be32 = [&](size_t at) {
+        return uint32_t(uint8_t(wal[at])) << 24 | uint32_t(uint8_t(wal[at + 1])) << 16 |
+               uint32_t(uint8_t(wal[at + 2])) << 8 | uint32_t(uint8_t(wal[at + 3]));
+    };
+    const size_t page = be32(8);
+    int commits = 0;
+    for (size_t at = 32; at + 24 + page <= wal.size(); at += 24 + page) commits += be32(at + 4) != 0;
+    EXPECT_EQ(commits, 1);
 }
 
 // A child process writes increasing values and reports each one after its write returned; it

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "support/GameWorld.h"
 #include "game/base/GameManager.h"
@@ -201,6 +202,39 @@ TEST(SelectionTiles, EachOpensItsOwnSceneThroughTheLoadingScreenOnceOpen) {
                 EXPECT_EQ(GameManager::Of(s.w.E())._isMomDressUp, c.mum == 1) << c.tile;
             }
         }
+    }
+}
+
+// Paying and opening are one write: a kill between two writes took the coins and left the
+// item locked, opened it for free, or left "Watch 0 Video" on a locked item.
+TEST(Locks, EveryPurchaseIsOneWrite) {
+    struct Case {
+        const char* what;
+        const char* key;       // the lock's stored state
+        const char* otherKey;  // what moves with it
+        int otherAfter;
+        std::function<void(Selection&)> buy;
+    } cases[] = {
+        {"coins for mum", "DressMomLock", "TotalCoin", 70,
+         [](Selection& s) { s.Lock("DressMomLock").OnClickUnlockSceneByCoin(); }},
+        {"coins for the baby's level", "DressBabyLock", "TotalCoin", 20,
+         [](Selection& s) {
+             s.At("Canvas/Activities/DressBaby/DressBabyLock").Require<LevelLock>().OnClick_Lock();
+         }},
+        {"the last video", "BathToysLock", "BathToysLocktotalVideo", 0,
+         [](Selection& s) { s.Lock("BathToysLock").VideoWatched(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Selection s;
+        s.w.Settings().SetInt("TotalCoin", 120);
+        s.w.Settings().SetInt("BathToysLocktotalVideo", 1);
+        EXPECT_EQ(s.w.Settings().GetInt(c.key), 0);
+        size_t before = s.w.Settings().Commits();
+        c.buy(s);
+        EXPECT_EQ(s.w.Settings().Commits() - before, 1u);
+        EXPECT_EQ(s.w.Settings().GetInt(c.key), 1);
+        EXPECT_EQ(s.w.Settings().GetInt(c.otherKey), c.otherAfter);
     }
 }
 
