@@ -17,6 +17,7 @@
 #include "game/ads/AdOverlay.h"
 #include "engine/store/DataFolder.h"
 #include "engine/Engine.h"
+#include "engine/net/Http.h"
 #include "engine/base/Log.h"
 #include "engine/content/SceneManager.h"
 #include "engine/object/Services.h"
@@ -33,20 +34,22 @@ namespace lullwick {
 namespace {
 
 volatile std::sig_atomic_t g_stop = 0;
+volatile std::sig_atomic_t g_signal = 0;  // the signal that asked the run to end, if one did
 // Set before main runs: the start of the cold-start figure, after the dynamic loader.
 const std::chrono::steady_clock::time_point g_started = std::chrono::steady_clock::now();
 
 int64_t Micros(std::chrono::steady_clock::time_point t) {
     return std::chrono::duration_cast<std::chrono::microseconds>(t.time_since_epoch()).count();
 }
-void OnSignal(int) {
+void OnSignal(int signal) {
+    g_signal = signal;
     g_stop = 1;
 }
 
 double ParseSeconds(const char* v) {
     char* end = nullptr;
     double s = std::strtod(v, &end);
-    if (*end != '\0' || !(s >= 0) || s > 1e7)
+    if (*end != '\0' || !(s >= 0) || s > kMaxScriptSeconds)
         throw std::invalid_argument(std::string("not a time in seconds: ") + v);
     return s;
 }
@@ -152,6 +155,16 @@ int Run(const RunOptions& opts) {
         std::printf("content in %s is sound: %zu scenes in the build list\n",
                     opts.contentDir.c_str(), content->BuildList().size());
         return kExitOk;
+    }
+    if (!opts.remoteConfig.empty() && !Http::UrlAllowed(opts.remoteConfig)) {
+        // A FIFO would block the first frame (and SIGTERM with it); a directory reads as nothing.
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(opts.remoteConfig, ec)) {
+            std::fprintf(stderr, "lullwick: --remote-config %s: %s\n", opts.remoteConfig.c_str(),
+                         std::filesystem::exists(opts.remoteConfig, ec) ? "not a regular file"
+                                                                         : "no such file");
+            return kExitUsage;
+        }
     }
     std::optional<Script> script;
     if (!opts.script.empty()) {
@@ -292,7 +305,13 @@ int Run(const RunOptions& opts) {
     int status = kExitOk;
     double seconds = opts.seconds;
     if (script) {
-        ScriptDriver driver(engine, logCapture, {step, capture, [] { return g_stop != 0; }});
+        auto whyStopped = [&engine, &window]() -> std::string {
+            if (g_signal == SIGTERM) return "the game was stopped by SIGTERM";
+            if (g_signal == SIGINT) return "the game was stopped by SIGINT (Ctrl-C)";
+            if (engine.GetServices().QuitRequested()) return "the game quit";
+            return window ? "the window was closed" : "the run was stopped";
+        };
+        ScriptDriver driver(engine, logCapture, {step, capture, [] { return g_stop != 0; }, whyStopped});
         status = driver.Run(*script);
         if (status != kExitOk) {
             Log::Error("script failed: {}", driver.Failure());

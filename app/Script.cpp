@@ -1,5 +1,7 @@
 #include "Script.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include <charconv>
@@ -73,12 +75,25 @@ std::optional<float> AsFloat(const std::string& s) {
 float Seconds(const Word& w) {
     auto v = AsFloat(w.text);
     if (w.quoted || !v || *v < 0) throw ScriptError("'" + w.text + "' is not a number of seconds");
+    // The same cap as --seconds: a script's wait of 1e30 ran until it was killed.
+    if (*v > kMaxScriptSeconds)
+        throw ScriptError(fmt::format("'{}' is more seconds than a run may last ({:g})", w.text,
+                                      kMaxScriptSeconds));
     return *v;
+}
+
+// Digits with an optional sign: meant as an int, whatever its size.
+bool LooksWhole(const std::string& s) {
+    size_t start = !s.empty() && (s[0] == '-' || s[0] == '+') ? 1 : 0;
+    return s.size() > start &&
+           std::all_of(s.begin() + long(start), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 PrefValue Value(const Word& w) {
     if (w.quoted) return w.text;
     if (auto i = AsInt(w.text)) return *i;
+    // Stored as a float, 99999999999999999999 would pass for a number the game never wrote.
+    if (LooksWhole(w.text)) throw ScriptError("'" + w.text + "' is out of range for an int");
     if (auto f = AsFloat(w.text)) return *f;
     throw ScriptError("'" + w.text + "' is not an int, a float or a \"quoted text\"");
 }
@@ -284,6 +299,11 @@ Script Script::Parse(std::string_view text, std::string file) {
 }
 
 Script Script::Load(const std::filesystem::path& file) {
+    // A directory reads as an empty script (which passes), and a FIFO blocks before the first
+    // frame: only a regular file is a script.
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec) && !std::filesystem::is_regular_file(file, ec))
+        throw ScriptError(file.string() + ": not a regular file");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw ScriptError(file.string() + ": cannot be read");
     std::stringstream text;

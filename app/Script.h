@@ -30,6 +30,9 @@ struct Selector {
 
 using PrefValue = std::variant<int, float, std::string>;
 
+// The longest a run, and so any wait, drag or deadline of a script, may last: as --seconds.
+inline constexpr double kMaxScriptSeconds = 1e7;
+
 struct Command {
     enum class Kind {
         Wait,

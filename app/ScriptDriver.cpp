@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/render/Camera.h"
 #include "engine/Engine.h"
@@ -140,7 +141,8 @@ GameObject& ScriptDriver::ActiveMatch(const Selector& s, const char* verb) const
 // Frame time, not game time: a paused game (time scale 0) must not hang a script.
 void ScriptDriver::Step() {
     // A player who closes the window ends the script where it stands.
-    if (hooks_.stopped && hooks_.stopped()) throw Failed{"the window was closed"};
+    if (hooks_.stopped && hooks_.stopped())
+        throw Failed{hooks_.whyStopped ? hooks_.whyStopped() : "the window was closed"};
     hooks_.step();
 }
 
@@ -287,8 +289,6 @@ void ScriptDriver::Execute(const Command& c) {
         }
         case K::ExpectPref: {
             StoredSettings& prefs = engine_.Settings();
-            bool held = false;
-            std::string found;
             auto compare = [&](auto have, auto want) {
                 if (c.compare == "==") return have == want;
                 if (c.compare == ">") return have > want;
@@ -296,21 +296,41 @@ void ScriptDriver::Execute(const Command& c) {
                 if (c.compare == "<") return have < want;
                 return have <= want;
             };
-            if (auto* i = std::get_if<int>(&c.value)) {
-                int have = prefs.GetInt(c.word);
-                held = compare(have, *i);
-                found = std::to_string(have);
-            } else if (auto* f = std::get_if<float>(&c.value)) {
-                float have = prefs.GetFloat(c.word);
-                held = c.compare == "==" ? std::fabs(have - *f) <= 1e-4f : compare(have, *f);
-                found = fmt::format("{}", have);
+            auto kindName = [](const PrefValue& v) {
+                return v.index() == 0 ? "an int" : v.index() == 1 ? "a float" : "a text";
+            };
+            // The key's stored kind decides how it is read: read as the script's kind, a float
+            // of 0.6 compared as the int 0.
+            std::optional<PrefValue> stored = prefs.Find(c.word);
+            PrefValue have = stored ? *stored : c.value.index() == 0   ? PrefValue(0)
+                                                : c.value.index() == 1 ? PrefValue(0.0f)
+                                                                       : PrefValue(std::string());
+            bool held = false;
+            std::string found;
+            if (auto* text = std::get_if<std::string>(&have)) {
+                auto* want = std::get_if<std::string>(&c.value);
+                held = want != nullptr && compare(*text, *want);
+                found = Quote(*text);
             } else {
-                std::string have = prefs.GetString(c.word);
-                held = compare(have, std::get<std::string>(c.value));
-                found = Quote(have);
+                auto* want = std::get_if<std::string>(&c.value);
+                double h = have.index() == 0 ? std::get<int>(have) : std::get<float>(have);
+                if (want == nullptr) {
+                    double w = c.value.index() == 0 ? std::get<int>(c.value) : std::get<float>(c.value);
+                    bool floats = have.index() == 1 || c.value.index() == 1;
+                    held = c.compare == "==" && floats ? std::fabs(h - w) <= 1e-4 : compare(h, w);
+                }
+                found = have.index() == 0 ? std::to_string(std::get<int>(have))
+                                          : fmt::format("{}", std::get<float>(have));
             }
-            if (!prefs.HasKey(c.word)) found += " (the key is not stored)";
-            if (!held) throw Failed{"found " + found};
+            std::string note;
+            if (!stored) {
+                note = " (the key is not stored)";
+            } else if (stored->index() != c.value.index()) {
+                note = fmt::format(" (the key holds {}, the script gave {})", kindName(*stored),
+                                   kindName(c.value));
+                if (held) Log::Warning("script line {}: {}{}", c.line, c.source, note);
+            }
+            if (!held) throw Failed{"found " + found + note};
             break;
         }
         case K::ExpectAbsent: {

@@ -24,6 +24,8 @@ class ScriptDriver {
         std::function<void()> step;  // one frame
         std::function<bool(const std::filesystem::path&, std::string* error)> screenshot;
         std::function<bool()> stopped;  // optional: true once the run must end
+        // Optional: what ended the run, for the failure ("the window was closed" without it).
+        std::function<std::string()> whyStopped;
     };
     // `log` holds every line since the run started.
     ScriptDriver(Engine& engine, const LogCapture& log, Hooks hooks);

@@ -38,7 +38,7 @@ class Driven : public ::testing::Test {
     }
     int Play(const std::string& text, std::function<bool()> stopped = {}) {
         driver = std::make_unique<ScriptDriver>(
-            engine, log, ScriptDriver::Hooks{[this] { engine.Frame(); }, {}, stopped});
+            engine, log, ScriptDriver::Hooks{[this] { engine.Frame(); }, {}, stopped, {}});
         return driver->Run(Script::Parse(text, "test.txt"));
     }
     LogCapture log;
@@ -125,6 +125,35 @@ TEST_F(Driven, PrefsAreWrittenAndCompared) {
     EXPECT_EQ(settings->GetString("Who"), "Lulu Bear");
 }
 
+// A stored key is read as the kind it holds: a float of 0.6 read as an int is 0, and "expect
+// pref Vol 0" failed with "found 0".
+TEST_F(Driven, PrefsAreComparedByTheKindTheKeyHolds) {
+    settings->SetFloat("Vol", 0.6f);
+    settings->SetInt("Coins", 3);
+    settings->SetString("Name", "Lulu");
+    const struct {
+        const char* line;
+        const char* failure;  // "" when it holds
+    } cases[] = {
+        {"expect pref Vol 0", "found 0.6 (the key holds a float, the script gave an int)"},
+        {"expect pref Vol > 0", ""},
+        {"expect pref Vol 0.6", ""},
+        {"expect pref Coins 3.0", ""},
+        {"expect pref Coins < 2.5", "found 3 (the key holds an int, the script gave a float)"},
+        {"expect pref Name 0", "found \"Lulu\" (the key holds a text, the script gave an int)"},
+        {"expect pref Missing 0", ""},
+        {"expect pref Missing 1", "found 0 (the key is not stored)"},
+    };
+    for (const auto& c : cases) {
+        int status = Play(c.line);
+        EXPECT_EQ(status, *c.failure ? 1 : 0) << c.line << ": " << driver->Failure();
+        if (*c.failure) {
+            EXPECT_THAT(driver->Failure(), HasSubstr(c.failure)) << c.line;
+        }
+    }
+    EXPECT_TRUE(log.Contains("expect pref Coins 3.0 (the key holds an int, the script gave a float)"));
+}
+
 TEST(ScriptParse, BadScriptsNameTheirLine) {
     RegisterTestTypes();
     const std::pair<const char*, const char*> cases[] = {
@@ -140,6 +169,13 @@ TEST(ScriptParse, BadScriptsNameTheirLine) {
         {"set pref Name Lulu", "'Lulu' is not an int, a float or a \"quoted text\""},
         {"drag Box onto Target 1", "usage: drag SELECTOR to SELECTOR SECONDS"},
         {"expect colour Box", "expect what?"},
+        // Times are capped as --seconds is: these ran until killed.
+        {"wait 1e30", "'1e30' is more seconds than a run may last (1e+07)"},
+        {"until scene MainMenu 1e30", "more seconds than a run may last"},
+        {"drag Box to Target 1e30", "more seconds than a run may last"},
+        // An int out of range was stored as a float.
+        {"set pref Coins 99999999999999999999", "'99999999999999999999' is out of range for an int"},
+        {"expect pref Coins > -99999999999999999999", "out of range for an int"},
     };
     for (auto& [text, message] : cases) {
         try {
@@ -165,7 +201,7 @@ TEST(ScriptDeterminism, SameSeedSameResult) {
         engine.GetSceneManager().SetContent(content.get());
         engine.GetSceneManager().LoadNow("ScriptTest");
         auto& tracker = engine.Find("Box")->AddComponent<Tracker>();
-        ScriptDriver driver(engine, log, {[&] { engine.Frame(); }, {}, {}});
+        ScriptDriver driver(engine, log, {[&] { engine.Frame(); }, {}, {}, {}});
         driver.Run(Script::Parse("tap Box\nrub Box on Target 0.5\ntap Box\ntap Box", "d"));
         return tracker.rolls + std::to_string(tracker.drags.size()) + " " +
                std::to_string(engine.GetClock().FrameCount());

@@ -4,6 +4,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <thread>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -150,6 +156,46 @@ TEST_F(BadInput, EveryFileTheGameReadsMayBeDamaged) {
         }
         ExpectProgressKept(data, c.storeKept);
     }
+}
+
+// Only a regular file is read as a script or a remote configuration: a FIFO blocked before the
+// first frame (deaf to SIGTERM) and a directory passed as an empty script.
+TEST_F(BadInput, WhatIsNotARegularFileIsRefused) {
+    const fs::path fifo = root_ / "fifo", folder = root_ / "folder";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    fs::create_directories(folder);
+    const struct {
+        const char* option;
+        fs::path path;
+    } cases[] = {{"--remote-config", fifo}, {"--remote-config", folder},
+                 {"--script", fifo},        {"--script", folder}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.option) + " " + c.path.string());
+        int status = RunGame({"--headless", "--seed", "1", "--data-dir", (root_ / "data").string(),
+                              "--seconds", "1", c.option, c.path.string()},
+                             root_ / "output.txt");
+        std::string output = ReadText(root_ / "output.txt");
+        EXPECT_EQ(status, 2) << output;
+        EXPECT_THAT(output, HasSubstr("not a regular file"));
+    }
+}
+
+// A script ended by SIGTERM says so, not that a window was closed.
+TEST_F(BadInput, ASignalThatEndsAScriptIsNamed) {
+    const fs::path script = root_ / "long.txt", log = root_ / "signal.log";
+    std::ofstream(script) << "wait 1000000\n";
+    pid_t pid = SpawnGame({"--headless", "--data-dir", (root_ / "data").string(), "--log",
+                           log.string(), "--script", script.string()},
+                          root_ / "output.txt");
+    ASSERT_GT(pid, 0);
+    while (ReadText(log).find("lullwick started") == std::string::npos)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    kill(pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    std::string output = ReadText(root_ / "output.txt");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << output;
+    EXPECT_THAT(output, HasSubstr("long.txt:1: wait 1000000: the game was stopped by SIGTERM"));
 }
 
 // The store itself cut short: it is moved aside whole (so nothing is destroyed), the game

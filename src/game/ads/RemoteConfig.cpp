@@ -1,6 +1,7 @@
 #include "game/ads/RemoteConfig.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -90,8 +91,15 @@ void RemoteConfig::Fetch(Engine& engine) {
     }
     // A file: read at once, within the same size limit.
     std::string body, error;
-    std::ifstream in(source, std::ios::binary);
-    if (!in) {
+    std::error_code ec;
+    std::ifstream in;
+    // Only a regular file: opening a FIFO blocks until someone writes to it.
+    if (std::filesystem::is_regular_file(source, ec)) in.open(source, std::ios::binary);
+    if (!std::filesystem::exists(source, ec)) {
+        error = "cannot read " + source;
+    } else if (!in.is_open()) {
+        error = source + " is not a regular file";
+    } else if (!in) {
         error = "cannot read " + source;
     } else {
         body.resize(kMaxBytes + 1);
