@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -18,8 +19,11 @@ extern char** environ;
 namespace lullwick::test {
 
 // Starts the game with `args`, its output (both streams) going to `output`; -1 when it cannot.
+// LULLWICK_GAME_UNDER_TEST names another build of the game to run instead (an older one, to
+// see a soak find what it was written for).
 inline pid_t SpawnGame(const std::vector<std::string>& args, const std::filesystem::path& output) {
-    std::vector<std::string> all = {LULLWICK_APP};
+    const char* other = std::getenv("LULLWICK_GAME_UNDER_TEST");
+    std::vector<std::string> all = {other && *other ? other : LULLWICK_APP};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
     for (auto& a : all) argv.push_back(a.data());

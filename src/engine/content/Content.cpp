@@ -65,6 +65,9 @@ class ContentBuilder {
     // Deeper trees than this are a broken or hostile file, not a scene: refuse them before
     // the recursion below runs out of stack.
     static constexpr int kMaxDepth = 200;
+    // Templates that each use the next twice make 2^n objects from a few lines: counted as
+    // they are made, a scene stops at this many (the busiest has a few hundred).
+    static constexpr size_t kMaxObjects = 10000;
 
     GameObject& BuildEntry(const Json& j, GameObject* parent, const ScopePtr& scope) {
         if (++depth_ > kMaxDepth)
@@ -96,6 +99,9 @@ class ContentBuilder {
             made_.insert(made);
             // The tops of what this build made: what a rollback destroys.
             if (parent == nullptr || !made_.count(parent)) tops_.push_back(made);
+            if (made_.size() > kMaxObjects)
+                Fail(scope->file, made, "",
+                     fmt::format("more than {} objects once its templates are used", kMaxObjects));
             Apply(*made, j, scope, /*merge=*/false);
         }
         if (j.contains("children")) {

@@ -3,6 +3,8 @@
 // type of their single optional argument, and every name is resolved to a typed call.
 #pragma once
 
+#include <fmt/format.h>
+
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -93,6 +95,11 @@ struct Operation {
     void CheckArgument(const Behaviour& target, const Arg& arg) const;
 };
 
+// The bound of a field (see TypeBuilder::Field).
+struct AtMost {
+    double value;
+};
+
 class TypeInfo {
   public:
     TypeInfo(std::string name, std::type_index cppType)
@@ -108,6 +115,7 @@ class TypeInfo {
     const FieldInfo* FindField(std::string_view name) const;
     const std::vector<FieldInfo>& Fields() const { return fields_; }
     void AddField(FieldInfo field);
+    FieldInfo& LastField() { return fields_.back(); }
     std::string FieldNames() const;  // "size (Vec2), radius (float)" for messages
 
     // The bindings a press of this component calls (buttons, tap detectors); the script
@@ -249,6 +257,29 @@ class TypeBuilder {
             };
         }
         info_.AddField(std::move(f));
+        return *this;
+    }
+    // The field just added may hold at most `limit` (a number), or a text of at most `limit`
+    // characters: past it, a scene is a size bomb (a font size of a million stalls every
+    // render), refused as a content error naming the field.
+    template <class C, class V>
+    TypeBuilder& Field(std::string name, V C::*member, AtMost limit) {
+        Field(std::move(name), member);
+        FieldInfo& f = info_.LastField();
+        f.read = [member, limit, read = std::move(f.read)](Component& c, const Json& j,
+                                                           FieldContext& ctx) {
+            read(c, j, ctx);
+            const V& v = static_cast<T&>(c).*member;
+            if constexpr (std::is_same_v<V, std::string>) {
+                if (v.size() > size_t(limit.value))
+                    throw FieldError(fmt::format("a text of {} characters; at most {}", v.size(),
+                                                 limit.value));
+            } else {
+                static_assert(std::is_arithmetic_v<V>);
+                if (double(v) > limit.value)
+                    throw FieldError(fmt::format("{} is more than {} allows", v, limit.value));
+            }
+        };
         return *this;
     }
     // An enum field, written in files by the names given (or by its number).

@@ -36,7 +36,7 @@ void ParticleSystem::Describe(TypeBuilder<ParticleSystem>& t) {
         .Field("radius", &ParticleSystem::radius)
         .Field("spin", &ParticleSystem::spin)
         .Field("worldSpace", &ParticleSystem::worldSpace)
-        .Field("maxParticles", &ParticleSystem::maxParticles)
+        .Field("maxParticles", &ParticleSystem::maxParticles, AtMost{ParticleSystem::kMaxParticles})
         .Field("sprite", &ParticleSystem::sprite)
         .Names("art", &ParticleSystem::sprite)
         .Field("sortingLayer", &ParticleSystem::sortingLayer)

@@ -57,6 +57,8 @@ class ParticleSystem : public Behaviour {
     float spin = 0;             // degrees per second
     bool worldSpace = true;     // false: particles move with the emitter
     int maxParticles = 500;
+    // A scene may ask for at most this many (2e9 took 2.6 GB).
+    static constexpr int kMaxParticles = 10000;
     std::string sprite;         // empty: a soft round dot
     int sortingLayer = 0;
     int sortingOrder = 0;

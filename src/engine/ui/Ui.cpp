@@ -111,8 +111,8 @@ void Image::Describe(TypeBuilder<Image>& t) {
 }
 
 void Text::Describe(TypeBuilder<Text>& t) {
-    t.Field("text", &Text::text)
-        .Field("fontSize", &Text::fontSize)
+    t.Field("text", &Text::text, AtMost{Text::kMaxCharacters})
+        .Field("fontSize", &Text::fontSize, AtMost{Text::kMaxFontSize})
         .Field("color", &Text::color)
         .Field(
             "alignment", &Text::alignment,

@@ -103,6 +103,10 @@ class Text : public Behaviour {
     static void Describe(TypeBuilder<Text>& t);
     std::string text;
     float fontSize = 36;  // in reference pixels (world units in a canvas laid out in them)
+    // What a scene may give: a text of 100 KB or a font size of a million stalled a render
+    // for a minute. The screen is 720 reference pixels high.
+    static constexpr int kMaxCharacters = 2000;
+    static constexpr float kMaxFontSize = 500;
     Color color{0.2f, 0.2f, 0.3f, 1};
     TextAlign alignment = TextAlign::Center;
     bool raycastTarget = false;

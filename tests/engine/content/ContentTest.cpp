@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <cctype>
 
 #include "support/ContentFixture.h"
@@ -48,6 +50,18 @@ TEST_P(BadContent, FailsWithFileObjectAndField) {
     auto errors = content->CheckAll();
     ASSERT_FALSE(errors.empty()) << c.what;
     EXPECT_THAT(errors.front(), HasSubstr(c.message)) << c.what;
+}
+
+// Templates T0 ... T<levels> where each uses the next twice: 2^levels objects from a few lines.
+std::map<std::string, std::string> Doubling(int levels) {
+    std::map<std::string, std::string> files = {{"scenes/Bad.json", Scene(R"({"use": "T0"})")}};
+    for (int i = 0; i < levels; ++i) {
+        std::string next = "T" + std::to_string(i + 1);
+        files["templates/T" + std::to_string(i) + ".json"] =
+            fmt::format(R"({{"name": "T{}", "children": [{{"use": "{}"}}, {{"use": "{}"}}]}})", i, next, next);
+    }
+    files["templates/T" + std::to_string(levels) + ".json"] = R"({"name": "Leaf"})";
+    return files;
 }
 
 const BadCase kBadCases[] = {
@@ -122,6 +136,22 @@ const BadCase kBadCases[] = {
     {"arrays nested 100,000 deep, which every recursive walk of the value overflows on",
      {{"scenes/Bad.json", Scene(std::string(100000, '[') + std::string(100000, ']'))}},
      "scenes/Bad.json: not valid JSON: nested deeper than 512 levels"},
+    // Size bombs: each cap is a content error naming the file, the object and the field.
+    {"templates that each use the next twice, 2^16 objects", Doubling(16),
+     "': more than 10000 objects once its templates are used"},
+    {"two billion particles",
+     {{"scenes/Bad.json",
+       Scene(R"({"name": "A", "components": [{"type": "ParticleSystem", "maxParticles": 2000000000}]})")}},
+     "scenes/Bad.json: object 'A': ParticleSystem.maxParticles: 2000000000 is more than 10000 allows"},
+    {"a font size of a million",
+     {{"scenes/Bad.json",
+       Scene(R"({"name": "A", "components": [{"type": "Text", "fontSize": 1e6}]})")}},
+     "scenes/Bad.json: object 'A': Text.fontSize: 1000000 is more than 500 allows"},
+    {"a text of 100 KB",
+     {{"scenes/Bad.json",
+       Scene(R"({"name": "A", "components": [{"type": "Text", "text": ")" + std::string(100000, 'a') +
+             R"("}]})")}},
+     "scenes/Bad.json: object 'A': Text.text: a text of 100000 characters; at most 2000"},
     {"bad enum name",
      {{"scenes/Bad.json",
        Scene(R"({"name": "A", "components": [{"type": "Image", "fillMethod": "Diagonal"}]})")}},
