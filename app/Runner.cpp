@@ -251,6 +251,9 @@ int Run(const RunOptions& opts) {
                          error.c_str());
             return kExitUsage;
         }
+        // A script plays the headless frames in the window too: the same run on any machine,
+        // however loaded.
+        if (script) window->SetFixedStep(Engine::kFixedStep);
         mixer = sdl::Mixer::Open(&error);
         if (mixer) {
             engine.GetAudio().SetOutput(mixer.get());

@@ -7,14 +7,17 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh --sanitizers
-# One test per core: the windowed scripts play on the wall clock, and a starved window misses
-# its taps (more slots let the fuzzers crowd the bath's window out of its coin bubble).
+# The windowed scripts step fixed frames, so a starved window plays the same run, only slower:
+# the fuzzers (a fixed time each) and the windows (paced to about 60 frames a second) leave the
+# cores idle much of the time, and two slots more than the cores let the other tests run beside
+# them.
 jobs=$(nproc)
+slots=$((jobs + 2))
 cmake --preset debug
 cmake --build --preset debug -j "$jobs"
-ctest --preset debug -j "$jobs"
+ctest --preset debug -j "$slots"
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"
-ctest --preset asan -j "$jobs"
+ctest --preset asan -j "$slots"
 cmake --preset release
 cmake --build --preset release -j "$jobs" --target lullwick engine_bench content_bench render_bench

@@ -137,6 +137,13 @@ TEST_F(BadInput, EveryFileTheGameReadsMayBeDamaged) {
              StoredSettings::Open(data / "settings.db")->SetString("AdsSettings_Key", "{\"Next");
          },
          {"--seconds", "10"}, 0, "the stored ad settings are refused (not JSON)", false},
+        {"a store that cannot be written (here its write-ahead log cannot be made): the child "
+         "still sees the progress it holds",
+         [](auto&, auto& data) { fs::create_directory(data / "settings.db-wal"); },
+         {"--scene", "SelectionScene", "--seconds", "2"}, 0,
+         "cannot be written (SELECT count(*) FROM sqlite_master: unable to open database file); "
+         "this run shows the 6 values they hold",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -287,7 +287,7 @@ bool Window::Step() {
     }
     if (closed_) return false;
     auto now = std::chrono::steady_clock::now();
-    engine_.Frame(std::chrono::duration<double>(now - last_).count());
+    engine_.Frame(fixedStep_ > 0 ? fixedStep_ : std::chrono::duration<double>(now - last_).count());
     last_ = now;
     DrawFrame();
     SDL_RenderPresent(sdl_);
@@ -295,7 +295,8 @@ bool Window::Step() {
     if (cursor != (SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE))
         SDL_ShowCursor(cursor ? SDL_ENABLE : SDL_DISABLE);
     // About 60 frames a second at most. With vsync the present has already waited for the
-    // display, so this rarely sleeps; but some drivers claim vsync and do not wait.
+    // display, so this rarely sleeps; but some drivers claim vsync and do not wait. On fixed
+    // steps a slow frame only makes the run slower, never different.
     std::this_thread::sleep_until(now + std::chrono::microseconds(vsync_ ? 15000 : 16667));
     return true;
 }

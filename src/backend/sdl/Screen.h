@@ -69,8 +69,13 @@ class Window {
                                         std::string* error);
     ~Window();
     // One frame: the window's events, the engine's frame in wall time (the clock caps a long
-    // one), drawing, present. False once the window was closed.
+    // one), or in the fixed step if one is set; drawing, present. False once the window was
+    // closed.
     bool Step();
+    // Frames of `seconds` each instead of the wall clock's: a script plays the same frames
+    // as headless, drawing each, so a starved window cannot miss a tap. 0 goes back to the
+    // wall clock.
+    void SetFixedStep(double seconds) { fixedStep_ = seconds; }
     // Draws the current state again and writes it as a PNG.
     bool Capture(const std::filesystem::path& file, std::string* error);
     SDL_Window* Sdl() const { return window_; }
@@ -94,6 +99,7 @@ class Window {
     std::chrono::steady_clock::time_point last_;
     bool vsync_ = false;
     bool closed_ = false;
+    double fixedStep_ = 0;
 };
 
 }  // namespace lullwick::sdl
