@@ -216,7 +216,7 @@ TEST(Sleeping, AMissingReferenceEndsOnlyThatOperationNamingIt) {
     n.w.AtPath("HandHint").SetActive(false);
     n.m->_NextBtn = n.Find("NextBtn").Ref();
     n.m->OnClickFeder();
-    EXPECT_TRUE(n.w.AtPath("Feeder").ActiveSelf() == false) << "toggled back";
+    EXPECT_FALSE(n.w.AtPath("Feeder").ActiveSelf()) << "toggled back off";
 }
 
 TEST(Sleeping, TheSceneCarriesEveryNameAndBindingTheBedtimeLooksUp) {
