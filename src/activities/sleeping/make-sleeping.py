@@ -59,11 +59,11 @@ def moon():
 
 def crib():
     return [
-        obj("CribBack", (CRIB_X, -0.1), [sprite("crib-back.png", 3)]),
+        obj("CribBack", (CRIB_X, 0.2), [sprite("crib-back.png", 3)]),
         obj("Pillow", (CRIB_X, 1.25), [sprite("pillow.png", 4)]),
         obj("pillow_Trigger", PILLOW, [box3d(2.4, 1.6), {"type": "SleepCollider"}]),
         obj("Blanket", (CRIB_X, BLANKET_START_Y), [sprite("blanket.png", 10)]),
-        obj("CribFront", (CRIB_X, -1.75), [sprite("crib-front.png", 11)]),
+        obj("CribFront", (CRIB_X, -1.45), [sprite("crib-front.png", 11)]),
     ]
 
 
