@@ -5,6 +5,7 @@
 #include "activities/decoration/Register.h"
 #include "activities/dressing/Register.h"
 #include "activities/hair/Register.h"
+#include "activities/sleeping/Register.h"
 #include "engine/Engine.h"
 #include "engine/EngineTypes.h"
 #include "engine/audio/Audio.h"
@@ -35,6 +36,7 @@ void RegisterAllTypes() {
     RegisterCleaningTypes(r);
     RegisterDecorationTypes(r);
     RegisterHairTypes(r);
+    RegisterSleepingTypes(r);
 }
 
 void SetUpEngine(Engine& engine, StoredSettings* settings, Content* content, uint64_t seed) {

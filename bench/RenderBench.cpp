@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "activities/bath/BabyBathSceneManager.h"
+#include "activities/sleeping/SleepingManager.h"
 #include "activities/bath/BathTriggers.h"
 #include "Modules.h"
 #include "game/controls/PopUpHandler.h"
@@ -107,6 +108,27 @@ void BM_LogicLevelComplete(benchmark::State& state) {
 }
 BENCHMARK(BM_LogicLevelComplete)->Unit(benchmark::kMicrosecond);
 
+// The nursery at night: the lit room switched off, the dream shown, the blanket down.
+void NightInTheNursery(Engine& engine) {
+    SleepingManager* m = engine.FindObjectOfType<SleepingManager>();
+    m->OnClickLamp();
+    m->OnClickHeartBtn();
+    m->OnClickBlankit();
+}
+void BM_RenderNurseryAtNight(benchmark::State& state) {
+    RenderScene(state, "SleepingScene", 2, NightInTheNursery);
+}
+BENCHMARK(BM_RenderNurseryAtNight)->Unit(benchmark::kMillisecond);
+
+// The same night with the level-complete pop-up open and the rain coins idling.
+void BM_RenderNurseryLevelComplete(benchmark::State& state) {
+    RenderScene(state, "SleepingScene", 2.5, [](Engine& engine) {
+        NightInTheNursery(engine);
+        StartRain(engine);
+    });
+}
+BENCHMARK(BM_RenderNurseryLevelComplete)->Unit(benchmark::kMillisecond);
+
 // The bath's game logic while the soap scrubs the baby: the soap sweeps over the eighty bubble
 // spots with every spot live (they are switched on again before the count completes), the
 // drops and the hose live, the floating bubbles rising.
@@ -192,6 +214,7 @@ BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, MainMenu, "MainMenu")->Unit(benchmark:
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, BabyBath, "BabyBath")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, Dressing, "Dressing")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, Playground, "Playground")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, SleepingScene, "SleepingScene")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace lullwick

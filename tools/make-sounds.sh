@@ -105,4 +105,19 @@ for i in 1 2 3 4 5 6; do
   sox -m "$work/cr$i.wav" "$work/ck$i.wav" "$out/click$i.ogg" norm -6
 done
 count=$((count + 6))
+# lampOn and lampOff: a switch clicking, up then down
+fx lon1 synth 0.03 square 1200 fade q 0.001 0.03 0.02
+fx lon2 synth 0.06 sine 1760 fade q 0.002 0.06 0.05 pad 0.02
+sox "$work/lon1.wav" "$work/lon2.wav" "$out/lampOn.ogg" gain -8 norm -6
+fx loff1 synth 0.03 square 900 fade q 0.001 0.03 0.02
+fx loff2 synth 0.08 sine 660:440 fade q 0.002 0.08 0.07 pad 0.02
+sox "$work/loff1.wav" "$work/loff2.wav" "$out/lampOff.ogg" gain -8 norm -6
+# lullaby: a slow rocking tune in three, soft bells over a low hum, twelve seconds that loop
+melody=(392 330 392 440 392 330 349 294 349 392 349 294 330 262 330 349 330 262 294 247 294 262 262 262)
+parts=()
+for i in "${!melody[@]}"; do fx "l$i" synth 0.5 pluck "${melody[$i]}" fade q 0.01 0.5 0.3 gain -8; parts+=("$work/l$i.wav"); done
+sox "${parts[@]}" "$work/lul.wav"
+fx lhum synth 12 sine 131 sine 196 tremolo 0.5 40 fade q 0.5 12 0.5 gain -22
+sox -m "$work/lul.wav" "$work/lhum.wav" "$out/lullaby.ogg" reverb 50 norm -10
+count=$((count + 3))
 echo "wrote $count sounds to $out"

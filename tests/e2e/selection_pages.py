@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The selection screen with sixteen tiles, as it will be once the activities to come are in:
-twelve stand-in activities (each a copy of content/scenes/_ActivityTemplate.json, some behind
-locks) join the four real ones in a scratch content folder, the selection generator lays them
+eleven stand-in activities (each a copy of content/scenes/_ActivityTemplate.json, some behind
+locks) join the five real ones in a scratch content folder, the selection generator lays them
 out (and asserts that no tile overlaps another, the banner or the edge), --check-content
 checks the folder, and a script turns the pages and opens a tile of the second page through
 the loading screen.
@@ -25,7 +25,6 @@ COMING = [
     ("Feeding", "bottle.png", "Feeding", None),
     ("Teeth", "toothbrush.png", "Teeth", None),
     ("Hair", "ribbon.png", "Hair", {"kind": "coin", "name": "HairLock", "coins": 60, "popUp": "HairLockPopUp"}),
-    ("Bedtime", "teddy.png", "Bedtime", None),
     ("Cleaning", "sponge.png", "Cleaning", None),
     ("Decorating", "balloon.png", "Decorating", {"kind": "video", "name": "DecoratingLock", "videos": 2,
                                                   "coins": 40, "popUp": "DecoratingLockPopUp"}),
@@ -38,7 +37,7 @@ COMING = [
 ]
 
 SCRIPT = """\
-# Page one holds the four activities and four stand-ins; the arrow turns to page two.
+# Page one holds the five activities and three stand-ins; the arrow turns to page two.
 wait 0.5
 expect active BabyBath
 expect active Teeth

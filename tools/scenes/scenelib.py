@@ -44,6 +44,30 @@ def call(target, op, arg=None):
     return b
 
 
+def sprite(name, order, **extra):
+    return dict({"type": "SpriteRenderer", "sprite": name, "sortingOrder": order}, **extra)
+
+
+def box3d(w, h, enabled=True, center=None):
+    c = {"type": "BoxCollider", "isTrigger": True, "size": [w, h, 1]}
+    if center:
+        c["center"] = [center[0], center[1], 0]
+    if not enabled:
+        c["enabled"] = False
+    return c
+
+
+def bob(amount=0.12, period=0.9):
+    return {"type": "Animator", "defaultState": "Bob", "states": [{"name": "Bob", "loop": True, "tracks": [
+        {"property": "position", "keys": [[0, [0, 0]], [period / 2, [0, amount]], [period, [0, 0]]]}]}]}
+
+
+def hint(name, pos):
+    # A pointing hand that bobs over what to touch next.
+    return obj(name, None, [], [obj("Hand", [0, 0], [sprite("hand.png", 45), bob(0.25, 0.8)], scale=0.7)],
+               active=False, position=list(pos))
+
+
 def dumps(data):
     return json.dumps(data, indent=1) + "\n"
 

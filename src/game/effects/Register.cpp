@@ -1,6 +1,7 @@
 #include "game/effects/Register.h"
 
 #include "engine/content/Operations.h"
+#include "game/effects/CharacterReactions.h"
 #include "game/effects/FillEffects.h"
 #include "game/effects/FrameEffects.h"
 #include "game/effects/LoopingMotions.h"
@@ -34,6 +35,8 @@ void RegisterEffectsTypes(TypeRegistry& r) {
     r.Register<BlinkEffect>();
     r.Register<TreeEffect>();
     r.Register<TreeEffectForThree>();
+    r.Register<CharacterHandler>();
+    r.Register<EyesEffect>();
     r.Register<FillUp>();
     r.Register<FillUpFast>();
     r.Register<FillDown>();

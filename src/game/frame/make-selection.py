@@ -22,6 +22,7 @@ ACTIVITIES = [
      "lock": {"kind": "level", "name": "DressBabyLock", "coins": 100}},
     {"name": "Playground", "scene": "Playground", "picture": "duck.png", "label": "Bath toys",
      "lock": {"kind": "video", "name": "BathToysLock", "videos": 3, "coins": 80, "popUp": "ToysLockPopUp"}},
+    {"name": "Bedtime", "scene": "SleepingScene", "picture": "crescent-moon.png", "label": "Bedtime"},
 ]
 
 # The reference screen is 1280 x 720 with (0, 0) in its middle. The bottom banner covers the

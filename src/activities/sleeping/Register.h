@@ -1,0 +1,10 @@
+#pragma once
+
+namespace lullwick {
+
+class TypeRegistry;
+
+// The bedtime activity's behaviours.
+void RegisterSleepingTypes(TypeRegistry& r);
+
+}  // namespace lullwick

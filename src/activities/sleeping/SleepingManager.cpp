@@ -1,0 +1,149 @@
+#include "activities/sleeping/SleepingManager.h"
+
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/content/SceneManager.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/time/Tween.h"
+#include "game/base/AdService.h"
+#include "game/base/Drag.h"
+#include "game/base/GeneralScript.h"
+#include "game/base/SoundHalper.h"
+#include "game/controls/ActivityKit.h"
+#include "game/effects/FrameEffects.h"
+
+namespace lullwick {
+
+void SleepingManager::Describe(TypeBuilder<SleepingManager>& t) {
+    using M = SleepingManager;
+    t.Field("_Feeder", &M::_Feeder)
+        .Field("_Light", &M::_Light)
+        .Field("_BlankKit", &M::_BlankKit)
+        .Field("_GameBubble", &M::_GameBubble)
+        .Field("_CharacterEye", &M::_CharacterEye)
+        .Field("_SleepinSound", &M::_SleepinSound)
+        .Field("_NextBtn", &M::_NextBtn)
+        .Op("OnClickLamp", &M::OnClickLamp)
+        .Op("OnClickFeder", &M::OnClickFeder)
+        .Op("OnClickSleepingSound", &M::OnClickSleepingSound)
+        .Op("OnClickHeartBtn", &M::OnClickHeartBtn)
+        .Op("OnClickBlankit", &M::OnClickBlankit)
+        .Op("OnClickNextBtn", &M::OnClickNextBtn)
+        .Op("checkForNext", &M::checkForNext)
+        .Op("MoveInNextBtn", &M::MoveInNextBtn)
+        .Op("ShowBannerAfterTime", &M::ShowBannerAfterTime);
+}
+
+void SleepingManager::Start() {
+    lullwick::ShowBannerAfterTime(*this);
+}
+
+void SleepingManager::ShowBannerAfterTime() {
+    Ads(GetEngine()).ShowBanner();
+}
+
+void SleepingManager::ShowHand(bool shown) {
+    GameObject* hand = GetEngine().Find("Hand");
+    if (hand == nullptr) return;
+    if (auto* sprite = hand->GetComponent<SpriteRenderer>()) sprite->SetEnabled(shown);
+}
+
+void SleepingManager::RandomClick() {
+    SoundHalper::In(GetEngine()).PlaySound("ClickSound" + std::to_string(Rand().Range(1, 7)));
+}
+
+void SleepingManager::OnClickLamp() {
+    GeneralScript::CatchAll([&] {
+        GameObject& light = *_Light;
+        BlinkEffect& eyes = _CharacterEye->Require<BlinkEffect>();
+        if (light.ActiveSelf()) {
+            light.SetActive(false);
+            eyes.StartSequence(&BlinkEffect::blinkEffect);
+            SoundHalper::In(GetEngine()).PlaySound("lampOff");
+        } else {
+            light.SetActive(true);
+            eyes.StopBlinking();
+            SoundHalper::In(GetEngine()).PlaySound("lampOn");
+        }
+        _G1[0] = true;
+        checkForNext();
+    });
+}
+
+void SleepingManager::OnClickFeder() {
+    GeneralScript::CatchAll([&] {
+        _Feeder->SetActive(!_Feeder->ActiveSelf());
+        ShowHand(true);
+        _G1[1] = true;
+        checkForNext();
+        RandomClick();
+    });
+}
+
+void SleepingManager::OnClickSleepingSound() {
+    AudioSource& lullaby = *_SleepinSound;
+    if (lullaby.IsPlaying())
+        lullaby.Stop();
+    else
+        lullaby.Play();
+    _G1[2] = true;
+    checkForNext();
+}
+
+void SleepingManager::OnClickHeartBtn() {
+    _GameBubble->SetActive(true);
+    _G1[3] = true;
+    checkForNext();
+    RandomClick();
+}
+
+void SleepingManager::OnClickBlankit() {
+    GeneralScript::CatchAll([&] {
+        TweenParams p;
+        p.y = kBlanketY;
+        p.time = kBlanketTime;
+        GetEngine().Tweens().MoveTo(*_BlankKit, p.WithEase(Ease::Linear));
+        ShowHand(false);
+        _G1[4] = true;
+        checkForNext();
+    });
+}
+
+void SleepingManager::checkForNext() {
+    _Counter = 0;
+    for (bool done : _G1) _Counter += done ? 1 : 0;
+    if (_Counter == static_cast<int>(_G1.size())) MoveInNextBtn();
+    Log::Info("Total: " + std::to_string(_Counter));
+}
+
+void SleepingManager::MoveInNextBtn() {
+    TweenParams p;
+    p.x = kNextX;
+    p.time = kNextTime;
+    GetEngine().Tweens().MoveTo(*_NextBtn, p.WithEase(Ease::Linear));
+}
+
+void SleepingManager::OnClickNextBtn() {
+    GetEngine().GetSceneManager().LoadScene("SelectionScene");
+}
+
+void SleepCollider::Describe(TypeBuilder<SleepCollider>&) {}
+
+void SleepCollider::OnTriggerEnter(Collider2D& other) {
+    GeneralScript::CatchAll([&] {
+        if (Object().Name() != "pillow_Trigger" || other.Object().Name() != "CharacterHandler") return;
+        GameObject& baby = other.Object();
+        other.SetEnabled(false);
+        // Finished with: without its Drag the baby stays on the pillow when the finger lifts.
+        baby.RemoveComponent<Drag>();
+        GetEngine().Tweens().MoveTo(baby, TweenParams::To2D({kPillowX, kPillowY}, kLayTime).WithEase(Ease::Linear));
+        Log::Info("Sleep Time");
+    });
+}
+
+}  // namespace lullwick
