@@ -149,6 +149,9 @@ void NoInternetPopup::CheckConnection() {
     Engine& e = GetEngine();
     if (e.GetClock().RealTime() < kQuietSeconds) return;
     if (!AdsRemoteSettings::Of(GetEngine()).ShowInternetPopup) return;
+    // Until a grown-up has answered the first-launch privacy panel nothing may cover it: the
+    // pop-up would hold its Accept still, and offline no retry lets it go.
+    if (e.Settings().GetInt(keys::PrivacyPolicy) != 1) return;
     if (e.GetServices().InternetReachable()) return;
     ShowPopup(true);
     if (auto* ads = AdsManager::Instance(e)) ads->HideAllBanners();

@@ -7,7 +7,9 @@
 //                      network reports the reward
 //   AdDialogHandler    a dialog that freezes the screen's buttons while it is up
 //   NoInternetPopup    on a scene change while offline (3 s after launch at the earliest), a
-//                      pop-up that can hold the game still until the connection is back
+//                      pop-up that can hold the game still until the connection is back; only
+//                      when the remote settings turn it on, and never before the privacy
+//                      policy is accepted
 //   AppOpenAdapter     lets app-open ads show by themselves from the second launch on
 //   AdConstants        the stored first-launch answer behind it
 //   LoadScreenWithNativeAd_CB  a native-ad placeholder that hides itself

@@ -14,7 +14,9 @@ class Engine;
 class StoredSettings;
 
 struct AdsRemoteSettings {
-    bool ShowInternetPopup = true;
+    // Off as shipped: the game plays offline, and only the remote settings may ask for the
+    // no-internet pop-up.
+    bool ShowInternetPopup = false;
     bool ShowMediationOn2GB = false;
     int AppOpenAfterXInterstitials = 3;
     int AppOpenAfterXRewarded = 3;

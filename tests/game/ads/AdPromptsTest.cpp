@@ -60,8 +60,11 @@ TEST(PrivacyGate, HoldsTheNetworksUntilAcceptedAndSkipsThePanelAfterwards) {
     std::filesystem::remove_all(dir);
 }
 
+// Offline after the privacy policy was accepted, with the remote settings asking for the pop-up.
 struct OfflineWorld : AdsWorld {
     OfflineWorld() {
+        AdsRemoteSettings::Of(E()).ShowInternetPopup = true;
+        w.Settings().SetInt(keys::PrivacyPolicy, 1);
         E().GetSceneManager().SetContent(nullptr);
         GameObject& popupObject = E().CreateObject("NoInternet");
         popupObject.SetActive(false);
@@ -112,12 +115,23 @@ TEST(NoInternet, OtherLanguagesOpenTheNetworkPickerAndFallBackToTheToast) {
     EXPECT_EQ(a.E().GetServices().ToastsShown().size(), 1u);
 }
 
-TEST(NoInternet, StaysAwayWhenTheRemoteSettingsSaySo) {
-    OfflineWorld a;
-    AdsRemoteSettings::Of(a.E()).ShowInternetPopup = false;
-    a.Run(4);
-    a.ChangeScene();
-    EXPECT_FALSE(a.popup->Popup->ActiveSelf());
+// Shipped off, so offline play goes on; turned on remotely it still waits for the first-launch
+// privacy panel's answer, which it would otherwise cover and hold still.
+TEST(NoInternet, OffAsShippedAndNeverOverThePrivacyPanelUnanswered) {
+    struct Case {
+        bool shown;      // ShowInternetPopup
+        bool accepted;   // the privacy policy
+        bool popup;      // up after a scene change offline
+    };
+    for (Case c : {Case{false, true, false}, Case{true, false, false}, Case{true, true, true}}) {
+        OfflineWorld a;
+        AdsRemoteSettings::Of(a.E()).ShowInternetPopup = c.shown;
+        a.w.Settings().SetInt(keys::PrivacyPolicy, c.accepted ? 1 : 0);
+        a.Run(4);
+        a.ChangeScene();
+        EXPECT_EQ(a.popup->Popup->ActiveSelf(), c.popup) << c.shown << c.accepted;
+    }
+    EXPECT_FALSE(AdsRemoteSettings{}.ShowInternetPopup);
 }
 
 struct Counter : Behaviour {
