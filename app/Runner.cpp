@@ -150,6 +150,11 @@ int Run(const RunOptions& opts) {
         // With the banner shown, nothing to press may lie under it (a tap there opens the ad).
         KeepOutCheck banner{{AdOverlay::BottomBanner()}, {"Drag", "ClickedDetactorAds"}};
         for (auto& e : CheckKeepOut(*content, banner)) errors.push_back(std::move(e));
+        // A button that plays a rewarded video says so before the grown-up taps it.
+        SignCheck video{"RewardedAdAdapter", "CallRewardedAd", "video.png", "video sign"};
+        for (auto& e : CheckSigns(*content, video)) errors.push_back(std::move(e));
+        // Every button label reads on its button: 4.5 to 1 at least.
+        for (auto& e : CheckContrast(*content, 4.5f)) errors.push_back(std::move(e));
         for (auto& e : errors) std::fprintf(stderr, "lullwick: content error: %s\n", e.c_str());
         if (!errors.empty()) return kExitUsage;
         std::printf("content in %s is sound: %zu scenes in the build list\n",

@@ -570,22 +570,36 @@ std::vector<std::string> Content::CheckAll() {
             errors.push_back(e.what());
         }
     }
-    for (const std::string& name : names("templates")) {
+    for (const std::string& name : TemplateNames()) {
         Engine scratch;
         scratch.BeginAwakeBatch();
-        ContentBuilder builder(*this, scratch);
-        builder.checkingTemplateAlone = true;
-        auto scope = std::make_shared<ContentBuilder::FileScope>();
-        scope->file = "templates/" + name + ".json";
         try {
-            builder.BuildEntry(Json{{"use", name}}, nullptr, scope);
-            builder.Finish();
-            checkFiles(scratch, scope->file);
+            BuildTemplateAlone(scratch, name);
+            checkFiles(scratch, "templates/" + name + ".json");
         } catch (const ContentError& e) {
             errors.push_back(e.what());
         }
     }
     return errors;
+}
+
+std::vector<std::string> Content::TemplateNames() const {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (auto& e : fs::directory_iterator(root_ / "templates", ec)) {
+        if (e.path().extension() == ".json") out.push_back(e.path().stem().string());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+void Content::BuildTemplateAlone(Engine& engine, const std::string& name) {
+    ContentBuilder builder(*this, engine);
+    builder.checkingTemplateAlone = true;
+    auto scope = std::make_shared<ContentBuilder::FileScope>();
+    scope->file = "templates/" + name + ".json";
+    builder.BuildEntry(Json{{"use", name}}, nullptr, scope);
+    builder.Finish();
 }
 
 }  // namespace lullwick

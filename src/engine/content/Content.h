@@ -54,6 +54,12 @@ class Content {
     GameObject& Instantiate(Engine& engine, const std::string& templateName,
                             GameObject* parent = nullptr);
 
+    // The templates of the folder, by name, sorted.
+    std::vector<std::string> TemplateNames() const;
+    // Makes a template's objects on their own, as `CheckAll` checks it: inside an awake batch
+    // the caller holds open, roots of the active scene. Throws ContentError.
+    void BuildTemplateAlone(Engine& engine, const std::string& name);
+
     // Builds every scene and template in a scratch engine, running no hooks. One message per
     // bad file, and one per picture or clip a file names that is not there; empty when all
     // is well.

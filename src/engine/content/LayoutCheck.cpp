@@ -3,12 +3,15 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <optional>
 
 #include "engine/Engine.h"
 #include "engine/content/Content.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Png.h"
 #include "engine/ui/SpriteButton.h"
 #include "engine/ui/Ui.h"
 
@@ -92,22 +95,170 @@ std::vector<std::string> CheckKeepOut(const Engine& engine, const std::string& f
     return errors;
 }
 
-std::vector<std::string> CheckKeepOut(Content& content, const KeepOutCheck& check) {
+namespace {
+
+// Each scene of the build list built at the reference size, for the checks of its objects;
+// with `templates`, then each template on its own (the ones the game makes while it runs, as
+// the grown-ups' gate, are in no scene).
+template <class Fn>
+std::vector<std::string> EachScene(Content& content, Fn check, bool templates = false,
+                                   Vec2 screen = kReference) {
     std::vector<std::string> errors;
-    for (const std::string& name : content.BuildList()) {
+    auto run = [&](const std::string& file, auto build) {
         Engine scratch;
-        scratch.SetScreenSize(kReference);
+        scratch.SetScreenSize(screen);
         scratch.BeginAwakeBatch();
-        const std::string file = "scenes/" + name + ".json";
         try {
-            content.BuildScene(scratch, name, scratch.CreateScene(name));
+            build(scratch);
         } catch (const ContentError&) {
-            continue;  // CheckAll reports it
+            return;  // CheckAll reports it
         }
-        auto found = CheckKeepOut(scratch, file, check);
+        std::vector<std::string> found = check(scratch, file);
         errors.insert(errors.end(), found.begin(), found.end());
+    };
+    for (const std::string& name : content.BuildList()) {
+        run("scenes/" + name + ".json",
+            [&](Engine& e) { content.BuildScene(e, name, e.CreateScene(name)); });
+    }
+    if (!templates) return errors;
+    for (const std::string& name : content.TemplateNames()) {
+        run("templates/" + name + ".json", [&](Engine& e) {
+            e.SetActiveScene(e.CreateScene(name));
+            content.BuildTemplateAlone(e, name);
+        });
     }
     return errors;
+}
+
+bool ShowsSprite(const GameObject& o, const std::string& sprite) {
+    for (Image* i : o.GetComponents<Image>())
+        if (i->sprite == sprite) return true;
+    for (GameObject* c : o.Children())
+        if (ShowsSprite(*c, sprite)) return true;
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::string> CheckKeepOut(Content& content, const KeepOutCheck& check) {
+    return EachScene(content, [&](const Engine& e, const std::string& file) {
+        return CheckKeepOut(e, file, check);
+    });
+}
+
+std::vector<std::string> CheckSigns(const Engine& engine, const std::string& file,
+                                    const SignCheck& check) {
+    std::vector<std::string> errors;
+    engine.ForEachObject([&](GameObject& o) {
+        auto* b = o.GetComponent<Button>();
+        if (b == nullptr) return;
+        bool calls = std::any_of(b->onClick.begin(), b->onClick.end(), [&](const Binding& x) {
+            return x.type == check.type && x.operation == check.operation;
+        });
+        if (calls && !ShowsSprite(o, check.sprite))
+            errors.push_back(fmt::format("{}: button '{}' calls {}.{} but shows no {} ({})", file,
+                                         o.Path(), check.type, check.operation, check.what,
+                                         check.sprite));
+    });
+    return errors;
+}
+
+std::vector<std::string> CheckSigns(Content& content, const SignCheck& check) {
+    return EachScene(
+        content, [&](const Engine& e, const std::string& file) { return CheckSigns(e, file, check); },
+        true);
+}
+
+// --- Contrast -------------------------------------------------------------------------------
+
+float RelativeLuminance(Color c) {
+    auto linear = [](float v) {
+        v = math::Clamp01(v);
+        return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+
+float ContrastRatio(Color a, Color b) {
+    float la = RelativeLuminance(a), lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+namespace {
+
+std::string Hex(Color c) {
+    auto byte = [](float v) { return static_cast<int>(std::lround(math::Clamp01(v) * 255)); };
+    return fmt::format("#{:02x}{:02x}{:02x}", byte(c.r), byte(c.g), byte(c.b));
+}
+
+// The colour a picture shows on the whole: the mean of its pixels, each as much as it covers.
+std::optional<Color> MeanColour(Content& content, const std::string& sprite,
+                                std::map<std::string, std::optional<Color>>& cache) {
+    if (auto it = cache.find(sprite); it != cache.end()) return it->second;
+    std::optional<Color> mean;
+    PngImage png;
+    if (IsContentName(sprite) && ReadPng(content.Root() / "art" / sprite, png)) {
+        double r = 0, g = 0, b = 0, cover = 0;
+        for (size_t i = 0; i + 3 < png.rgba.size(); i += 4) {
+            double a = png.rgba[i + 3] / 255.0;
+            r += a * png.rgba[i], g += a * png.rgba[i + 1], b += a * png.rgba[i + 2], cover += a;
+        }
+        if (cover > 0)
+            mean = Color{static_cast<float>(r / cover / 255), static_cast<float>(g / cover / 255),
+                         static_cast<float>(b / cover / 255), 1};
+    }
+    return cache[sprite] = mean;
+}
+
+// The texts a button's face carries: its own and its children's, not those of a button inside.
+void Labels(GameObject& o, bool top, std::vector<GameObject*>& out) {
+    if (!top && o.GetComponent<Button>() != nullptr) return;
+    if (o.GetComponent<Text>() != nullptr) out.push_back(&o);
+    for (GameObject* c : o.Children()) Labels(*c, false, out);
+}
+
+}  // namespace
+
+std::vector<std::string> CheckContrast(const Engine& engine, Content& content,
+                                       const std::string& file, float minimum) {
+    std::vector<std::string> errors;
+    std::map<std::string, std::optional<Color>> cache;
+    engine.ForEachObject([&](GameObject& o) {
+        if (o.GetComponent<Button>() == nullptr) return;
+        auto* face = o.GetComponent<Image>();
+        // A see-through button's labels stand on whatever is behind it.
+        if (face == nullptr || face->color.a < 0.5f) return;
+        Color colour = face->color;
+        if (!face->sprite.empty()) {
+            std::optional<Color> mean = MeanColour(content, face->sprite, cache);
+            if (!mean) return;  // CheckAll reports a missing picture
+            colour = {colour.r * mean->r, colour.g * mean->g, colour.b * mean->b, 1};
+        }
+        std::vector<GameObject*> labels;
+        Labels(o, true, labels);
+        for (GameObject* l : labels) {
+            const Text& t = *l->GetComponent<Text>();
+            if (t.text.empty()) continue;
+            // A half see-through label shows partly the face through it.
+            Color ink{t.color.r * t.color.a + colour.r * (1 - t.color.a),
+                      t.color.g * t.color.a + colour.g * (1 - t.color.a),
+                      t.color.b * t.color.a + colour.b * (1 - t.color.a), 1};
+            float ratio = ContrastRatio(ink, colour);
+            if (ratio + 1e-3f >= minimum) continue;
+            errors.push_back(fmt::format(
+                "{}: label '{}' (\"{}\", {}) on button '{}' ({}) has a contrast of {:.1f}:1, "
+                "below {:.1f}:1",
+                file, l->Path(), t.text, Hex(ink), o.Path(), Hex(colour), ratio, minimum));
+        }
+    });
+    return errors;
+}
+
+std::vector<std::string> CheckContrast(Content& content, float minimum) {
+    return EachScene(
+        content,
+        [&](const Engine& e, const std::string& file) { return CheckContrast(e, content, file, minimum); },
+        true);
 }
 
 }  // namespace lullwick

@@ -1,6 +1,7 @@
-// Checks of how a scene's first frame is laid out, for `--check-content`: nothing a child can
-// press lies in a strip the game keeps for something else (the ad layer's banner, passed in by
-// the game, so that the engine names no ads).
+// Checks of how a scene is laid out, for `--check-content`: nothing a child can press lies in
+// a strip the game keeps for something else (the ad layer's banner, passed in by the game, so
+// that the engine names no ads); every button that does a given thing shows its sign; every
+// button's label can be read on it.
 #pragma once
 
 #include <string>
@@ -36,5 +37,34 @@ std::vector<std::string> CheckKeepOut(Content& content, const KeepOutCheck& chec
 // The same for the objects of one built engine (a test's scene).
 std::vector<std::string> CheckKeepOut(const Engine& engine, const std::string& file,
                                       const KeepOutCheck& check);
+
+// Buttons whose click calls `type.operation` (a rewarded video) carry `sprite` in an image of
+// their own or of a child, whether they show at the first frame or later.
+struct SignCheck {
+    std::string type, operation;
+    std::string sprite;
+    std::string what;  // "the video sign", for messages
+};
+
+// One message per button without its sign, in every scene of the build list:
+// "scenes/X.json: button 'A/B' calls R.Op but shows no video sign (video.png)".
+std::vector<std::string> CheckSigns(Content& content, const SignCheck& check);
+std::vector<std::string> CheckSigns(const Engine& engine, const std::string& file,
+                                    const SignCheck& check);
+
+// The contrast of two colours (alpha left aside), from 1:1 to 21:1, by their relative
+// luminance in sRGB: (lighter + 0.05) / (darker + 0.05).
+float RelativeLuminance(Color c);
+float ContrastRatio(Color a, Color b);
+
+// One message per label of a button whose colour stands out from the button's by less than
+// `minimum` to 1, in every scene of the build list and every template on its own. A button's
+// colour is its image's colour times the mean of its picture; its labels are the texts on it
+// and its children (not those of a button inside it); a button whose image is more than half
+// see-through is left alone. "scenes/X.json: label 'A/B/Label' ("Go", #1f5f2f) on button 'A/B'
+// (#4caf50) has a contrast of 2.1:1, below 4.5:1".
+std::vector<std::string> CheckContrast(Content& content, float minimum);
+std::vector<std::string> CheckContrast(const Engine& engine, Content& content,
+                                       const std::string& file, float minimum);
 
 }  // namespace lullwick

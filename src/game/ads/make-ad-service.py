@@ -32,7 +32,7 @@ def ad_service():
                         {"type": "Button", "onClick": [call(".", "NoInternetPopup.Retry")]}],
                         [
                             obj("Label", None, [rect(240, 80),
-                                {"type": "Text", "text": "Retry", "fontSize": 44, "color": "#ffffff"}])])])],
+                                {"type": "Text", "text": "Retry", "fontSize": 44, "color": "#173d0a"}])])])],
                 active=False)])
 
 

@@ -29,7 +29,9 @@ def coin_pack(n, x, coins):
         {"type": "Button", "onClick": [call(f"{PACK}{n}", "RewardedAdAdapter.CallRewardedAd")]}], [
         obj("Backing", None, [rect(230, 230), image("circle.png", color="#ffe9a8", raycastTarget=False)], scale=[0, 0]),
         *pile,
-        obj("Price", (0, -150), [rect(220, 60), {"type": "Text", "text": f"+{coins}", "fontSize": 44, "color": "#e07b00"}])])
+        # The video sign beside the price: the pack plays a video before it pays.
+        obj("Video", (-72, -150), [rect(52, 52), image("video.png", raycastTarget=False, preserveAspect=True)]),
+        obj("Price", (28, -150), [rect(140, 60), {"type": "Text", "text": f"+{coins}", "fontSize": 44, "color": "#e07b00"}])])
 
 
 # The kit's sounds, by the names the handlers play: the coins' and the praise ("particle1" to
@@ -108,7 +110,7 @@ def activity_kit():
                 obj("Next", (0, -1.75), [rect(1.9, 1.9), image("next.png"),
                     {"type": "Button", "onClick": [call(".", "PopUpHandler.LoadNextScene")]}],
                     [
-                        obj("Double", (2.6, 0), [rect(2.2, 1.0), image("button.png"), {
+                        obj("Double", (2.7, 0), [rect(2.4, 1.0), image("button.png"), {
                             "type": "RewardedAdAdapter", "PlacementName": "DoubleCoins",
                             "OnRewardComplete": [call(".", "CoinHandler.DoubleTheEarnCoin"),
                                 call("Counter/Next/Double", "GameObject.SetActive", 0)]},
@@ -116,8 +118,11 @@ def activity_kit():
                                 "onClick": [
                                     call("Counter/Next/Double", "RewardedAdAdapter.CallRewardedAd")]}],
                             [
-                                obj("Label", None, [rect(2.0, 0.8), {"type": "Text", "text": "x2 coins",
-                                    "fontSize": 0.42, "color": "#ffffff"}])])],
+                                # A video doubles the coins: its sign comes first.
+                                obj("Video", (-0.8, 0), [rect(0.62, 0.62),
+                                    image("video.png", raycastTarget=False, preserveAspect=True)]),
+                                obj("Label", (0.32, 0), [rect(1.6, 0.8), {"type": "Text", "text": "x2 coins",
+                                    "fontSize": 0.42, "color": "#173d0a"}])])],
                     scale=[0, 0])],
                 active=False, scale=[0, 0]),
             obj("Hud", None, [rect(0, 0)], [
@@ -130,7 +135,7 @@ def activity_kit():
                         {"type": "Button", "onClick": [call(".", "PopUpHandler.OpenWatchVideoPopUp")]}],
                         [
                             obj("Sign", None, [rect(0.6, 0.6),
-                                {"type": "Text", "text": "+", "fontSize": 0.5, "color": "#2a6fb0"}])])]),
+                                {"type": "Text", "text": "+", "fontSize": 0.5, "color": "#1d4f80"}])])]),
                 obj("CoinBarParticle", (-8.1, 4.3), [
                     {"type": "ParticleSystem", "playOnAwake": False, "looping": False, "duration": 0.4,
                         "rateOverTime": 0, "bursts": [[0, 16]], "lifetime": [0.4, 0.8],
@@ -190,7 +195,7 @@ def activity_kit():
                             "onClick": [call(".", "PopUpHandler.CloseWatchVideoPopUp")]}],
                             [
                                 obj("X", None, [rect(80, 80),
-                                    {"type": "Text", "text": "X", "fontSize": 48, "color": "#2a6fb0"}])])],
+                                    {"type": "Text", "text": "X", "fontSize": 48, "color": "#1d4f80"}])])],
                     active=False, position=[-754, -177], rotation=30)],
                 scale=[0.013888888888888888, 0.013888888888888888]),
             obj("RewardedVideoCaller", None, [rect(0, 0)], [obj("Offer", None, [], active=False),
@@ -243,13 +248,13 @@ def activity_kit():
                                 call("RewardedVideoCaller/PausePopUp", "Paused_Menu.GoingToStore")]}],
                             [
                                 obj("Label", None, [rect(1.9, 0.5), {"type": "Text", "text": "Rate us",
-                                    "fontSize": 0.26, "color": "#ffffff"}])]),
+                                    "fontSize": 0.26, "color": "#173d0a"}])]),
                         obj("More", (3.25, -1.45), [rect(1.9, 0.55), image("button.png"), {
                             "type": "Button",
                             "onClick": [call("RewardedVideoCaller/PausePopUp", "Paused_Menu.More_Page")]}],
                             [
                                 obj("Label", None, [rect(1.9, 0.5), {"type": "Text",
-                                    "text": "More games", "fontSize": 0.24, "color": "#ffffff"}])])])],
+                                    "text": "More games", "fontSize": 0.24, "color": "#173d0a"}])])])],
                 active=False)]),
             obj("CoinParent", None, [rect(0, 0)]), obj("StarParent", None, [rect(0, 0)]), obj("Spots",
             None, [], [obj("Spot1", (-5.6, -5.3)), obj("Spot2", (-3.7, -7.5)),

@@ -49,7 +49,7 @@ def main_menu():
                     {"type": "Button", "onClick": [call("Menu", "MainMenuButton.playgame")]}],
                     [obj("Icon", (0, 18), [rect(108, 108), image("party.png", raycastTarget=False)]),
                         obj("Label", (0, -56), [rect(200, 60),
-                            {"type": "Text", "text": "Play", "fontSize": 46, "color": "#2a6fb0"}])]),
+                            {"type": "Text", "text": "Play", "fontSize": 46, "color": "#1d4f80"}])]),
                 obj("Links", (0, -185), [rect(900, 120)], [
                     obj("Privacy", (-330, 10), [rect(96, 96), image("round-button.png"), {
                         "type": "Button", "onClick": [call("Menu", "MainMenuButton.ShowPrivacyPolicy")]}],
@@ -57,7 +57,7 @@ def main_menu():
                             obj("Icon", (0, 8), [rect(52.800000000000004, 52.800000000000004),
                                 image("shield.png", raycastTarget=False, preserveAspect=True)]),
                             obj("Label", None, [rect(240, 50),
-                                {"type": "Text", "text": "Privacy", "fontSize": 28, "color": "#7a5ca8"}],
+                                {"type": "Text", "text": "Privacy", "fontSize": 28, "color": "#55397d"}],
                                 position=[0, -59.519999999999996])]),
                     obj("Rate", (0, 10), [rect(96, 96), image("round-button.png"),
                         {"type": "Button", "onClick": [call("Menu", "MainMenuButton.GoingToStore")]}],
@@ -65,7 +65,7 @@ def main_menu():
                             obj("Icon", (0, 8), [rect(52.800000000000004, 52.800000000000004),
                                 image("star.png", raycastTarget=False, preserveAspect=True)]),
                             obj("Label", None, [rect(240, 50),
-                                {"type": "Text", "text": "Rate us", "fontSize": 28, "color": "#7a5ca8"}],
+                                {"type": "Text", "text": "Rate us", "fontSize": 28, "color": "#55397d"}],
                                 position=[0, -59.519999999999996])]),
                     obj("More", (330, 10), [rect(96, 96), image("round-button.png"),
                         {"type": "Button", "onClick": [call("Menu", "MainMenuButton.MoreGames")]}],
@@ -73,7 +73,7 @@ def main_menu():
                             obj("Icon", (0, 8), [rect(52.800000000000004, 52.800000000000004),
                                 image("gift.png", raycastTarget=False, preserveAspect=True)]),
                             obj("Label", None, [rect(240, 50), {"type": "Text", "text": "More games",
-                                "fontSize": 28, "color": "#7a5ca8"}],
+                                "fontSize": 28, "color": "#55397d"}],
                                 position=[0, -59.519999999999996])])]),
                 obj("RatePopUp", None, [rect(360, 230), image("panel.png")], [
                     obj("Stars", (0, 50), [rect(300, 60),
@@ -84,12 +84,12 @@ def main_menu():
                                 call("Menu", "RateUs.HideAllPanel")]}],
                         [
                             obj("Label", (0, 0), [rect(250, 60),
-                                {"type": "Text", "text": "Rate", "fontSize": 34, "color": "#7a4a00"}])]),
+                                {"type": "Text", "text": "Rate", "fontSize": 34, "color": "#3d2500"}])]),
                     obj("Close", (100, -50), [rect(80, 80), image("round-button.png"),
                         {"type": "Button", "onClick": [call("Menu", "RateUs.HideAllPanel")]}],
                         [
                             obj("Label", (0, 0), [rect(160, 60),
-                                {"type": "Text", "text": "x", "fontSize": 40, "color": "#7a5ca8"}])])],
+                                {"type": "Text", "text": "x", "fontSize": 40, "color": "#55397d"}])])],
                     active=False, position=[430, 150]),
                 obj("PolicyPanel", None, [
                     {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
@@ -107,13 +107,13 @@ def main_menu():
                                     "onClick": [call("Privacy", "SplashPopup.VisitWebsite")]}],
                                 [
                                     obj("Label", None, [rect(280, 80), {"type": "Text",
-                                        "text": "Read policy", "fontSize": 36, "color": "#ffffff"}])]),
+                                        "text": "Read policy", "fontSize": 36, "color": "#173d0a"}])]),
                             obj("Accept", (170, -150), [rect(300, 100),
                                 image("button.png", color="#b8f08a"), {"type": "Button",
                                 "onClick": [call("Privacy", "SplashPopup.Accept")]}],
                                 [
                                     obj("Label", None, [rect(280, 80), {"type": "Text",
-                                        "text": "Accept", "fontSize": 40, "color": "#2a6610"}])])])],
+                                        "text": "Accept", "fontSize": 40, "color": "#163a08"}])])])],
                     active=False),
                 obj("ExitPanel", None, [
                     {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
@@ -131,13 +131,13 @@ def main_menu():
                                 "onClick": [call("Menu", "MainMenuButton.ExitApplication")]}],
                                 [
                                     obj("Label", (0, 0), [rect(340, 76), {"type": "Text",
-                                        "text": "Leave", "fontSize": 40, "color": "#8a1f1f"}])]),
+                                        "text": "Leave", "fontSize": 40, "color": "#2a0a0a"}])]),
                             obj("No", (160, -130), [rect(260, 96), image("button.png", color="#b8f08a"),
                                 {"type": "Button",
                                     "onClick": [call("Menu", "MainMenuButton.HideAllPanel")]}],
                                 [
                                     obj("Label", (0, 0), [rect(340, 76), {"type": "Text",
-                                        "text": "Stay", "fontSize": 40, "color": "#2a6610"}])])])],
+                                        "text": "Stay", "fontSize": 40, "color": "#163a08"}])])])],
                     active=False),
                 obj("RatePanel", None, [
                     {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
@@ -156,13 +156,13 @@ def main_menu():
                                     call("Menu", "MainMenuButton.HideAllPanel")]}],
                                 [
                                     obj("Label", (0, 0), [rect(340, 76), {"type": "Text",
-                                        "text": "Rate", "fontSize": 40, "color": "#7a4a00"}])]),
+                                        "text": "Rate", "fontSize": 40, "color": "#3d2500"}])]),
                             obj("Later", (160, -130), [rect(260, 96), image("button.png"), {
                                 "type": "Button",
                                 "onClick": [call("Menu", "MainMenuButton.HideAllPanel")]}],
                                 [
                                     obj("Label", (0, 0), [rect(340, 76), {"type": "Text",
-                                        "text": "Later", "fontSize": 40, "color": "#ffffff"}])])])],
+                                        "text": "Later", "fontSize": 40, "color": "#173d0a"}])])])],
                     active=False)])]}
 
 

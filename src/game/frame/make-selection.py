@@ -37,11 +37,11 @@ GAP_X, GAP_Y = 28, 24
 ARROW = 90  # the page arrows, left and right of the tiles
 
 
-def text(t, size, color="#2a6fb0"):
+def text(t, size, color="#245f98"):
     return {"type": "Text", "text": t, "fontSize": size, "color": color}
 
 
-def button(name, pos, w, h, sprite, on_click, label=None, icon=None, color=None, label_color="#ffffff", size=38):
+def button(name, pos, w, h, sprite, on_click, label=None, icon=None, color=None, label_color="#173d0a", size=38):
     kids = []
     if icon:
         kids.append(obj("Icon", (-w * 0.28 if label else 0, 0), [rect(h * 0.6, h * 0.6), image(icon, raycastTarget=False, preserveAspect=True)]))
@@ -243,14 +243,14 @@ def lock_popup(lock):
     if video:
         panel_buttons.append(button("Video", (-150, -110), 250, 100, "button.png",
                                     [call(f"Canvas/{name}/Panel/Video", "RewardedAdAdapter.CallRewardedAd")],
-                                    "Watch", "video.png", color="#ffd0d0", label_color="#8a1f1f"))
+                                    "Watch", "video.png", color="#ffd0d0", label_color="#4a1010"))
         panel_buttons[-1]["components"].append({"type": "RewardedAdAdapter", "PlacementName": "UnlockVideo",
                                                 "OnRewardComplete": [call(f"Locks/{lock['name']}", "LockedItem.VideoWatched")]})
     panel_buttons.append(button("Coins", (150 if video else 0, -110), 250, 100, "button.png",
                                 [call(f"Locks/{lock['name']}", "LockedItem.OnClickUnlockSceneByCoin")],
-                                str(lock["coins"]), "coin.png", color="#ffe08a", label_color="#7a4a00"))
+                                str(lock["coins"]), "coin.png", color="#ffe08a", label_color="#3d2500"))
     panel_buttons.append(button("Close", (300, 160), 80, 80, "round-button.png",
-                                [call(f"Canvas/{name}", "GameObject.SetActive", 0)], "x", label_color="#7a5ca8", size=40))
+                                [call(f"Canvas/{name}", "GameObject.SetActive", 0)], "x", label_color="#55397d", size=40))
     return obj(name, None, [rect(0, 0, anchorMin=[0, 0], anchorMax=[1, 1]), image("", color=[0.05, 0.1, 0.2, 0.55])], [
         obj("Card", (0, 10), [rect(720, 420), image("panel.png")]),
         obj("Texts", (0, 60), [rect(600, 160)], [
@@ -269,9 +269,9 @@ def level_popup(a):
             obj("Icon", (0, 120), [rect(110, 110), image("padlock.png", raycastTarget=False, preserveAspect=True)]),
             obj("Text", (0, 20), [rect(640, 80), text("", 46, "#ff5f8f")]),
             button("Unlock", (0, -100), 280, 100, "button.png", [call(lock, "LevelLock.OnClick_Lock")], "Unlock", "coin.png",
-                   color="#ffe08a", label_color="#7a4a00"),
+                   color="#ffe08a", label_color="#3d2500"),
             button("Close", (300, 140), 80, 80, "round-button.png", [call(lock, "LevelLock.ClosePopUp")], "x",
-                   label_color="#7a5ca8", size=40),
+                   label_color="#55397d", size=40),
         ])], active=False)
 
 
@@ -295,7 +295,7 @@ def scene(activities):
         obj("Amount", (20, 0), [rect(170, 70), text("100", 46, "#7a4a00")]),
     ])
     ad_caller = button("AdCaller", (360, top_y), 190, 84, "button.png", [call("Canvas/AdCaller", "RewardedAdAdapter.CallRewardedAd")],
-                       "+25", "video.png", color="#ffd0d0", label_color="#8a1f1f", size=40)
+                       "+25", "video.png", color="#ffd0d0", label_color="#4a1010", size=40)
     ad_caller["components"].append({"type": "RewardedAdAdapter", "PlacementName": "FreeCoins",
                                     "OnRewardComplete": [call("Selection", "CoinHandler.AddSimpleCoin", 25)]})
     tiles = [tile(a, x, y, page == 0) for a, (page, x, y) in zip(activities, places)]
