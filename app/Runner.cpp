@@ -22,6 +22,8 @@
 #include "engine/content/SceneManager.h"
 #include "engine/object/Services.h"
 #include "engine/store/StoredSettings.h"
+#include "engine/ui/TextMeasure.h"
+#include "backend/sdl/Fonts.h"
 #include "backend/sdl/Mixer.h"
 #include "backend/sdl/Screen.h"
 
@@ -155,6 +157,9 @@ int Run(const RunOptions& opts) {
         for (auto& e : CheckSigns(*content, video)) errors.push_back(std::move(e));
         // Every button label reads on its button: 4.5 to 1 at least.
         for (auto& e : CheckContrast(*content, 4.5f)) errors.push_back(std::move(e));
+        // Every text fits its rectangle, measured in the font as it is drawn.
+        sdl::FontMeasure fonts(opts.contentDir);
+        for (auto& e : CheckTextFit(*content, fonts)) errors.push_back(std::move(e));
         for (auto& e : errors) std::fprintf(stderr, "lullwick: content error: %s\n", e.c_str());
         if (!errors.empty()) return kExitUsage;
         std::printf("content in %s is sound: %zu scenes in the build list\n",
@@ -226,6 +231,13 @@ int Run(const RunOptions& opts) {
 
     Engine engine;
     SetUpEngine(engine, settings.get(), content.get(), opts.seed ? *opts.seed : std::random_device{}());
+    // Texts are laid out in the font they are drawn in, with a window or without.
+    sdl::FontMeasure fonts(opts.contentDir);
+    TextMeasure::Set(engine, &fonts);
+    struct DetachFonts {
+        Engine& engine;
+        ~DetachFonts() { TextMeasure::Set(engine, nullptr); }
+    } detachFonts{engine};
     for (auto& [name, value] : opts.settings) engine.GetServices().SetGameSetting(name, value);
     if (!opts.remoteConfig.empty())
         engine.GetServices().SetGameSetting("RemoteConfig", opts.remoteConfig);

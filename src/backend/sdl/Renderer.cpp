@@ -1,5 +1,7 @@
 #include "backend/sdl/Renderer.h"
 
+#include "backend/sdl/Fonts.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -21,8 +23,6 @@ namespace lullwick::sdl {
 
 namespace {
 
-// The bundled font, under content/fonts.
-constexpr const char* kFontFile = "Comfortaa-Bold.ttf";
 // Cached text and masked-sprite images unused for this many frames are freed.
 constexpr uint64_t kKeepFrames = 120;
 
@@ -853,7 +853,8 @@ void Renderer::DrawText(const Text& text, Vec2 offset, const Color* shadow) {
     auto [r, unit] = rt->Place();
     r.min = r.min + offset;
     r.max = r.max + offset;
-    int size = int(std::lround(text.fontSize * std::abs(unit.y)));
+    // At its set size, or with best fit the largest that fits, measured as drawn here.
+    int size = text.PixelSize({r.max.x - r.min.x, r.max.y - r.min.y}, std::abs(unit.y));
     if (size < 1) return;
     int wrap = std::max(1, int(r.max.x - r.min.x));
     TextImage* rendered = RenderedText(text.text, size, text.alignment, wrap);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "engine/Engine.h"
 #include "engine/content/Content.h"
@@ -13,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Png.h"
 #include "engine/ui/SpriteButton.h"
+#include "engine/ui/TextMeasure.h"
 #include "engine/ui/Ui.h"
 
 namespace lullwick {
@@ -259,6 +261,54 @@ std::vector<std::string> CheckContrast(Content& content, float minimum) {
         content,
         [&](const Engine& e, const std::string& file) { return CheckContrast(e, content, file, minimum); },
         true);
+}
+
+// --- Text fit -------------------------------------------------------------------------------
+
+std::vector<std::string> CheckTextFit(Engine& engine, const std::string& file, TextMeasure& measure) {
+    std::vector<std::string> errors;
+    TextMeasure::Set(engine, &measure);
+    // A pop-up waiting at scale 0 pops in to 1: its texts are checked there.
+    engine.ForEachObject([](GameObject& o) {
+        Vec3 s = o.LocalScale();
+        if (s.x == 0 || s.y == 0) o.SetLocalScale({s.x == 0 ? 1 : s.x, s.y == 0 ? 1 : s.y, s.z});
+    });
+    const Vec2 screen = engine.ScreenSize();
+    engine.ForEachObject([&](GameObject& o) {
+        auto* t = o.GetComponent<Text>();
+        auto* rt = o.GetComponent<RectTransform>();
+        if (t == nullptr || rt == nullptr || t->text.empty()) return;
+        auto [r, unit] = rt->Place();
+        Vec2 box{r.max.x - r.min.x, r.max.y - r.min.y};
+        float u = std::abs(unit.y);
+        if (u <= 0) return;
+        int size = t->PixelSize(box, u);
+        if (size < 1 || measure.Fits(t->text, size, box)) return;
+        std::optional<Vec2> takes = measure.Measure(t->text, size, std::max(1, static_cast<int>(box.x)));
+        if (!takes) return;
+        errors.push_back(fmt::format(
+            "{}: text '{}' (\"{}\") does not fit its {:.0f} x {:.0f} rectangle at {:.0f} x {:.0f}: "
+            "it takes {:.0f} x {:.0f} at {} pixels{}",
+            file, o.Path(), t->text, box.x, box.y, screen.x, screen.y, takes->x, takes->y, size,
+            t->bestFit ? ", its smallest best fit" : " (no best fit)"));
+    });
+    TextMeasure::Set(engine, nullptr);
+    return errors;
+}
+
+std::vector<std::string> CheckTextFit(Content& content, TextMeasure& measure) {
+    std::vector<std::string> errors;
+    std::set<std::string> seen;  // file and object: the first window size that spills it
+    for (Vec2 screen : {Vec2{854, 480}, kReference, Vec2{1920, 1080}}) {
+        auto found = EachScene(
+            content, [&](Engine& e, const std::string& file) { return CheckTextFit(e, file, measure); },
+            true, screen);
+        for (auto& f : found) {
+            std::string key = f.substr(0, f.find("' (\""));
+            if (seen.insert(key).second) errors.push_back(std::move(f));
+        }
+    }
+    return errors;
 }
 
 }  // namespace lullwick

@@ -14,6 +14,7 @@ namespace lullwick {
 class Content;
 class Engine;
 class GameObject;
+class TextMeasure;
 
 // A rectangle in reference pixels of the 1280 x 720 game area, origin bottom left.
 struct KeepOutRect {
@@ -66,5 +67,15 @@ float ContrastRatio(Color a, Color b);
 std::vector<std::string> CheckContrast(Content& content, float minimum);
 std::vector<std::string> CheckContrast(const Engine& engine, Content& content,
                                        const std::string& file, float minimum);
+
+// One message per text that does not fit its rectangle at the size it is drawn at (its best
+// fit, else its set size), laid out at 854 x 480, 1280 x 720 and 1920 x 1080 (pixel sizes are
+// whole, so each window rounds differently), in every scene of the build list and every
+// template on its own; the first window size that spills a text is reported. An object at
+// scale 0 (a pop-up before it pops in) counts at scale 1, where its tween ends.
+// "scenes/X.json: text 'A/Label' ("Dress mum") does not fit its 200 x 50 rectangle at
+// 1280 x 720: it takes 230 x 88 at 36 pixels (no best fit)".
+std::vector<std::string> CheckTextFit(Content& content, TextMeasure& measure);
+std::vector<std::string> CheckTextFit(Engine& engine, const std::string& file, TextMeasure& measure);
 
 }  // namespace lullwick

@@ -5,6 +5,7 @@
 #include "engine/content/Content.h"
 #include "engine/Engine.h"
 #include "engine/content/SceneManager.h"
+#include "engine/ui/TextMeasure.h"
 
 namespace lullwick {
 
@@ -118,7 +119,28 @@ void Text::Describe(TypeBuilder<Text>& t) {
             "alignment", &Text::alignment,
             {{"Left", TextAlign::Left}, {"Center", TextAlign::Center}, {"Right", TextAlign::Right}})
         .Field("raycastTarget", &Text::raycastTarget)
+        .Field("bestFit", &Text::bestFit)
+        .Field("minSize", &Text::minSize)
         .Op("SetText", &Text::SetText);
+}
+
+int Text::PixelSize(Vec2 box, float unit) const {
+    const int set = static_cast<int>(std::lround(fontSize * unit));
+    TextMeasure* measure = TextMeasure::Of(GetEngine());
+    if (!bestFit || measure == nullptr || set <= 1 || measure->Fits(text, set, box)) return set;
+    // The largest size that fits, by halving the range: a smaller size never takes more room.
+    int lo = std::max(1, static_cast<int>(std::lround(SmallestSize() * unit)));
+    int hi = set - 1;
+    if (lo > hi) return std::min(lo, set);
+    if (!measure->Fits(text, lo, box)) return lo;
+    while (lo < hi) {
+        int mid = (lo + hi + 1) / 2;
+        if (measure->Fits(text, mid, box))
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return lo;
 }
 
 void Shadow::Describe(TypeBuilder<Shadow>& t) {

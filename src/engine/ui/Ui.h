@@ -5,6 +5,7 @@
 // order, then hierarchy: later is on top); every UI hit lies above every world collider.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -110,7 +111,18 @@ class Text : public Behaviour {
     Color color{0.2f, 0.2f, 0.3f, 1};
     TextAlign alignment = TextAlign::Center;
     bool raycastTarget = false;
+    // Best fit: drawn at the largest size from `minSize` up to `fontSize` at which the text,
+    // wrapped at its rectangle's width, fits inside it (no word broken, no line outside). A
+    // `minSize` of 0 is half of `fontSize`. Without it the text is drawn at `fontSize`.
+    bool bestFit = false;
+    float minSize = 0;
     void SetText(std::string value) { text = std::move(value); }
+
+    // The whole pixel size it is drawn at in a rectangle of `box` screen pixels where one of its
+    // reference pixels covers `unit` screen pixels, measured by the engine's TextMeasure.
+    int PixelSize(Vec2 box, float unit) const;
+    // The smallest size best fit may take, in the units of `fontSize`.
+    float SmallestSize() const { return minSize > 0 ? std::min(minSize, fontSize) : fontSize / 2; }
 
   protected:
     void OnAttached() override;

@@ -24,15 +24,15 @@ def ad_service():
                     {"type": "Image", "color": [0.05, 0.1, 0.2, 0.8]}]),
                 obj("Panel", None, [rect(700, 420), image("panel.png")], [
                     obj("Title", (0, 110), [rect(600, 80),
-                        {"type": "Text", "text": "No internet", "fontSize": 56, "color": "#ff5f8f"}]),
-                    obj("Body", (0, 20), [rect(600, 90), {"type": "Text",
+                        {"type": "Text", "bestFit": True, "text": "No internet", "fontSize": 56, "color": "#ff5f8f"}]),
+                    obj("Body", (0, 20), [rect(600, 90), {"type": "Text", "bestFit": True,
                         "text": "Ask a grown-up to connect to the internet, then tap Retry.",
                         "fontSize": 30, "color": "#2a6fb0"}]),
                     obj("Retry", (0, -110), [rect(260, 100), image("button.png"),
                         {"type": "Button", "onClick": [call(".", "NoInternetPopup.Retry")]}],
                         [
                             obj("Label", None, [rect(240, 80),
-                                {"type": "Text", "text": "Retry", "fontSize": 44, "color": "#173d0a"}])])])],
+                                {"type": "Text", "bestFit": True, "text": "Retry", "fontSize": 44, "color": "#173d0a"}])])])],
                 active=False)])
 
 

@@ -31,7 +31,7 @@ def coin_pack(n, x, coins):
         *pile,
         # The video sign beside the price: the pack plays a video before it pays.
         obj("Video", (-72, -150), [rect(52, 52), image("video.png", raycastTarget=False, preserveAspect=True)]),
-        obj("Price", (28, -150), [rect(140, 60), {"type": "Text", "text": f"+{coins}", "fontSize": 44, "color": "#e07b00"}])])
+        obj("Price", (28, -150), [rect(140, 60), {"type": "Text", "bestFit": True, "text": f"+{coins}", "fontSize": 44, "color": "#e07b00"}])])
 
 
 # The kit's sounds, by the names the handlers play: the coins' and the praise ("particle1" to
@@ -91,7 +91,7 @@ def activity_kit():
                             "spin": 180, "startColor": "#ff7fb0", "endColor": [1, 0.9, 0.3, 0.2],
                             "sprite": "star.png"}]),
                     obj("Title", (0, 3.45), [rect(12, 1.0),
-                        {"type": "Text", "text": "Tap the coins!", "fontSize": 0.7, "color": "#ffffff"},
+                        {"type": "Text", "bestFit": True, "text": "Tap the coins!", "fontSize": 0.7, "color": "#ffffff"},
                         {"type": "Shadow", "effectColor": [0.85, 0.35, 0, 0.9],
                             "effectDistance": [0.06, -0.06]}])],
                 active=False),
@@ -101,11 +101,11 @@ def activity_kit():
                 obj("Star", (3.2, 2.3), [rect(1.5, 1.5), image("glowing-star.png", raycastTarget=False),
                     {"type": "hearteffect"}]),
                 obj("Title", (0, 1.55), [rect(6.5, 1.1),
-                    {"type": "Text", "text": "Well done!", "fontSize": 0.85, "color": "#ff5f8f"},
+                    {"type": "Text", "bestFit": True, "text": "Well done!", "fontSize": 0.85, "color": "#ff5f8f"},
                     {"type": "Shadow", "effectColor": [1, 1, 1, 0.9], "effectDistance": [0.04, -0.04]}]),
                 obj("CoinIcon", (-1.25, 0.05), [rect(1.5, 1.5), image("coin.png", raycastTarget=False)]),
                 obj("Earned", (0.75, 0.05), [rect(2.4, 1.3),
-                    {"type": "Text", "text": "0", "fontSize": 1.1, "color": "#e07b00"}, {
+                    {"type": "Text", "bestFit": True, "text": "0", "fontSize": 1.1, "color": "#e07b00"}, {
                     "type": "Shadow", "effectColor": [1, 0.9, 0.6, 1], "effectDistance": [0.05, -0.05]}]),
                 obj("Next", (0, -1.75), [rect(1.9, 1.9), image("next.png"),
                     {"type": "Button", "onClick": [call(".", "PopUpHandler.LoadNextScene")]}],
@@ -121,7 +121,7 @@ def activity_kit():
                                 # A video doubles the coins: its sign comes first.
                                 obj("Video", (-0.8, 0), [rect(0.62, 0.62),
                                     image("video.png", raycastTarget=False, preserveAspect=True)]),
-                                obj("Label", (0.32, 0), [rect(1.6, 0.8), {"type": "Text", "text": "x2 coins",
+                                obj("Label", (0.32, 0), [rect(1.6, 0.8), {"type": "Text", "bestFit": True, "text": "x2 coins",
                                     "fontSize": 0.42, "color": "#173d0a"}])])],
                     scale=[0, 0])],
                 active=False, scale=[0, 0]),
@@ -130,12 +130,12 @@ def activity_kit():
                     obj("Icon", (-1.2, 0.03),
                         [rect(0.95, 0.95), image("coin.png", raycastTarget=False)]),
                     obj("Amount", (0.3, 0.02), [rect(1.9, 0.7),
-                        {"type": "Text", "text": "100", "fontSize": 0.5, "color": "#c25b00"}]),
+                        {"type": "Text", "bestFit": True, "text": "100", "fontSize": 0.5, "color": "#c25b00"}]),
                     obj("Plus", (1.75, 0), [rect(0.7, 0.7), image("round-button.png"),
                         {"type": "Button", "onClick": [call(".", "PopUpHandler.OpenWatchVideoPopUp")]}],
                         [
                             obj("Sign", None, [rect(0.6, 0.6),
-                                {"type": "Text", "text": "+", "fontSize": 0.5, "color": "#1d4f80"}])])]),
+                                {"type": "Text", "bestFit": True, "text": "+", "fontSize": 0.5, "color": "#1d4f80"}])])]),
                 obj("CoinBarParticle", (-8.1, 4.3), [
                     {"type": "ParticleSystem", "playOnAwake": False, "looping": False, "duration": 0.4,
                         "rateOverTime": 0, "bursts": [[0, 16]], "lifetime": [0.4, 0.8],
@@ -149,7 +149,7 @@ def activity_kit():
                     obj("Star", (2.0, 0.02), [rect(1.05, 1.05), image("star.png", raycastTarget=False)],
                         [
                             obj("Stars", (0, -0.06), [rect(0.9, 0.6),
-                                {"type": "Text", "text": "0", "fontSize": 0.36, "color": "#b34700"},
+                                {"type": "Text", "bestFit": True, "text": "0", "fontSize": 0.36, "color": "#b34700"},
                                 {"type": "AudioSource", "clip": "sparkle.ogg"}])])])]),
             obj("Menu", (8.15, 4.25), [], [
                 obj("Home", None, [{"type": "SpriteRenderer", "sprite": "home.png"},
@@ -187,7 +187,7 @@ def activity_kit():
                     {"type": "Canvas", "renderMode": "WorldSpace", "sortingOrder": 1700},
                     rect(860, 560), image("panel.png")],
                     [
-                        obj("Title", (0, 200), [rect(700, 80), {"type": "Text",
+                        obj("Title", (0, 200), [rect(700, 80), {"type": "Text", "bestFit": True,
                             "text": "Watch a video for coins!", "fontSize": 46, "color": "#ff5f8f"}]),
                         *[coin_pack(n, x, coins) for n, x, coins in PACKS],
                         obj("Close", (385, 235), [rect(96, 96), image("round-button.png"), {
@@ -195,7 +195,7 @@ def activity_kit():
                             "onClick": [call(".", "PopUpHandler.CloseWatchVideoPopUp")]}],
                             [
                                 obj("X", None, [rect(80, 80),
-                                    {"type": "Text", "text": "X", "fontSize": 48, "color": "#1d4f80"}])])],
+                                    {"type": "Text", "bestFit": True, "text": "X", "fontSize": 48, "color": "#1d4f80"}])])],
                     active=False, position=[-754, -177], rotation=30)],
                 scale=[0.013888888888888888, 0.013888888888888888]),
             obj("RewardedVideoCaller", None, [rect(0, 0)], [obj("Offer", None, [], active=False),
@@ -209,7 +209,7 @@ def activity_kit():
                         [rect(17.78, 10), {"type": "Image", "color": [0.05, 0.1, 0.2, 0.55]}]),
                     obj("Panel", None, [rect(8.6, 5.2), image("panel.png")], [
                         obj("Title", (0, 1.65), [rect(6, 0.9),
-                            {"type": "Text", "text": "Paused", "fontSize": 0.75, "color": "#ff5f8f"}]),
+                            {"type": "Text", "bestFit": True, "text": "Paused", "fontSize": 0.75, "color": "#ff5f8f"}]),
                         obj("Resume", (0, 0.15), [rect(1.9, 1.9), image("next.png"), {"type": "Button",
                             "onClick": [call("RewardedVideoCaller/PausePopUp", "Paused_Menu.PanelOff")]}]),
                         obj("Home", (-2.6, 0.15), [rect(1.45, 1.45), image("round-button.png"),
@@ -247,13 +247,13 @@ def activity_kit():
                             "onClick": [
                                 call("RewardedVideoCaller/PausePopUp", "Paused_Menu.GoingToStore")]}],
                             [
-                                obj("Label", None, [rect(1.9, 0.5), {"type": "Text", "text": "Rate us",
+                                obj("Label", None, [rect(1.9, 0.5), {"type": "Text", "bestFit": True, "text": "Rate us",
                                     "fontSize": 0.26, "color": "#173d0a"}])]),
                         obj("More", (3.25, -1.45), [rect(1.9, 0.55), image("button.png"), {
                             "type": "Button",
                             "onClick": [call("RewardedVideoCaller/PausePopUp", "Paused_Menu.More_Page")]}],
                             [
-                                obj("Label", None, [rect(1.9, 0.5), {"type": "Text",
+                                obj("Label", None, [rect(1.9, 0.5), {"type": "Text", "bestFit": True,
                                     "text": "More games", "fontSize": 0.24, "color": "#173d0a"}])])])],
                 active=False)]),
             obj("CoinParent", None, [rect(0, 0)]), obj("StarParent", None, [rect(0, 0)]), obj("Spots",

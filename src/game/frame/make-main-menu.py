@@ -39,9 +39,9 @@ def main_menu():
                     [{"type": "SpriteRenderer", "sprite": "duck.png", "sortingOrder": 3}], scale=0.8)]),
             obj("Canvas", None, [{"type": "Canvas"}], [
                 obj("Title", (0, 230), [rect(900, 170),
-                    {"type": "Text", "text": "Lullwick", "fontSize": 130, "color": "#ff5f9e"},
+                    {"type": "Text", "bestFit": True, "text": "Lullwick", "fontSize": 130, "color": "#ff5f9e"},
                     {"type": "Shadow", "effectColor": [1, 1, 1, 0.9], "effectDistance": [5, -5]}]),
-                obj("Subtitle", (0, 125), [rect(900, 70), {"type": "Text",
+                obj("Subtitle", (0, 125), [rect(900, 70), {"type": "Text", "bestFit": True,
                     "text": "care for mum, baby and puppy", "fontSize": 40, "color": "#7a5ca8"}]),
                 # Play and the row of links sit above the bottom banner's 90 pixels, labels
                 # included.
@@ -49,7 +49,7 @@ def main_menu():
                     {"type": "Button", "onClick": [call("Menu", "MainMenuButton.playgame")]}],
                     [obj("Icon", (0, 18), [rect(108, 108), image("party.png", raycastTarget=False)]),
                         obj("Label", (0, -56), [rect(200, 60),
-                            {"type": "Text", "text": "Play", "fontSize": 46, "color": "#1d4f80"}])]),
+                            {"type": "Text", "bestFit": True, "text": "Play", "fontSize": 46, "color": "#1d4f80"}])]),
                 obj("Links", (0, -185), [rect(900, 120)], [
                     obj("Privacy", (-330, 10), [rect(96, 96), image("round-button.png"), {
                         "type": "Button", "onClick": [call("Menu", "MainMenuButton.ShowPrivacyPolicy")]}],
@@ -57,7 +57,7 @@ def main_menu():
                             obj("Icon", (0, 8), [rect(52.800000000000004, 52.800000000000004),
                                 image("shield.png", raycastTarget=False, preserveAspect=True)]),
                             obj("Label", None, [rect(240, 50),
-                                {"type": "Text", "text": "Privacy", "fontSize": 28, "color": "#55397d"}],
+                                {"type": "Text", "bestFit": True, "text": "Privacy", "fontSize": 28, "color": "#55397d"}],
                                 position=[0, -59.519999999999996])]),
                     obj("Rate", (0, 10), [rect(96, 96), image("round-button.png"),
                         {"type": "Button", "onClick": [call("Menu", "MainMenuButton.GoingToStore")]}],
@@ -65,31 +65,31 @@ def main_menu():
                             obj("Icon", (0, 8), [rect(52.800000000000004, 52.800000000000004),
                                 image("star.png", raycastTarget=False, preserveAspect=True)]),
                             obj("Label", None, [rect(240, 50),
-                                {"type": "Text", "text": "Rate us", "fontSize": 28, "color": "#55397d"}],
+                                {"type": "Text", "bestFit": True, "text": "Rate us", "fontSize": 28, "color": "#55397d"}],
                                 position=[0, -59.519999999999996])]),
                     obj("More", (330, 10), [rect(96, 96), image("round-button.png"),
                         {"type": "Button", "onClick": [call("Menu", "MainMenuButton.MoreGames")]}],
                         [
                             obj("Icon", (0, 8), [rect(52.800000000000004, 52.800000000000004),
                                 image("gift.png", raycastTarget=False, preserveAspect=True)]),
-                            obj("Label", None, [rect(240, 50), {"type": "Text", "text": "More games",
+                            obj("Label", None, [rect(240, 50), {"type": "Text", "bestFit": True, "text": "More games",
                                 "fontSize": 28, "color": "#55397d"}],
                                 position=[0, -59.519999999999996])])]),
                 obj("RatePopUp", None, [rect(360, 230), image("panel.png")], [
                     obj("Stars", (0, 50), [rect(300, 60),
-                        {"type": "Text", "text": "★ ★ ★ ★ ★", "fontSize": 44, "color": "#ffb400"}]),
+                        {"type": "Text", "bestFit": True, "text": "★ ★ ★ ★ ★", "fontSize": 44, "color": "#ffb400"}]),
                     obj("Rate", (-70, -50), [rect(170, 80), image("button.png", color="#ffe08a"),
                         {"type": "Button",
                             "onClick": [call("Menu", "RateUs.GoingToStore"),
                                 call("Menu", "RateUs.HideAllPanel")]}],
                         [
                             obj("Label", (0, 0), [rect(250, 60),
-                                {"type": "Text", "text": "Rate", "fontSize": 34, "color": "#3d2500"}])]),
+                                {"type": "Text", "bestFit": True, "text": "Rate", "fontSize": 34, "color": "#3d2500"}])]),
                     obj("Close", (100, -50), [rect(80, 80), image("round-button.png"),
                         {"type": "Button", "onClick": [call("Menu", "RateUs.HideAllPanel")]}],
                         [
                             obj("Label", (0, 0), [rect(160, 60),
-                                {"type": "Text", "text": "x", "fontSize": 40, "color": "#55397d"}])])],
+                                {"type": "Text", "bestFit": True, "text": "x", "fontSize": 40, "color": "#55397d"}])])],
                     active=False, position=[430, 150]),
                 obj("PolicyPanel", None, [
                     {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
@@ -97,22 +97,22 @@ def main_menu():
                     {"type": "Image", "color": [0.05, 0.1, 0.2, 0.75]}],
                     [
                         obj("Card", None, [rect(820, 520), image("panel.png")], [
-                            obj("Title", (0, 170), [rect(700, 80), {"type": "Text",
+                            obj("Title", (0, 170), [rect(700, 80), {"type": "Text", "bestFit": True,
                                 "text": "Hello, grown-ups!", "fontSize": 54, "color": "#ff5f8f"}]),
-                            obj("Body", (0, 50), [rect(700, 150), {"type": "Text",
+                            obj("Body", (0, 50), [rect(700, 150), {"type": "Text", "bestFit": True,
                                 "text": "Lullwick shows ads that are not personalised and are suitable for children. Please read our privacy policy and accept it to play.",
                                 "fontSize": 30, "color": "#2a6fb0"}]),
                             obj("Policy", (-170, -150), [rect(300, 100), image("button.png"),
                                 {"type": "Button",
                                     "onClick": [call("Privacy", "SplashPopup.VisitWebsite")]}],
                                 [
-                                    obj("Label", None, [rect(280, 80), {"type": "Text",
+                                    obj("Label", None, [rect(280, 80), {"type": "Text", "bestFit": True,
                                         "text": "Read policy", "fontSize": 36, "color": "#173d0a"}])]),
                             obj("Accept", (170, -150), [rect(300, 100),
                                 image("button.png", color="#b8f08a"), {"type": "Button",
                                 "onClick": [call("Privacy", "SplashPopup.Accept")]}],
                                 [
-                                    obj("Label", None, [rect(280, 80), {"type": "Text",
+                                    obj("Label", None, [rect(280, 80), {"type": "Text", "bestFit": True,
                                         "text": "Accept", "fontSize": 40, "color": "#163a08"}])])])],
                     active=False),
                 obj("ExitPanel", None, [
@@ -121,22 +121,22 @@ def main_menu():
                     {"type": "Image", "color": [0.05, 0.1, 0.2, 0.6]}],
                     [
                         obj("Card", None, [rect(720, 440), image("panel.png")], [
-                            obj("Title", (0, 130), [rect(640, 80), {"type": "Text",
+                            obj("Title", (0, 130), [rect(640, 80), {"type": "Text", "bestFit": True,
                                 "text": "Leave Lullwick?", "fontSize": 54, "color": "#ff5f8f"}]),
-                            obj("Body", (0, 30), [rect(620, 110), {"type": "Text",
+                            obj("Body", (0, 30), [rect(620, 110), {"type": "Text", "bestFit": True,
                                 "text": "Mum, baby and puppy will wait for you.", "fontSize": 32,
                                 "color": "#2a6fb0"}]),
                             obj("Yes", (-160, -130), [rect(260, 96),
                                 image("button.png", color="#ffb0b0"), {"type": "Button",
                                 "onClick": [call("Menu", "MainMenuButton.ExitApplication")]}],
                                 [
-                                    obj("Label", (0, 0), [rect(340, 76), {"type": "Text",
+                                    obj("Label", (0, 0), [rect(340, 76), {"type": "Text", "bestFit": True,
                                         "text": "Leave", "fontSize": 40, "color": "#2a0a0a"}])]),
                             obj("No", (160, -130), [rect(260, 96), image("button.png", color="#b8f08a"),
                                 {"type": "Button",
                                     "onClick": [call("Menu", "MainMenuButton.HideAllPanel")]}],
                                 [
-                                    obj("Label", (0, 0), [rect(340, 76), {"type": "Text",
+                                    obj("Label", (0, 0), [rect(340, 76), {"type": "Text", "bestFit": True,
                                         "text": "Stay", "fontSize": 40, "color": "#163a08"}])])])],
                     active=False),
                 obj("RatePanel", None, [
@@ -145,9 +145,9 @@ def main_menu():
                     {"type": "Image", "color": [0.05, 0.1, 0.2, 0.6]}],
                     [
                         obj("Card", None, [rect(720, 440), image("panel.png")], [
-                            obj("Title", (0, 130), [rect(640, 80), {"type": "Text",
+                            obj("Title", (0, 130), [rect(640, 80), {"type": "Text", "bestFit": True,
                                 "text": "Do you like Lullwick?", "fontSize": 54, "color": "#ff5f8f"}]),
-                            obj("Body", (0, 30), [rect(620, 110), {"type": "Text",
+                            obj("Body", (0, 30), [rect(620, 110), {"type": "Text", "bestFit": True,
                                 "text": "A grown-up can give us stars in the store.", "fontSize": 32,
                                 "color": "#2a6fb0"}]),
                             obj("Rate", (-160, -130), [rect(260, 96),
@@ -155,13 +155,13 @@ def main_menu():
                                 "onClick": [call("Menu", "MainMenuButton.GoingToStore"),
                                     call("Menu", "MainMenuButton.HideAllPanel")]}],
                                 [
-                                    obj("Label", (0, 0), [rect(340, 76), {"type": "Text",
+                                    obj("Label", (0, 0), [rect(340, 76), {"type": "Text", "bestFit": True,
                                         "text": "Rate", "fontSize": 40, "color": "#3d2500"}])]),
                             obj("Later", (160, -130), [rect(260, 96), image("button.png"), {
                                 "type": "Button",
                                 "onClick": [call("Menu", "MainMenuButton.HideAllPanel")]}],
                                 [
-                                    obj("Label", (0, 0), [rect(340, 76), {"type": "Text",
+                                    obj("Label", (0, 0), [rect(340, 76), {"type": "Text", "bestFit": True,
                                         "text": "Later", "fontSize": 40, "color": "#173d0a"}])])])],
                     active=False)])]}
 

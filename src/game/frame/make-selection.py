@@ -38,7 +38,7 @@ ARROW = 90  # the page arrows, left and right of the tiles
 
 
 def text(t, size, color="#245f98"):
-    return {"type": "Text", "text": t, "fontSize": size, "color": color}
+    return {"type": "Text", "bestFit": True, "text": t, "fontSize": size, "color": color}
 
 
 def button(name, pos, w, h, sprite, on_click, label=None, icon=None, color=None, label_color="#173d0a", size=38):

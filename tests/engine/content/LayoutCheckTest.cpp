@@ -4,6 +4,10 @@
 #include "support/ContentFixture.h"
 #include "engine/content/LayoutCheck.h"
 #include "engine/render/Png.h"
+#include "engine/ui/TextMeasure.h"
+#include "engine/ui/Ui.h"
+
+#include <sstream>
 
 namespace lullwick::test {
 namespace {
@@ -127,6 +131,89 @@ TEST(Contrast, NamesEachLabelBelowTheMinimumWithBothColours) {
                                        "#1f6f2f) on button 'Canvas/Accept' (#4caf50) has a contrast of "),
                             StartsWith("templates/Gate.json: label 'Gate/Leave/Label' (\"Leave\", "
                                        "#d03030) on button 'Gate/Leave' (#808000)")));
+}
+
+// A font of square-ish letters: each half as wide as the size, lines as tall as it, wrapped at
+// spaces; a word wider than the wrap counts at its own width.
+struct BlockFont : TextMeasure {
+    std::optional<Vec2> Measure(const std::string& text, int size, int wrap) override {
+        float lineWidth = 0, widest = 0, letter = size * 0.5f;
+        int lines = 1;
+        std::istringstream words(text);
+        for (std::string w; words >> w;) {
+            float width = w.size() * letter;
+            if (lineWidth > 0 && lineWidth + letter + width > wrap) ++lines, lineWidth = 0;
+            lineWidth += (lineWidth > 0 ? letter : 0) + width;
+            widest = std::max(widest, lineWidth);
+        }
+        return Vec2{widest, static_cast<float>(lines * size)};
+    }
+};
+
+// A screen canvas of texts in 200 x 40 rectangles at size 40 (letters 20 wide, 10 to a line).
+std::string FitScene(const std::string& texts) {
+    return R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [)" + texts +
+           "]}]}";
+}
+std::string FitText(const std::string& name, const std::string& text, bool bestFit,
+                    const std::string& extra = "") {
+    return R"({"name": ")" + name + R"(", )" + extra +
+           R"("components": [{"type": "RectTransform", "sizeDelta": [200, 40]}, {"type": "Text", "text": ")" +
+           text + R"(", "fontSize": 40, "bestFit": )" + (bestFit ? "true" : "false") + "}]}";
+}
+
+// Best fit takes the largest whole size from the smallest up that fits; without it, or when
+// nothing fits, the text keeps a size it spills at.
+TEST(BestFit, TakesTheLargestSizeThatFitsBetweenTheSmallestAndTheSetSize) {
+    struct Case {
+        const char* text;
+        bool bestFit;
+        float minSize;
+        int pixels;  // at 1280 x 720, one screen pixel a reference pixel
+    };
+    const Case cases[] = {
+        {"Go", true, 0, 40},           // fits as set
+        {"Dress baby", true, 0, 40},   // ten letters: just fits
+        {"Dress mummy", true, 0, 36},  // eleven: 200 / 11 / 0.5 = 36.4
+        {"Dress mummy", false, 0, 40},
+        {"A very long label", true, 30, 30},  // would need 23: held at the smallest
+        {"A very long label", true, 0, 23},   // half the set size, 20, is the floor
+    };
+    BlockFont font;
+    for (const Case& c : cases) {
+        Engine e;
+        e.SetScreenSize({1280, 720});
+        TextMeasure::Set(e, &font);
+        auto& text = e.CreateObject("Label").AddComponent<Text>();
+        text.text = c.text, text.fontSize = 40, text.bestFit = c.bestFit, text.minSize = c.minSize;
+        EXPECT_EQ(text.PixelSize({200, 40}, 1), c.pixels) << c.text << " " << c.bestFit << " " << c.minSize;
+        TextMeasure::Set(e, nullptr);
+        EXPECT_EQ(text.PixelSize({200, 40}, 1), 40) << "nothing measures: the set size";
+    }
+}
+
+// The check names each text that spills at the size it is drawn at, once (at the first window
+// size), in scenes and templates alike; a pop-up at scale 0 is checked where it pops in to.
+TEST(TextFit, NamesEachTextThatSpillsItsRectangleAtItsDrawnSize) {
+    TempContent dir({
+        {"build.json", R"({"scenes": ["Play"]})"},
+        {"scenes/Play.json", FitScene(FitText("Shrinks", "Dress mummy", true) + "," +
+                                      FitText("Spills", "Dress mummy", false, R"("active": false, )") + "," +
+                                      FitText("Popup", "Dress mummy", false, R"("scale": [0, 0], )"))},
+        // 23 letters: 150 pixels wide at the smallest size of the smallest window, 133.
+        {"templates/Card.json", R"({"name": "Card", "components": [{"type": "Canvas"}], "children": [)" +
+                                    FitText("Title", "Unbreakablewordsforever", true) + "]}"},
+    });
+    auto content = Content::Open(dir.Root());
+    ASSERT_THAT(content->CheckAll(), IsEmpty());
+    BlockFont font;
+    auto errors = CheckTextFit(*content, font);
+    ASSERT_THAT(errors, ElementsAre(HasSubstr("'Canvas/Spills'"), HasSubstr("'Canvas/Popup'"),
+                                    HasSubstr("'Card/Title'")));
+    EXPECT_EQ(errors[0],
+              "scenes/Play.json: text 'Canvas/Spills' (\"Dress mummy\") does not fit its 133 x 27 "
+              "rectangle at 854 x 480: it takes 68 x 54 at 27 pixels (no best fit)");
+    EXPECT_THAT(errors[2], HasSubstr("at 13 pixels, its smallest best fit"));
 }
 
 }  // namespace
