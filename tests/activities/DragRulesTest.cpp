@@ -32,6 +32,8 @@ class FakeManagers : public Behaviour, public DragBins, public DragCleaningIndic
     GameObject& ToyBin() override { return *toyBin; }
     GameObject& Indicator(int i) override { return *indicators[i]; }
     GameObject& ShampooIndicator() override { return *shampooIndicator; }
+    void ToolTaken(const GameObject&) override { ++hintsHidden; }
+    int hintsHidden = 0;
     bool IsWorkingDone() const override { return workingDone; }
     void SetNowMouseUp() override { nowMouseUp = true; }
 };
@@ -175,11 +177,15 @@ TEST_F(DragRules, TheShampooTiltsAndPoursWhileHeldAndStaysWhereDropped) {
     Carry(bottle, {{2, 2}}, [&] {
         EXPECT_NEAR(AngleOf(bottle), 56, 1e-3f);
         EXPECT_TRUE(ps.IsPlaying());
-        EXPECT_FALSE(managers->shampooIndicator->ActiveSelf());
+        EXPECT_EQ(managers->hintsHidden, 1);  // the child has it: its hand goes
     });
     EXPECT_NEAR(AngleOf(bottle), 0, 1e-3f);
     EXPECT_FALSE(ps.IsPlaying());
     EXPECT_NEAR(bottle.Position().x, 1.9f, 1e-3f);
+    for (const char* tool : {"SoapHandler", "SpongeHandler"}) {
+        Carry(Tool(tool, "Untagged", {0, 0}), {{1, 1}});
+    }
+    EXPECT_EQ(managers->hintsHidden, 3);
 }
 
 // Hints that light while a named thing is carried, and go dark when it is dropped.

@@ -32,6 +32,8 @@ void BabyBathSceneManager::Describe(TypeBuilder<BabyBathSceneManager>& t) {
         .Field("_Nozel", &BabyBathSceneManager::_Nozel)
         .Field("_Showerindicatore", &BabyBathSceneManager::_Showerindicatore)
         .Field("_ShampoIndicatore", &BabyBathSceneManager::_ShampoIndicatore)
+        .Field("_SoapIndicatore", &BabyBathSceneManager::_SoapIndicatore)
+        .Field("_SpongIndicatore", &BabyBathSceneManager::_SpongIndicatore)
         .Field("_Baby", &BabyBathSceneManager::_Baby)
         .Field("_BabyShine", &BabyBathSceneManager::_BabyShine)
         .Field("GermsHolder", &BabyBathSceneManager::GermsHolder)
@@ -133,11 +135,38 @@ void BabyBathSceneManager::SlideLocal(const ObjectRef& object, Vec3 to) {
     GetEngine().Tweens().MoveTo(*object, TweenParams::To(to, 1).InLocalSpace());
 }
 
+// Hints ---------------------------------------------------------------------------------------
+
+void BabyBathSceneManager::ShowOnly(const GameObject* hint) {
+    for (const ObjectRef* h : {&_Showerindicatore, &_SoapIndicatore, &_SpongIndicatore, &_ShampoIndicatore}) {
+        if (GameObject* o = h->Get()) o->SetActive(o == hint);
+    }
+}
+
+void BabyBathSceneManager::ShowHint(const ObjectRef& hint) {
+    hint_ = hint;
+    GameObject* fog = _Fog.Get();
+    ShowOnly(fog != nullptr && fog->ActiveSelf() ? nullptr : hint.Get());
+}
+
+void BabyBathSceneManager::HideHint() {
+    hint_ = {};
+    ShowOnly(nullptr);
+}
+
+void BabyBathSceneManager::ToolTaken(const GameObject& tool) {
+    const ObjectRef* pairs[][2] = {{&_Shower, &_Showerindicatore}, {&_Soap, &_SoapIndicatore},
+                                   {&_Spung, &_SpongIndicatore}, {&_Shampoo, &_ShampoIndicatore}};
+    for (auto& [t, h] : pairs) {
+        if (t->Get() == &tool && h->Get() != nullptr && h->Get() == hint_.Get()) HideHint();
+    }
+}
+
 // The chain ---------------------------------------------------------------------------------
 
 void BabyBathSceneManager::ActiveShower() {
     GeneralScript::CatchAll([&] {
-        _Showerindicatore->SetActive(true);
+        ShowHint(_Showerindicatore);
         TriggerBox(*_Shower).SetEnabled(true);
         PlaySound("take shower");
     });
@@ -145,6 +174,7 @@ void BabyBathSceneManager::ActiveShower() {
 
 void BabyBathSceneManager::MoveBackShower() {
     GeneralScript::CatchAll([&] {
+        HideHint();  // the shower's step is done
         if (WaterHose* hose = WaterHose::Current(GetEngine())) hose->bDrag = false;
         EmitterOn(*_Shower, 2).Stop();
         TriggerBox(*_Shower).SetEnabled(false);
@@ -179,11 +209,13 @@ Sequence<> BabyBathSceneManager::MoveInSoap() {
     GeneralScript::CatchAll([&] {
         _Soap->AddComponent<Drag>();
         EnableTriggersWithTag(GetEngine(), "soapBubble");
+        ShowHint(_SoapIndicatore);
     });
 }
 
 void BabyBathSceneManager::MoveOutSoap() {
     GeneralScript::CatchAll([&] {
+        HideHint();
         _Soap->RemoveComponent<Drag>();
         SlideLocal(_Soap, {15, 0, 0});
         if (BubbleEffect* bubbles = BubbleEffect::Current(GetEngine())) bubbles->StartBubbleForBathScene();
@@ -198,6 +230,7 @@ void BabyBathSceneManager::MoveInSpung() {
         Log::Info("_spung");
         SlideLocal(_Spung, {5.14f, -0.4250001f, 0});
         EnableTriggersWithTag(GetEngine(), "soapBubble");
+        ShowHint(_SpongIndicatore);
         Invoke(&BabyBathSceneManager::PlaySpungMove, 1);
     });
 }
@@ -208,6 +241,7 @@ void BabyBathSceneManager::PlaySpungMove() {
 
 void BabyBathSceneManager::MoveOutSpung() {
     GeneralScript::CatchAll([&] {
+        HideHint();
         _Spung->RemoveComponent<Drag>();
         SlideLocal(_Spung, {12.5f, 0, 0});
         ActiveShower();
@@ -217,7 +251,7 @@ void BabyBathSceneManager::MoveOutSpung() {
 
 void BabyBathSceneManager::ActiveShampoBottle() {
     GeneralScript::CatchAll([&] {
-        _ShampoIndicatore->SetActive(true);
+        ShowHint(_ShampoIndicatore);
         _Shampoo->AddComponent<Drag>();
         GetEngine().Tweens().MoveTo(*_Shampoo, MoveWorld({5.14f, -0.4250001f}, 1, Ease::InBounce));
         Invoke(&BabyBathSceneManager::ActiveWaterDrop, 1);
@@ -230,6 +264,7 @@ void BabyBathSceneManager::ActiveWaterDrop() {
 
 void BabyBathSceneManager::MoveOutShampoo() {
     GeneralScript::CatchAll([&] {
+        HideHint();
         _Shampoo->RemoveComponent<Drag>();
         EmitterOn(*_Shampoo, 0).Stop();
         TweenEngine& tweens = GetEngine().Tweens();
@@ -251,6 +286,7 @@ void BabyBathSceneManager::MoveOutShampoo() {
 
 void BabyBathSceneManager::StartBabyShine() {
     GeneralScript::CatchAll([&] {
+        HideHint();  // nothing is left to point at through the coin rain and the counter
         _BabyShine->Require<Animator>().SetEnabled(true);
         Invoke(&BabyBathSceneManager::StopBabyShine, 8);
         Log::Info("Game Complete");
@@ -339,6 +375,7 @@ Sequence<> BabyBathSceneManager::OnClickHotWater() {
         SetBabyFlags(false, true);
         EnableWaterButtons(false);
         _Fog->SetActive(true);
+        ShowOnly(nullptr);  // the fog's wiping hand is the only one while it is up
     });
     if (!ok) co_return;
     co_await Wait(0.5f);
@@ -366,6 +403,7 @@ Sequence<> BabyBathSceneManager::ClearFogFromScreen() {
         for (GameObject* mark : engine.FindAllWithTag("T3")) engine.Destroy(*mark);
         EnableTriggersWithTag(engine, "fogTrigger");
         _Fog->SetActive(false);
+        ShowOnly(hint_.Get());  // the step's hand comes back
         PlayBabyLaugh();
     });
     co_return;

@@ -39,8 +39,11 @@ class BabyBathSceneManager : public Behaviour, public DragShampooIndicator {
     ObjectRef _Shampoo;     // named "shampoo"; its first child is the stream
     ObjectRef _Zoomer;
     ObjectRef _Nozel;       // the tap's nozzle, turned by the water temperature
+    // The pointing hands, one a step; the bath shows one at a time (ShowHint).
     ObjectRef _Showerindicatore;
     ObjectRef _ShampoIndicatore;
+    ObjectRef _SoapIndicatore;
+    ObjectRef _SpongIndicatore;
     ObjectRef _Baby;        // its animator has the flags "babycool" and "babyhot"
     ObjectRef _BabyShine;   // the sparkle over the clean baby; its animator starts disabled
     ObjectRef GermsHolder;
@@ -97,11 +100,22 @@ class BabyBathSceneManager : public Behaviour, public DragShampooIndicator {
 
     GameObject& ShampooIndicator() override { return *_ShampoIndicatore; }
 
+    // The hint of the step the child is on: every other hand hides. While the fog is up its
+    // own wiping hand is the only one, and the step's comes back when the fog is wiped.
+    void ShowHint(const ObjectRef& hint);
+    // The step's hint goes: the step is done.
+    void HideHint();
+    // The child took the tool (the nozzle, soap, sponge or shampoo): its hint goes, if it is
+    // the step's.
+    void ToolTaken(const GameObject& tool) override;
+
   private:
     void SetBabyFlags(bool cool, bool hot);
     void EnableWaterButtons(bool on);
     void TurnNozzle(float z);
     void SlideLocal(const ObjectRef& object, Vec3 to);
+    void ShowOnly(const GameObject* hint);
+    ObjectRef hint_;  // the step's hint, shown unless the fog is up
 };
 
 // Switches the trigger box of every active object with the tag on or off.

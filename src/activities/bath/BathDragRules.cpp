@@ -16,9 +16,6 @@ void AddBathDragRules(DragRuleTable& table) {
             [](Drag& d) {
                 d.SetRotationZ(56);
                 if (auto* stream = d.Object().GetComponentInChildren<ParticleSystem>()) stream->Play();
-                drag::Manager<DragShampooIndicator>(d.GetEngine(), "shampoo indicator")
-                    .ShampooIndicator()
-                    .SetActive(false);
             },
         .drop =
             [](Drag& d) {
@@ -26,6 +23,17 @@ void AddBathDragRules(DragRuleTable& table) {
                 if (auto* stream = d.Object().GetComponentInChildren<ParticleSystem>()) stream->Stop();
             },
         .staysWhereDropped = true,
+    });
+    // The child has the tool: the hand that pointed at it has done its job.
+    table.Add({
+        .name = "bath tool hint",
+        .order = 12,
+        .matches =
+            [](const GameObject& tool, const Engine&) {
+                return tool.Name() == "shampoo" || tool.Name() == "SoapHandler" || tool.Name() == "SpongeHandler";
+            },
+        .lifted =
+            [](Drag& d) { drag::Manager<DragShampooIndicator>(d.GetEngine(), "bath hints").ToolTaken(d.Object()); },
     });
 }
 

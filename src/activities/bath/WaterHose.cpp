@@ -91,7 +91,7 @@ void WaterHose::OnPointerDown(const PointerEvent& e) {
     SetWater(true);
     auto* bath = BabyBathSceneManager::Current(GetEngine());
     if (Object().Name() == "Nozzle" && bath) {
-        if (GameObject* hint = bath->_Showerindicatore.Get()) hint->SetActive(false);
+        bath->ToolTaken(Object());
     }
     if (bath) bath->PlaySound("shower");
 }

@@ -258,6 +258,7 @@ def manager():
         "_Fog": "Fog", "_DuckObject": "Duck", "_Shower": "Nozzle", "_Soap": "Tools/SoapHandler",
         "_Spung": "Tools/SpongeHandler", "_Shampoo": "shampoo", "_Zoomer": "ZoomerRail/Zoomer",
         "_Nozel": "Dial/Nozel", "_Showerindicatore": "ShowerIndicator", "_ShampoIndicatore": "ShampooIndicator",
+        "_SoapIndicatore": "SoapIndicator", "_SpongIndicatore": "SpongeIndicator",
         "_Baby": "Baby", "_BabyShine": "BabyShine", "GermsHolder": "GermsHolder", "_GermsPopUp": "GermsPopUp",
         "_HotWaterBtn": "HotWaterBtn", "_ColdWaterBtn": "ColdWaterBtn",
         "_ShowerHome": list(SHOWER_HOME), "_ZoomerInX": ZOOMER_IN_X, "_ZoomerOutX": ZOOMER_OUT_X}
@@ -282,7 +283,9 @@ def scene():
         duck(),
         hose(), nozzle(), tools(), shampoo(), magnifier(), germs(), germ_popup(),
         *water_controls(),
-        hint("ShowerIndicator", (-4, 2.75)), hint("ShampooIndicator", (5.14, 1.5)),
+        # One pointing hand a step, over where its tool waits: the bath shows one at a time.
+        hint("ShowerIndicator", (-4, 2.75)), hint("SoapIndicator", (5.14, 0.55)),
+        hint("SpongeIndicator", (5.14, 0.6)), hint("ShampooIndicator", (5.14, 1.5)),
         # The pictures the sponge and the shampoo swap in; never drawn themselves.
         obj("ShampooBubble", (0, 30), [sprite("foam-pink.png", 0, enabled=False)]),
         obj("ShampooDrop", (0, 30), [sprite("shampoo-drop.png", 0, enabled=False)]),

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -287,6 +288,64 @@ TEST(BathHose, TheHoseIsBuiltFromItsFirstSegmentAndHangs) {
     EXPECT_EQ(SegmentDistanceScale::StretchFor(0.05f), 1);
     EXPECT_NEAR(SegmentDistanceScale::StretchFor(0.2f), 2, 1e-5);
     EXPECT_EQ(SegmentDistanceScale::StretchFor(0.5f), 3);
+}
+
+// The pointing hands on screen, by the hint they belong to ("WipeHand" is the fog's own).
+std::vector<std::string> HandsShown(BathWorld& b) {
+    std::vector<std::string> shown;
+    b.E().ForEachObject([&](GameObject& o) {
+        auto* s = o.GetComponent<SpriteRenderer>();
+        if (s == nullptr || s->sprite != "hand.png" || !o.ActiveInHierarchy()) return;
+        shown.push_back(o.Name() == "Hand" && o.Parent() != nullptr ? o.Parent()->Name() : o.Name());
+    });
+    return shown;
+}
+
+// One hand at a time, for the step the child is on, gone when it is done: each tool of the
+// wash gets one, the fog's wiping hand stands alone while the fog is up, and none is left
+// through the germ hunt, the coin rain and the counter.
+TEST(BathHints, OneHandAtATimeForTheStepTheChildIsOn) {
+    using ::testing::ElementsAre;
+    using ::testing::IsEmpty;
+    BathWorld b(1);
+    b.Run(2.5);
+    EXPECT_THAT(HandsShown(b), ElementsAre("ShowerIndicator"));
+    b.bath->StartSequence(b.bath->OnClickHotWater());
+    b.Run(1.2);
+    EXPECT_THAT(HandsShown(b), ElementsAre("WipeHand")) << "the fog's hand alone";
+    BathCollider& wiper = b.Tool("FogTrigger");
+    for (GameObject* cell : b.Tagged("fogTrigger")) wiper.OnTriggerEnter(TriggerBox(*cell));
+    b.E().Frame();
+    EXPECT_THAT(HandsShown(b), ElementsAre("ShowerIndicator")) << "the step's hand is back";
+
+    struct Step {
+        std::function<void()> done;
+        const char* next;  // the hand after it, or null for none
+    };
+    const Step wash[] = {
+        {[&] { b.TouchAll("ShowerTrigger", "WaterDrop", 2); }, "SoapIndicator"},
+        {[&] { b.TouchAll("SoapHandler", "soapBubble"); }, "SpongeIndicator"},
+        {[&] { b.TouchAll("SpongeHandler", "soapBubble"); }, "ShowerIndicator"},
+        {[&] { b.TouchAll("ShowerTrigger", "WaterDrop", 2); }, "ShampooIndicator"},
+        {[&] { b.TouchAll("ShampooTrigger", "WaterDrop"); }, "SpongeIndicator"},
+        {[&] { b.TouchAll("SpongeHandler", "soapBubble"); }, "ShowerIndicator"},
+        {[&] { b.TouchAll("ShowerTrigger", "WaterDrop"); }, nullptr},
+    };
+    int n = 0;
+    for (const Step& step : wash) {
+        ++n;
+        step.done();
+        b.Run(7);
+        if (step.next)
+            EXPECT_THAT(HandsShown(b), ElementsAre(step.next)) << "after step " << n;
+        else
+            EXPECT_THAT(HandsShown(b), IsEmpty()) << "after the last rinse";
+    }
+    // The hunt and the finale.
+    for (int i = 0; i < 12; ++i) {
+        b.Run(1);
+        EXPECT_THAT(HandsShown(b), IsEmpty()) << i << " s after the wash";
+    }
 }
 
 }  // namespace
