@@ -563,10 +563,14 @@ SDL_Texture* Renderer::ComposeMasked(const SpriteRenderer& sr, const Frame& fram
     for (const MaskView& mv : masks) {
         const GameObject& mo = mv.mask->Object();
         Vec3 mpos = mo.Position(), ms = mo.LossyScale();
+        // A mask at scale 0 on either axis (a pop-up about to grow) covers nothing, as a
+        // collider at scale 0 meets nothing: mapping every texel onto its centre would hide
+        // or show the whole sprite.
+        if (ms.x == 0 || ms.y == 0) continue;
         Quat minv = mo.Rotation().Inverse();
         auto texelOf = [&](Vec3 world) {
             Vec3 l = minv.Rotate(world - mpos);
-            float lx = ms.x != 0 ? l.x / ms.x : 0, ly = ms.y != 0 ? l.y / ms.y : 0;
+            float lx = l.x / ms.x, ly = l.y / ms.y;
             float mw = float(mv.px->width), mh = float(mv.px->height);
             return Vec2{(lx * 100 / mw + 0.5f) * mw, (0.5f - ly * 100 / mh) * mh};
         };

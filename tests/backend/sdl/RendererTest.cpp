@@ -123,6 +123,28 @@ TEST_F(Drawing, MasksShowInsideOutsideOrIgnore) {
     EXPECT_EQ(At(0, 0), kBlack);
 }
 
+// A pop-up's mask grows from scale 0: until then it covers nothing on either axis, however
+// far away it is, instead of covering every texel with its centre.
+TEST_F(Drawing, AMaskAtZeroScaleCoversNothing) {
+    auto& mask = engine.CreateObject("Far").AddComponent<SpriteMask>();
+    mask.sprite = "blue.png";
+    mask.Object().SetLocalPosition({7, 3});
+    auto& outside = Sprite("Outside", "red.png", {-2, 0});
+    outside.maskInteraction = MaskInteraction::VisibleOutsideMask;
+    auto& inside = Sprite("Inside", "blue.png", {2, 0});
+    inside.maskInteraction = MaskInteraction::VisibleInsideMask;
+    for (Vec3 scale : {Vec3{0, 0, 1}, Vec3{0, 1, 1}, Vec3{1, 0, 1}}) {
+        mask.Object().SetLocalScale(scale);
+        EXPECT_EQ(At(-2, 0), kRed);
+        EXPECT_EQ(At(-2.9f, 0.9f), kRed);
+        EXPECT_EQ(At(2, 0), kBlack);
+    }
+    mask.Object().SetLocalScale({1, 0.5f, 1});  // grown, and moved over the first
+    mask.Object().SetLocalPosition({-2, 0});
+    EXPECT_EQ(At(-2, 0), kBlack);
+    EXPECT_EQ(At(-2, 0.8f), kRed);
+}
+
 TEST_F(Drawing, CamerasDrawInDepthOrderAndCullByLayer) {
     auto& red = Sprite("Red", "red.png", {0, 0});
     red.Object().SetLayer(5);
