@@ -5,8 +5,11 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+
+#include <unistd.h>
 
 #include "activities/bath/BabyBathSceneManager.h"
 #include "activities/sleeping/SleepingManager.h"
@@ -20,6 +23,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/base/Log.h"
 #include "engine/content/SceneManager.h"
+#include "engine/render/Png.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/store/StoredSettings.h"
 #include "backend/sdl/Screen.h"
@@ -174,6 +178,97 @@ void BM_Render500Sprites(benchmark::State& state) {
     DrawFrames(state, engine);
 }
 BENCHMARK(BM_Render500Sprites)->Unit(benchmark::kMillisecond);
+
+// The hair styling: a full-screen background and a 512 x 512 hairdo drawn outside 331 small
+// masks, which a comb switches off a few at a time. Its pictures are made in a scratch
+// content folder beside the background and the fonts.
+struct HairScene {
+    HairScene() {
+        root = std::filesystem::temp_directory_path() / ("lullwick-hair-" + std::to_string(getpid()));
+        std::filesystem::create_directories(root / "art");
+        std::filesystem::copy_file(kContent / "art/bathroom.png", root / "art/bathroom.png",
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::create_directory_symlink(kContent / "fonts", root / "fonts");
+        PngImage hair{512, 512, {}};
+        for (uint32_t y = 0; y < 512; ++y)
+            for (uint32_t x = 0; x < 512; ++x)
+                hair.rgba.insert(hair.rgba.end(), {uint8_t(120 + x % 64), uint8_t(60 + y % 32),
+                                                   30, uint8_t((x + y) % 7 ? 255 : 200)});
+        WritePng(root / "art/hairdo.png", hair);
+        PngImage strand{24, 48, std::vector<uint8_t>(24 * 48 * 4, 0)};
+        for (int y = 0; y < 48; ++y)
+            for (int x = 0; x < 24; ++x)
+                if (std::abs(x - 12) * 2 + std::max(0, std::abs(y - 24) - 12) < 24)
+                    for (int c = 0; c < 4; ++c) strand.rgba[(size_t(y) * 24 + x) * 4 + c] = 255;
+        WritePng(root / "art/strand.png", strand);
+
+        auto& bg = engine.CreateObject("Background").AddComponent<SpriteRenderer>();
+        bg.sprite = "bathroom.png";
+        bg.sortingOrder = -1;
+        bg.Object().SetLocalScale({1.39f, 1.39f, 1});
+        auto& hairdo = engine.CreateObject("Hairdo").AddComponent<SpriteRenderer>();
+        hairdo.sprite = "hairdo.png";
+        hairdo.maskInteraction = MaskInteraction::VisibleOutsideMask;
+        for (int i = 0; i < 331; ++i) {  // a jittered grid of 19 x 18 over the hairdo
+            auto& m = engine.CreateObject("Strand").AddComponent<SpriteMask>();
+            m.sprite = "strand.png";
+            m.Object().SetLocalPosition({float(i % 19) * 0.27f - 2.43f + float(i % 3) * 0.03f,
+                                         float(i / 19) * 0.28f - 2.38f});
+            m.Object().SetLocalEulerAngles({0, 0, float(i * 37 % 30) - 15});
+            masks.push_back(&m);
+        }
+        engine.Frame();
+        screen = sdl::HeadlessScreen::Create({1280, 720}, root, nullptr);
+        Draw();  // pictures load and the hairdo is composed whole
+    }
+    ~HairScene() {
+        screen.reset();
+        std::filesystem::remove_all(root);
+    }
+    void Draw() {
+        screen->GetRenderer().Draw(engine);
+        SDL_RenderFlush(screen->GetRenderer().Sdl());
+    }
+    std::filesystem::path root;
+    Engine engine;
+    std::vector<SpriteMask*> masks;
+    std::unique_ptr<sdl::HeadlessScreen> screen;
+};
+
+void BM_RenderMasksStill(benchmark::State& state) {
+    Log::SetEnabled(false);
+    HairScene hair;
+    for (auto _ : state) hair.Draw();
+}
+BENCHMARK(BM_RenderMasksStill)->Unit(benchmark::kMillisecond);
+
+// The comb passing: three masks switched per frame (off, and on again on the way back).
+void BM_RenderMasksThreeSwitched(benchmark::State& state) {
+    Log::SetEnabled(false);
+    HairScene hair;
+    size_t next = 0;
+    for (auto _ : state) {
+        for (int k = 0; k < 3; ++k, next = (next + 1) % hair.masks.size())
+            hair.masks[next]->SetEnabled(!hair.masks[next]->Enabled());
+        hair.Draw();
+    }
+}
+BENCHMARK(BM_RenderMasksThreeSwitched)->Unit(benchmark::kMillisecond);
+
+// A new hairdo: all 331 masks switched on in one frame.
+void BM_RenderMasksAllSwitchedOn(benchmark::State& state) {
+    Log::SetEnabled(false);
+    HairScene hair;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (SpriteMask* m : hair.masks) m->SetEnabled(false);
+        hair.Draw();
+        state.ResumeTiming();
+        for (SpriteMask* m : hair.masks) m->SetEnabled(true);
+        hair.Draw();
+    }
+}
+BENCHMARK(BM_RenderMasksAllSwitchedOn)->Unit(benchmark::kMillisecond);
 
 // Switching from the selection screen into a scene whose file was read ahead (an asynchronous
 // load held at 0.9): the activation, the new scene's first frame with its Start hooks, and

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <utility>
 
 #include "engine/render/Camera.h"
 #include "engine/content/Content.h"
@@ -501,109 +503,200 @@ void Renderer::DrawSprite(const SpriteRenderer& sr, const Frame& frame) {
 
 // A masked sprite is composed on the CPU: each of its pixels is kept or cleared by whether
 // the masks cover the place it is drawn. The result is kept until the sprite, the masks or
-// their transforms change, so still masks cost nothing per frame.
+// their transforms change, so still masks cost nothing per frame. The hair styling hides a
+// hairdo under hundreds of small masks and switches a few off per frame, so a change to masks
+// recomposes only the texels that the changed masks cover before and after, and each texel is
+// tested only against the masks whose footprint reaches it (bounds in the sprite's texels,
+// kept by bands of rows, then each mask's span on the row).
+// A change to the sprite itself recomposes it whole. Either way every texel gets the same
+// answer as a full composition: the bounds are conservative and the test is the same.
 SDL_Texture* Renderer::ComposeMasked(const SpriteRenderer& sr, const Frame& frame, int w, int h,
                                      const uint8_t* rgba) {
     constexpr Vec2 pivot{0.5f, 0.5f};  // pictures under art/ are drawn about their centre
     constexpr float ppu = 100;
-    struct MaskView {
-        const SpriteMask* mask;
-        const Pixels* px;
-    };
-    std::vector<MaskView> masks;
-    std::vector<float> key;
-    std::string names = sr.sprite;
-    auto addTransform = [&key](const GameObject& o) {
-        Vec3 p = o.Position(), s = o.LossyScale();
-        Quat q = o.Rotation();
-        key.insert(key.end(), {p.x, p.y, s.x, s.y, q.x, q.y, q.z, q.w});
-    };
-    addTransform(sr.Object());
-    key.insert(key.end(), {float(sr.flipX), float(sr.flipY), float(int(sr.maskInteraction))});
-    for (const SpriteMask* m : frame.masks) {
-        if (!m->Affects(sr.sortingOrder)) continue;
-        const Pixels* px = ArtPixels(m->sprite);
-        if (px == nullptr) continue;
-        masks.push_back({m, px});
-        addTransform(m->Object());
-        key.push_back(m->alphaCutoff);
-        names += "|" + m->sprite;
-    }
-    Masked& entry = masked_[sr.Id().Key()];
-    entry.lastFrame = frameNumber_;
-    if (entry.texture && entry.key == key && entry.sprite == names && entry.width == w &&
-        entry.height == h)
-        return entry.texture;
-    if (entry.texture == nullptr || entry.width != w || entry.height != h) {
-        SDL_DestroyTexture(entry.texture);
-        entry.texture = Upload(renderer_, w, h, nullptr, SDL_TEXTUREACCESS_STREAMING);
-        entry.width = w;
-        entry.height = h;
-    }
-    entry.key = std::move(key);
-    entry.sprite = std::move(names);
-    if (entry.texture == nullptr) return nullptr;
-
-    // Each mask's texel position is an affine function of the sprite's texel position.
     const GameObject& o = sr.Object();
     Vec3 pos = o.Position(), scale = o.LossyScale();
     Quat rot = o.Rotation();
+    std::vector<float> key{pos.x,   pos.y,   pos.z,   scale.x,          scale.y,
+                           scale.z, rot.x,   rot.y,   rot.z,            rot.w,
+                           float(sr.flipX),  float(sr.flipY), float(int(sr.maskInteraction))};
+
+    // Each mask's texel position is an affine function of the sprite's texel position.
     auto worldOf = [&](float tx, float ty) {  // texel coordinates, y from the top
         float lx = (tx / w - pivot.x) * w / ppu, ly = ((h - ty) / h - pivot.y) * h / ppu;
         if (sr.flipX) lx = -lx;
         if (sr.flipY) ly = -ly;
         return pos + rot.Rotate(Scale({lx, ly, 0}, scale));
     };
-    struct Affine {
-        float ox, oy, xx, xy, yx, yy;  // at texel (0.5, 0.5), per step in x, per step in y
-        const MaskView* view;
-        float cutoff;
+    struct Live {
+        uint64_t id;
+        const Pixels* px;
+        Masked::Mask state;
+        float ox = 0, oy = 0, xx = 0, xy = 0, yx = 0, yy = 0;  // at texel (0.5, 0.5), per step
+        float cutoff = 0;
     };
-    std::vector<Affine> maps;
-    for (const MaskView& mv : masks) {
-        const GameObject& mo = mv.mask->Object();
+    std::vector<Live> live;
+    live.reserve(frame.masks.size());
+    for (const SpriteMask* m : frame.masks) {
+        if (!m->Affects(sr.sortingOrder)) continue;
+        const Pixels* px = ArtPixels(m->sprite);
+        if (px == nullptr) continue;
+        const GameObject& mo = m->Object();
         Vec3 mpos = mo.Position(), ms = mo.LossyScale();
+        Quat mrot = mo.Rotation();
+        Live& l = live.emplace_back(Live{m->Id().Key(), px, {}});
+        l.state.key = {mpos.x, mpos.y, mpos.z, ms.x,    ms.y,          ms.z,
+                       mrot.x, mrot.y, mrot.z, mrot.w, m->alphaCutoff};
+        l.state.sprite = m->sprite;
         // A mask at scale 0 on either axis (a pop-up about to grow) covers nothing, as a
         // collider at scale 0 meets nothing: mapping every texel onto its centre would hide
         // or show the whole sprite.
         if (ms.x == 0 || ms.y == 0) continue;
-        Quat minv = mo.Rotation().Inverse();
+        Quat minv = mrot.Inverse();
+        float mw = float(px->width), mh = float(px->height);
         auto texelOf = [&](Vec3 world) {
-            Vec3 l = minv.Rotate(world - mpos);
-            float lx = l.x / ms.x, ly = l.y / ms.y;
-            float mw = float(mv.px->width), mh = float(mv.px->height);
+            Vec3 lp = minv.Rotate(world - mpos);
+            float lx = lp.x / ms.x, ly = lp.y / ms.y;
             return Vec2{(lx * 100 / mw + 0.5f) * mw, (0.5f - ly * 100 / mh) * mh};
         };
         Vec2 a = texelOf(worldOf(0.5f, 0.5f));
         Vec2 bx = texelOf(worldOf(1.5f, 0.5f));
         Vec2 by = texelOf(worldOf(0.5f, 1.5f));
-        maps.push_back({a.x, a.y, bx.x - a.x, bx.y - a.y, by.x - a.x, by.y - a.y, &mv,
-                        std::clamp(mv.mask->alphaCutoff, 0.0f, 1.0f) * 255});
+        l.ox = a.x, l.oy = a.y, l.xx = bx.x - a.x, l.xy = bx.y - a.y;
+        l.yx = by.x - a.x, l.yy = by.y - a.y;
+        l.cutoff = std::clamp(m->alphaCutoff, 0.0f, 1.0f) * 255;
+        // The sprite texels that map into the mask's picture: the inverse map of its corners
+        // (half a mask texel out), widened by a texel against rounding. A map that cannot be
+        // inverted (a sprite at scale 0) may reach anywhere.
+        double det = double(l.xx) * l.yy - double(l.yx) * l.xy;
+        if (!(std::abs(det) > 1e-12)) {
+            l.state.bounds = {0, 0, w, h};
+            continue;
+        }
+        double lo[2] = {1e18, 1e18}, hi[2] = {-1e18, -1e18};
+        for (auto [cx, cy] : {std::pair{-0.5, -0.5}, {mw + 0.5, -0.5}, {-0.5, mh + 0.5},
+                              {mw + 0.5, mh + 0.5}}) {
+            double dx = cx - l.ox, dy = cy - l.oy;
+            double t[2] = {(dx * l.yy - l.yx * dy) / det, (l.xx * dy - l.xy * dx) / det};
+            for (int i = 0; i < 2; ++i) lo[i] = std::min(lo[i], t[i]), hi[i] = std::max(hi[i], t[i]);
+        }
+        auto clampTo = [](double v, int n) { return int(std::clamp(v, 0.0, double(n))); };
+        l.state.bounds = {clampTo(std::floor(lo[0]) - 1, w), clampTo(std::floor(lo[1]) - 1, h),
+                          clampTo(std::ceil(hi[0]) + 2, w), clampTo(std::ceil(hi[1]) + 2, h)};
     }
-    bool inside = sr.maskInteraction == MaskInteraction::VisibleInsideMask;
-    void* out = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(entry.texture, nullptr, &out, &pitch) != 0) return nullptr;
-    for (int y = 0; y < h; ++y) {
-        auto* row = static_cast<uint8_t*>(out) + size_t(y) * pitch;
-        const uint8_t* src = rgba + size_t(y) * w * 4;
-        for (int x = 0; x < w; ++x) {
-            bool covered = false;
-            for (const Affine& m : maps) {
-                float mx = m.ox + m.xx * x + m.yx * y, my = m.oy + m.xy * x + m.yy * y;
-                int ix = int(std::floor(mx)), iy = int(std::floor(my));
-                const Pixels& mp = *m.view->px;
-                if (ix < 0 || iy < 0 || ix >= mp.width || iy >= mp.height) continue;
-                if (mp.rgba[(size_t(iy) * mp.width + ix) * 4 + 3] > m.cutoff) {
-                    covered = true;
-                    break;
-                }
+
+    Masked& entry = masked_[sr.Id().Key()];
+    entry.lastFrame = frameNumber_;
+    std::vector<TexelRect> dirty;
+    if (entry.texture == nullptr || entry.width != w || entry.height != h) {
+        SDL_DestroyTexture(entry.texture);
+        entry.texture = Upload(renderer_, w, h, nullptr, SDL_TEXTUREACCESS_STREAMING);
+        entry.width = w;
+        entry.height = h;
+        dirty.push_back({0, 0, w, h});
+    } else if (entry.key != key || entry.sprite != sr.sprite) {
+        dirty.push_back({0, 0, w, h});
+    } else {
+        // Switched, moved, rescaled, added, destroyed or given another sprite: the texels
+        // a mask covered before and those it covers now.
+        auto touch = [&dirty](TexelRect r) {
+            if (!r.Empty()) dirty.push_back(r);
+        };
+        size_t seen = 0;
+        for (const Live& l : live) {
+            auto it = entry.masks.find(l.id);
+            if (it == entry.masks.end()) {
+                touch(l.state.bounds);
+                continue;
             }
-            std::copy_n(src + x * 4, 3, row + x * 4);
-            row[x * 4 + 3] = covered == inside ? src[x * 4 + 3] : 0;
+            ++seen;
+            if (it->second.key != l.state.key || it->second.sprite != l.state.sprite) {
+                touch(it->second.bounds);
+                touch(l.state.bounds);
+            }
+        }
+        if (seen != entry.masks.size()) {  // some are gone
+            std::unordered_map<uint64_t, bool> now;
+            for (const Live& l : live) now[l.id] = true;
+            for (const auto& [id, old] : entry.masks)
+                if (!now.count(id)) touch(old.bounds);
         }
     }
-    SDL_UnlockTexture(entry.texture);
+    entry.key = std::move(key);
+    entry.sprite = sr.sprite;
+    entry.masks.clear();
+    for (const Live& l : live) entry.masks[l.id] = l.state;
+    if (entry.texture == nullptr) return nullptr;
+    if (dirty.empty()) return entry.texture;
+    if (dirty.size() > 24) {  // many places at once: one rectangle around them all
+        TexelRect all = dirty[0];
+        for (const TexelRect& r : dirty)
+            all = {std::min(all.x0, r.x0), std::min(all.y0, r.y0), std::max(all.x1, r.x1),
+                   std::max(all.y1, r.y1)};
+        dirty = {all};
+    }
+
+    // The masks that may reach each band of 16 rows.
+    constexpr int kBand = 16;
+    std::vector<std::vector<uint32_t>> bands(size_t((h + kBand - 1) / kBand));
+    for (uint32_t i = 0; i < live.size(); ++i) {
+        const TexelRect& b = live[i].state.bounds;
+        if (b.Empty()) continue;
+        for (int band = b.y0 / kBand; band <= (b.y1 - 1) / kBand; ++band) bands[band].push_back(i);
+    }
+
+    // Row by row: each mask tests only the texels of its span on that row (the texels whose
+    // place in the mask's picture is within a texel of it, found from the affine map), and
+    // only those not already covered. The test itself is the same for every texel however
+    // it is reached, so a partial composition matches a full one bit for bit.
+    bool inside = sr.maskInteraction == MaskInteraction::VisibleInsideMask;
+    std::vector<uint8_t> hit;
+    for (const TexelRect& r : dirty) {
+        SDL_Rect area{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+        void* out = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(entry.texture, &area, &out, &pitch) != 0) return nullptr;
+        hit.assign(size_t(area.w), 0);
+        for (int y = r.y0; y < r.y1; ++y) {
+            std::fill(hit.begin(), hit.end(), 0);
+            float fy = float(y);
+            for (uint32_t k : bands[size_t(y / kBand)]) {
+                const Live& m = live[k];
+                const TexelRect& b = m.state.bounds;
+                if (y < b.y0 || y >= b.y1) continue;
+                float rowX = m.ox + m.yx * fy, rowY = m.oy + m.yy * fy;
+                float mw = float(m.px->width), mh = float(m.px->height);
+                double lo = std::max(b.x0, r.x0), hi = std::min(b.x1, r.x1);
+                auto narrow = [&](double at, double slope, double size) {
+                    if (std::abs(slope) < 1e-9) {
+                        if (!(at >= -1 && at <= size + 1)) hi = lo;  // never within
+                        return;
+                    }
+                    double u = (-1 - at) / slope, v = (size + 1 - at) / slope;
+                    lo = std::max(lo, std::floor(std::min(u, v)) - 1);
+                    hi = std::min(hi, std::ceil(std::max(u, v)) + 2);
+                };
+                narrow(rowX, m.xx, mw);
+                narrow(rowY, m.xy, mh);
+                if (!(lo < hi)) continue;
+                const uint8_t* alpha = m.px->rgba.data() + 3;
+                int stride = m.px->width;
+                for (int x = int(lo), end = int(hi); x < end; ++x) {
+                    uint8_t& covered = hit[size_t(x - r.x0)];
+                    if (covered) continue;
+                    float mx = rowX + m.xx * float(x), my = rowY + m.xy * float(x);
+                    if (!(mx >= 0 && mx < mw && my >= 0 && my < mh)) continue;
+                    covered = alpha[(size_t(int(my)) * stride + size_t(int(mx))) * 4] > m.cutoff;
+                }
+            }
+            auto* row = static_cast<uint8_t*>(out) + size_t(y - r.y0) * pitch;
+            const uint8_t* src = rgba + (size_t(y) * w + r.x0) * 4;
+            std::memcpy(row, src, size_t(area.w) * 4);
+            for (int i = 0; i < area.w; ++i)
+                if ((hit[size_t(i)] != 0) != inside) row[size_t(i) * 4 + 3] = 0;
+        }
+        SDL_UnlockTexture(entry.texture);
+    }
     return entry.texture;
 }
 

@@ -70,9 +70,19 @@ class Renderer {
         SDL_Texture* texture = nullptr;
         uint64_t version = 0;
     };
+    struct TexelRect {  // texels [x0, x1) x [y0, y1) of a masked sprite's picture
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool Empty() const { return x0 >= x1 || y0 >= y1; }
+    };
     struct Masked {  // a masked sprite, composed on the CPU until its inputs change
-        std::vector<float> key;
+        struct Mask {  // what one mask was composed with
+            std::vector<float> key;  // transform and cutoff
+            std::string sprite;
+            TexelRect bounds;  // the sprite's texels it may cover; empty when none
+        };
+        std::vector<float> key;  // the sprite's transform, flips and interaction
         std::string sprite;
+        std::unordered_map<uint64_t, Mask> masks;  // by mask component slot
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         uint64_t lastFrame = 0;

@@ -1,7 +1,10 @@
 // What the software renderer draws, read back pixel by pixel on small solid-colour pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <random>
+#include <tuple>
 
 #include "engine/render/Camera.h"
 #include "engine/Engine.h"
@@ -123,6 +126,28 @@ TEST_F(Drawing, MasksShowInsideOutsideOrIgnore) {
     EXPECT_EQ(At(0, 0), kBlack);
 }
 
+// A mask's edges land where its picture ends in the world, however the masked sprite is
+// turned or flipped: only the texels within a mask's reach are tested, and that reach must
+// not fall short.
+TEST_F(Drawing, MaskEdgesLandOnTheMasksPicture) {
+    auto& mask = engine.CreateObject("Square").AddComponent<SpriteMask>();
+    mask.sprite = "blue.png";  // 2 x 2 units: x -0.5 to 1.5, y -0.7 to 1.3
+    mask.Object().SetLocalPosition({0.5f, 0.3f});
+    auto& sr = Sprite("Inside", "red.png", {0, 0});
+    sr.Object().SetLocalScale({2.2f, 2.2f, 1});
+    sr.maskInteraction = MaskInteraction::VisibleInsideMask;
+    for (float turn : {0.0f, 30.0f, 90.0f, 200.0f}) {
+        SCOPED_TRACE(turn);
+        sr.Object().SetLocalEulerAngles({0, 0, turn});
+        sr.flipX = turn > 100;
+        for (auto [x, y, inside] : {std::tuple{-0.47f, 0.3f, true}, {-0.53f, 0.3f, false},
+                                    {1.47f, 0.3f, true}, {1.53f, 0.3f, false},
+                                    {0.5f, 1.27f, true}, {0.5f, 1.33f, false},
+                                    {0.5f, -0.67f, true}, {0.5f, -0.73f, false}})
+            EXPECT_EQ(At(x, y), inside ? kRed : kBlack) << x << ", " << y;
+    }
+}
+
 // A pop-up's mask grows from scale 0: until then it covers nothing on either axis, however
 // far away it is, instead of covering every texel with its centre.
 TEST_F(Drawing, AMaskAtZeroScaleCoversNothing) {
@@ -143,6 +168,139 @@ TEST_F(Drawing, AMaskAtZeroScaleCoversNothing) {
     mask.Object().SetLocalPosition({-2, 0});
     EXPECT_EQ(At(-2, 0), kBlack);
     EXPECT_EQ(At(-2, 0.8f), kRed);
+}
+
+// Masks recompose only what changed; every frame of random changes must draw exactly what a
+// fresh renderer (no cache) draws for the same state. The view is 100 pixels a unit, so each
+// texel of the masked sprites is a pixel on screen.
+struct MaskScene {
+    const char* name;
+    int masks;
+    bool customRanges, turnedAndFlipped, movingParents;
+};
+
+TEST_F(Drawing, MaskedSpritesMatchAFreshDrawingThroughRandomChanges) {
+    PngImage dot{20, 20, std::vector<uint8_t>(20 * 20 * 4, 0)};
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            if ((x - 10) * (x - 10) + (y - 10) * (y - 10) < 64)
+                for (int c = 0; c < 4; ++c) dot.rgba[(size_t(y) * 20 + x) * 4 + c] = 255;
+    WritePng(root / "art/dot.png", dot);
+    PngImage stripes{120, 100, {}};  // every texel different enough to show a wrong one
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 120; ++x)
+            stripes.rgba.insert(stripes.rgba.end(),
+                                {uint8_t(x), uint8_t(y), uint8_t(x * 7 + y * 3), 255});
+    WritePng(root / "art/stripes.png", stripes);
+    const char* maskSprites[] = {"dot.png", "dot.png", "dot.png", "disc.png"};  // disc: 200
+
+    const MaskScene scenes[] = {
+        {"many small masks", 60, false, false, false},
+        {"custom ranges", 30, true, false, false},
+        {"turned and flipped sprite", 30, false, true, false},
+        {"masks on moving parents", 30, false, false, true},
+    };
+    for (const MaskScene& scene : scenes) {
+        SCOPED_TRACE(scene.name);
+        Engine e;
+        auto& cam = e.CreateObject("Main Camera").AddComponent<Camera>();
+        cam.Object().SetLocalPosition({0, 0, -10});
+        cam.backgroundColor = {0, 0, 0, 1};
+        cam.orthographicSize = 0.9f;  // 180 pixels tall
+        auto screen = sdl::HeadlessScreen::Create({320, 180}, root, nullptr);
+        ASSERT_TRUE(screen);
+        std::mt19937 random(1234);
+        auto uniform = [&](float lo, float hi) {
+            return std::uniform_real_distribution<float>(lo, hi)(random);
+        };
+        auto chance = [&](int n) { return int(random() % 1000) < n * 10; };  // n in 100
+
+        std::vector<SpriteRenderer*> sprites;
+        for (int i = 0; i < 2; ++i) {
+            auto& sr = e.CreateObject("Sprite").AddComponent<SpriteRenderer>();
+            sr.sprite = "stripes.png";
+            sr.sortingOrder = i;
+            sr.maskInteraction = i == 1 ? MaskInteraction::VisibleInsideMask
+                                        : MaskInteraction::VisibleOutsideMask;
+            sr.Object().SetLocalPosition({-0.7f + 1.4f * i, 0, 0});
+            if (scene.turnedAndFlipped) {
+                sr.Object().SetLocalEulerAngles({0, 0, 25.0f + 40 * i});
+                sr.Object().SetLocalScale({1.3f, -0.8f, 1});
+                sr.flipX = i == 0;
+                sr.flipY = i == 1;
+            }
+            sprites.push_back(&sr);
+        }
+        std::vector<GameObject*> parents;
+        for (int i = 0; i < 3; ++i) {
+            parents.push_back(&e.CreateObject("Parent"));
+            parents.back()->SetLocalPosition({uniform(-1, 1), uniform(-0.5f, 0.5f), 0});
+        }
+        std::vector<SpriteMask*> masks;
+        auto addMask = [&] {
+            GameObject& mo = e.CreateObject("Mask");
+            if (scene.movingParents) mo.SetParent(parents[random() % parents.size()], false);
+            mo.SetLocalPosition({uniform(-1.6f, 1.6f), uniform(-0.9f, 0.9f), 0});
+            mo.SetLocalScale({uniform(0.3f, 1.5f), uniform(0.3f, 1.5f), 1});
+            mo.SetLocalEulerAngles({0, 0, uniform(0, 360)});
+            auto& m = mo.AddComponent<SpriteMask>();
+            m.sprite = maskSprites[random() % 4];
+            if (scene.customRanges) {
+                m.isCustomRangeActive = chance(70);
+                m.backSortingOrder = int(random() % 3) - 1;
+                m.frontSortingOrder = m.backSortingOrder + 1 + int(random() % 2);
+            }
+            masks.push_back(&m);
+        };
+        for (int i = 0; i < scene.masks; ++i) addMask();
+
+        for (int frame = 0; frame < 200; ++frame) {
+            int changes = 1 + int(random() % 4);
+            for (int c = 0; c < changes; ++c) {
+                if (masks.empty()) addMask();
+                SpriteMask& m = *masks[random() % masks.size()];
+                GameObject& mo = m.Object();
+                switch (random() % 9) {
+                    case 0: m.SetEnabled(!m.Enabled()); break;
+                    case 1: mo.SetLocalPosition(mo.LocalPosition() + Vec3{uniform(-0.2f, 0.2f),
+                                                                          uniform(-0.2f, 0.2f), 0});
+                        break;
+                    case 2: mo.SetLocalScale({uniform(0.2f, 1.5f), uniform(0.2f, 1.5f), 1}); break;
+                    case 3: m.sprite = maskSprites[random() % 4]; break;
+                    case 4: addMask(); break;
+                    case 5:
+                        e.Destroy(mo);
+                        std::erase(masks, &m);
+                        break;
+                    case 6: mo.SetLocalScale(chance(50) ? Vec3{0, 0, 1} : Vec3{uniform(0.5f, 1), 0, 1});
+                        break;
+                    case 7:
+                        if (scene.customRanges) m.frontSortingOrder = int(random() % 4) - 1;
+                        else mo.SetLocalEulerAngles({0, 0, uniform(0, 360)});
+                        break;
+                    case 8: {
+                        GameObject& p = *parents[random() % parents.size()];
+                        p.SetLocalPosition(p.LocalPosition() + Vec3{uniform(-0.1f, 0.1f), 0, 0});
+                        p.SetLocalEulerAngles({0, 0, uniform(-20, 20)});
+                        break;
+                    }
+                }
+            }
+            if (frame % 50 == 49) {  // now and then the sprite itself changes
+                SpriteRenderer& sr = *sprites[random() % sprites.size()];
+                sr.Object().SetLocalPosition(sr.Object().LocalPosition() + Vec3{0.05f, 0, 0});
+                sr.flipX = !sr.flipX;
+            }
+            e.Frame();
+            PngImage drawn, fresh;
+            screen->GetRenderer().Draw(e);
+            ASSERT_TRUE(screen->GetRenderer().ReadPixels(drawn, nullptr));
+            auto other = sdl::HeadlessScreen::Create({320, 180}, root, nullptr);
+            other->GetRenderer().Draw(e);
+            ASSERT_TRUE(other->GetRenderer().ReadPixels(fresh, nullptr));
+            ASSERT_TRUE(drawn.rgba == fresh.rgba) << "frame " << frame;
+        }
+    }
 }
 
 TEST_F(Drawing, CamerasDrawInDepthOrderAndCullByLayer) {
