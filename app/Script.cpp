@@ -209,6 +209,20 @@ Command ParseLine(const std::vector<Word>& w) {
         c.a = ParseSelector(w[1]);
         c.b = ParseSelector(w[3]);
         c.seconds = Seconds(w[4]);
+    } else if (verb == "sweep") {
+        if ((w.size() != 5 && w.size() != 7) || !is(2, "over") || (w.size() == 7 && !is(5, "rows")))
+            throw ScriptError("usage: sweep SELECTOR over SELECTOR SECONDS [rows N]");
+        c.kind = K::Sweep;
+        c.a = ParseSelector(w[1]);
+        c.b = ParseSelector(w[3]);
+        c.seconds = Seconds(w[4]);
+        if (c.seconds <= 0) throw ScriptError("a sweep takes more than 0 seconds");
+        if (w.size() == 7) {
+            auto rows = AsInt(w[6].text);
+            if (w[6].quoted || !rows || *rows < 1 || *rows > 100)
+                throw ScriptError("'" + w[6].text + "' is not a number of rows from 1 to 100");
+            c.rows = *rows;
+        }
     } else if (verb == "back") {
         need(1, "back");
         c.kind = K::Back;

@@ -44,6 +44,7 @@ struct Command {
         Release,
         Drag,
         Rub,
+        Sweep,
         Back,
         ExpectScene,
         ExpectPref,
@@ -61,6 +62,7 @@ struct Command {
     std::string word;    // scene name, pref key, text or file
     Selector a, b;
     float seconds = 0;
+    int rows = 8;  // for sweep
     std::string compare = "==";  // for expect pref
     PrefValue value;
 };

@@ -275,6 +275,38 @@ void ScriptDriver::Execute(const Command& c) {
                 s);
             break;
         }
+        case K::Sweep: {
+            notPressing();
+            Vec2 from = PointOf(ActiveMatch(c.a, "sweep"));
+            ScreenRect r = BoundsOf(ActiveMatch(c.b, "sweep over"));
+            double s = c.seconds;
+            // Glide in as rub does, then rows from the top edge to the bottom edge, both
+            // included, edge to edge and alternating in direction, sharing the time equally:
+            // unlike rub's drift, rows closer than the pressed object is tall touch every
+            // part of the area. The pressed object follows the finger, so a tool pressed on
+            // its tip sweeps the tip itself.
+            double glide = std::min(0.25, s * 0.2);
+            int rows = c.rows;
+            double row = (s - glide) / rows;
+            auto rowY = [&](int i) {
+                if (rows == 1) return (r.min.y + r.max.y) / 2;
+                return r.max.y - (r.max.y - r.min.y) * float(i) / float(rows - 1);
+            };
+            auto along = [&](double t) {  // t from the end of the glide
+                int i = std::clamp(int(t / row), 0, rows - 1);
+                float u = float(std::clamp((t - i * row) / row, 0.0, 1.0));
+                if (i % 2 == 1) u = 1 - u;
+                return Vec2{r.min.x + (r.max.x - r.min.x) * u, rowY(i)};
+            };
+            Vec2 start = along(0);
+            MoveOver(
+                [&](double t) {
+                    if (t < glide) return Lerp2(from, start, static_cast<float>(t / glide));
+                    return along(t - glide);
+                },
+                s);
+            break;
+        }
         case K::Back:
             engine_.GetInput().KeyChange(Key::Back, true);
             Step();

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include <fmt/format.h>
+
 #include "support/ContentFixture.h"
 #include "Script.h"
 #include "ScriptDriver.h"
@@ -115,6 +119,84 @@ TEST_F(Driven, DragEndsOnTheTargetAndRubSweepsAcrossIt) {
     EXPECT_EQ(engine.GetInput().GetTouch(0).phase, TouchPhase::Ended);
 }
 
+// A tool that follows the finger and notes each small target its trigger box meets.
+class Comb : public Behaviour {
+  public:
+    static constexpr std::string_view kTypeName = "Comb";
+    std::set<std::string> touched;
+    std::string order;
+    void OnPointerDrag(const PointerEvent& e) override {
+        Object().SetPosition({e.world.x, e.world.y, 0});
+    }
+    void OnTriggerEnter(Collider2D& other) override {
+        const std::string& name = other.Object().Name();
+        if (name.rfind("Spot", 0) != 0) return;
+        touched.insert(name);
+        order += name + " ";
+    }
+};
+
+// Target (3 x 3 units at x 4) strewn with a 5 x 5 grid of spots 0.2 units wide, the outer
+// ones at its edges, and a comb whose box is 0.5 units tall.
+Comb& SpotsAndComb(Engine& engine) {
+    for (int row = 0; row < 5; ++row)
+        for (int col = 0; col < 5; ++col) {
+            GameObject& spot = engine.CreateObject(fmt::format("Spot{}{}", row, col));
+            spot.SetLocalPosition({2.6f + 0.7f * col, 1.4f - 0.7f * row, 0});
+            auto& box = spot.AddComponent<BoxCollider2D>();
+            box.size = {0.2f, 0.2f};
+            box.isTrigger = true;
+        }
+    GameObject& comb = engine.CreateObject("Comb");
+    comb.SetLocalPosition({0, 1, 0});
+    auto& box = comb.AddComponent<BoxCollider2D>();
+    box.size = {0.5f, 0.5f};
+    box.isTrigger = true;
+    return comb.AddComponent<Comb>();
+}
+
+TEST_F(Driven, SweepRowsCloserThanTheToolTouchEveryPartOfTheArea) {
+    Comb& comb = SpotsAndComb(engine);
+    ASSERT_EQ(Play("sweep Comb over Target 2"), 0) << driver->Failure();  // 8 rows, 0.43 apart
+    EXPECT_EQ(comb.touched.size(), 25u) << comb.order;
+    ASSERT_EQ(engine.GetInput().TouchCount(), 1);  // lifted in the last frame
+    EXPECT_EQ(engine.GetInput().GetTouch(0).phase, TouchPhase::Ended);
+    Vec3 end = comb.Object().Position();  // 8 rows: the last runs right to left
+    EXPECT_NEAR(end.x, 2.5f, 0.05f);
+    EXPECT_NEAR(end.y, -1.5f, 0.05f);
+
+    // Two rows, at the top and bottom edges, pass over only the outer rows of spots; one row
+    // runs through the middle.
+    for (auto [rows, touched] : {std::pair{2, 10u}, {1, 5u}}) {
+        comb.Object().SetPosition({0, 1, 0});
+        comb.touched.clear();
+        ASSERT_EQ(Play(fmt::format("sweep Comb over Target 2 rows {}", rows)), 0);
+        EXPECT_EQ(comb.touched.size(), touched) << rows << " rows: " << comb.order;
+    }
+}
+
+// The same seed sweeps the same way: same spots in the same order, on the same frames.
+TEST(ScriptDeterminism, SweepsRepeat) {
+    RegisterTestTypes();
+    auto run = [](uint64_t seed) {
+        auto content = Content::Open(TestContentDir());
+        auto settings = StoredSettings::InMemory();
+        LogCapture log;
+        Engine engine;
+        engine.SetSettings(settings.get());
+        engine.GetRandom().Seed(seed);
+        engine.GetSceneManager().SetContent(content.get());
+        engine.GetSceneManager().LoadNow("ScriptTest");
+        Comb& comb = SpotsAndComb(engine);
+        ScriptDriver driver(engine, log, {[&] { engine.Frame(); }, {}, {}});
+        driver.Run(Script::Parse("sweep Comb over Target 1.5 rows 12", "d"));
+        return comb.order + std::to_string(engine.GetClock().FrameCount());
+    };
+    std::string first = run(7);
+    EXPECT_THAT(first, HasSubstr("Spot44"));
+    EXPECT_EQ(first, run(7));
+}
+
 TEST_F(Driven, PrefsAreWrittenAndCompared) {
     EXPECT_EQ(Play("set pref TotalCoin 49\nexpect pref TotalCoin < 50\nset pref TotalCoin 50\n"
                    "expect pref TotalCoin >= 50\nset pref Vol 0.25\nexpect pref Vol 0.25\n"
@@ -168,6 +250,14 @@ TEST(ScriptParse, BadScriptsNameTheirLine) {
         {"expect pref Coins ~ 3", "compare with =, >, >=, < or <="},
         {"set pref Name Lulu", "'Lulu' is not an int, a float or a \"quoted text\""},
         {"drag Box onto Target 1", "usage: drag SELECTOR to SELECTOR SECONDS"},
+        {"sweep Comb on Target 2", "usage: sweep SELECTOR over SELECTOR SECONDS [rows N]"},
+        {"sweep Comb over Target 2 rows", "usage: sweep"},
+        {"sweep Comb over Target 2 lines 4", "usage: sweep"},
+        {"sweep Comb over Target 0", "a sweep takes more than 0 seconds"},
+        {"sweep Comb over Target -2", "'-2' is not a number of seconds"},
+        {"sweep Comb over Target 2 rows 0", "'0' is not a number of rows from 1 to 100"},
+        {"sweep Comb over Target 2 rows 101", "'101' is not a number of rows"},
+        {"sweep Comb over Target 2 rows 2.5", "'2.5' is not a number of rows"},
         {"expect colour Box", "expect what?"},
         // Times are capped as --seconds is: these ran until killed.
         {"wait 1e30", "'1e30' is more seconds than a run may last (1e+07)"},
