@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,14 @@ bool ReadPng(const std::filesystem::path& file, PngImage& image, uint32_t maxSid
 
 // Only the header: the picture's size in pixels. False (and the reason) when it cannot be read.
 bool ReadPngSize(const std::filesystem::path& file, uint32_t& width, uint32_t& height,
+                 std::string* error = nullptr);
+
+// The same from bytes in memory (a downloaded icon): the signature and the header are checked
+// first, a picture wider or taller than `maxSide` is refused before any pixel memory is
+// taken, and truncated or corrupt data is a failure with its reason, never a partial picture.
+bool ReadPng(std::span<const uint8_t> bytes, PngImage& image, uint32_t maxSide = 4096,
+             std::string* error = nullptr);
+bool ReadPngSize(std::span<const uint8_t> bytes, uint32_t& width, uint32_t& height,
                  std::string* error = nullptr);
 
 }  // namespace lullwick

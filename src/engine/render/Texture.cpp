@@ -27,6 +27,14 @@ Texture2D::Texture2D(int width, int height)
 std::shared_ptr<Texture2D> Texture2D::Load(const std::filesystem::path& file, std::string* error) {
     PngImage image;
     if (!ReadPng(file, image, kMaxSide, error)) return nullptr;
+    return FromImage(image);
+}
+
+std::shared_ptr<Texture2D> Texture2D::FromImage(const PngImage& image) {
+    if (image.width == 0 || image.height == 0 || image.width > uint32_t(kMaxSide) ||
+        image.height > uint32_t(kMaxSide) ||
+        image.rgba.size() != size_t(image.width) * image.height * 4)
+        return nullptr;
     auto t = std::make_shared<Texture2D>(int(image.width), int(image.height));
     // PNG rows run from the top; ours from the bottom.
     for (uint32_t row = 0; row < image.height; ++row) {

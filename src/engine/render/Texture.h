@@ -14,6 +14,8 @@
 
 namespace lullwick {
 
+struct PngImage;
+
 struct Color32 {
     uint8_t r = 0, g = 0, b = 0, a = 0;
     friend constexpr bool operator==(Color32, Color32) = default;
@@ -33,6 +35,9 @@ class Texture2D {
     // From a PNG file; null (and the reason in `error`) when it cannot be read.
     static std::shared_ptr<Texture2D> Load(const std::filesystem::path& file,
                                            std::string* error = nullptr);
+    // From decoded pixels (ReadPng of downloaded bytes, rows from the top); null when the
+    // picture has no pixels, the wrong number of them, or a side past kMaxSide.
+    static std::shared_ptr<Texture2D> FromImage(const PngImage& image);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
