@@ -655,7 +655,10 @@ SDL_Texture* Renderer::ComposeMasked(const SpriteRenderer& sr, const Frame& fram
         SDL_Rect area{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
         void* out = nullptr;
         int pitch = 0;
-        if (SDL_LockTexture(entry.texture, &area, &out, &pitch) != 0) return nullptr;
+        if (SDL_LockTexture(entry.texture, &area, &out, &pitch) != 0) {
+            entry.key.clear();  // composed whole next time
+            return nullptr;
+        }
         hit.assign(size_t(area.w), 0);
         for (int y = r.y0; y < r.y1; ++y) {
             std::fill(hit.begin(), hit.end(), 0);
