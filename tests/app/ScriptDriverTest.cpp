@@ -188,7 +188,7 @@ TEST(ScriptDeterminism, SweepsRepeat) {
         engine.GetSceneManager().SetContent(content.get());
         engine.GetSceneManager().LoadNow("ScriptTest");
         Comb& comb = SpotsAndComb(engine);
-        ScriptDriver driver(engine, log, {[&] { engine.Frame(); }, {}, {}});
+        ScriptDriver driver(engine, log, {[&] { engine.Frame(); }, {}, {}, {}});
         driver.Run(Script::Parse("sweep Comb over Target 1.5 rows 12", "d"));
         return comb.order + std::to_string(engine.GetClock().FrameCount());
     };
