@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include "AllocationCounter.h"
 #include "activities/bath/BabyBathSceneManager.h"
 #include "activities/sleeping/SleepingManager.h"
 #include "activities/bath/BathTriggers.h"
@@ -143,7 +144,15 @@ void BM_LogicBathRubbing(benchmark::State& state) {
     RunScene(state, "BabyBath", 3.5, BringSoap, [](benchmark::State& st, Engine& engine) {
         GameObject& soap = *engine.Find("SoapHandler");
         auto& counter = soap.Require<BathCollider>();
+        // The physics phase's allocations: from the end of the input phase (this system runs
+        // last there) to the physics systems (the bodies, FixedUpdate and the contact step with
+        // the news it delivers).
+        uint64_t mark = 0, physicsAllocations = 0;
+        engine.AddSystem(Phase::Input, [&] { mark = bench::Allocations(); });
+        engine.AddSystem(Phase::Physics, [&] { physicsAllocations += bench::Allocations() - mark; });
         int frame = 0;
+        uint64_t allocations = bench::Allocations();
+        physicsAllocations = 0;
         for (auto _ : st) {
             float t = static_cast<float>(frame++) / 60;
             soap.SetPosition({0.6f + 1.3f * std::sin(t * 7), 0.05f + 1.1f * std::sin(t * 2.3f), 0});
@@ -153,6 +162,9 @@ void BM_LogicBathRubbing(benchmark::State& state) {
             }
             engine.Frame();
         }
+        double frames = static_cast<double>(st.iterations());
+        st.counters["allocs_per_frame"] = static_cast<double>(bench::Allocations() - allocations) / frames;
+        st.counters["physics_allocs_per_frame"] = static_cast<double>(physicsAllocations) / frames;
     });
 }
 BENCHMARK(BM_LogicBathRubbing)->Unit(benchmark::kMicrosecond);
