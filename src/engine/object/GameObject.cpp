@@ -119,8 +119,31 @@ std::string GameObject::Path() const {
     return parent_ ? parent_->Path() + "/" + name_ : name_;
 }
 
+// Each level compares its version with its parent's, then redoes its own step only when
+// something on the way to the root changed: a still hierarchy costs a walk of comparisons.
+const GameObject::World& GameObject::CachedWorld() const {
+    if (parent_ == nullptr) {
+        if (world_.version != transformVersion_) {
+            world_.position = localPosition_;
+            world_.rotation = localRotation_;
+            world_.scale = localScale_;
+            world_.version = transformVersion_;
+        }
+        return world_;
+    }
+    const World& up = parent_->CachedWorld();
+    uint64_t version = std::max(transformVersion_, up.version);
+    if (world_.version != version) {
+        world_.position = up.position + up.rotation.Rotate(lullwick::Scale(up.scale, localPosition_));
+        world_.rotation = up.rotation * localRotation_;
+        world_.scale = lullwick::Scale(up.scale, localScale_);
+        world_.version = version;
+    }
+    return world_;
+}
+
 Vec3 GameObject::Position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    return CachedWorld().position;
 }
 
 void GameObject::SetPosition(Vec3 world) {
@@ -128,7 +151,7 @@ void GameObject::SetPosition(Vec3 world) {
 }
 
 Quat GameObject::Rotation() const {
-    return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+    return CachedWorld().rotation;
 }
 
 void GameObject::SetRotation(Quat world) {
@@ -142,11 +165,12 @@ uint64_t GameObject::TransformVersion() const {
 }
 
 Vec3 GameObject::LossyScale() const {
-    return parent_ ? lullwick::Scale(parent_->LossyScale(), localScale_) : localScale_;
+    return CachedWorld().scale;
 }
 
 Vec3 GameObject::TransformPoint(Vec3 local) const {
-    return Position() + Rotation().Rotate(lullwick::Scale(LossyScale(), local));
+    const World& w = CachedWorld();
+    return w.position + w.rotation.Rotate(lullwick::Scale(w.scale, local));
 }
 
 Vec3 GameObject::InverseTransformPoint(Vec3 world) const {

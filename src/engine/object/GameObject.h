@@ -173,6 +173,17 @@ class GameObject {
     static inline uint64_t transformClock_ = 0;
     uint64_t transformVersion_ = 0;
     void Touch() { transformVersion_ = ++transformClock_; }
+    // The world transform as of a transform version: worked out from the parent's (itself
+    // cached) by the same arithmetic as always, so a cached value is the very value a fresh
+    // walk up the parents gives. A version no transform has (the start) means "not yet".
+    struct World {
+        uint64_t version = UINT64_MAX;
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+    mutable World world_;
+    const World& CachedWorld() const;
     std::vector<std::unique_ptr<Component>> components_;
 };
 

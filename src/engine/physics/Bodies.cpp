@@ -100,6 +100,24 @@ void Satisfy(std::vector<Node>& nodes, const Link& l) {
     b.p = b.p + n * (error * b.w / w);
 }
 
+// The body on the joint's own object, kept by handle: looked up again only when the kept one
+// went (or is going), so the answer is always what GetComponent would give.
+Rigidbody2D* OwnBody(Component& joint, ComponentRef<Rigidbody2D>& kept) {
+    Rigidbody2D* body = kept.Get();
+    if (body != nullptr && !body->MarkedForDestroy()) return body;
+    body = joint.Object().GetComponent<Rigidbody2D>();
+    kept = body ? body->RefAs<Rigidbody2D>() : ComponentRef<Rigidbody2D>{};
+    return body;
+}
+
+// The solver's working lists, cleared each step rather than made anew.
+struct Scratch {
+    std::vector<Node> nodes;
+    std::vector<Link> links;
+    std::vector<int> hangsOn;
+    std::vector<float> hingeLength;
+};
+
 }  // namespace
 
 bool Rigidbody2D::Moves() const {
@@ -131,8 +149,10 @@ void BodySolver::Step(Engine& engine, float dt) {
         resting = resting && (!c->IsActiveAndEnabled() || static_cast<DistanceJoint2D*>(c)->configured_.value);
     if (resting) return;
 
-    std::vector<Node> nodes;
-    nodes.reserve(tracked.size());
+    // One thread steps the engine; each step starts from empty lists.
+    static thread_local Scratch scratch;
+    std::vector<Node>& nodes = scratch.nodes;
+    nodes.clear();
     auto indexOf = [](const Rigidbody2D* body) { return body ? body->state_.value.node : -1; };
     Vec2 fall = Rigidbody2D::kGravity * (dt * dt);
     for (Component* c : tracked) {
@@ -150,19 +170,23 @@ void BodySolver::Step(Engine& engine, float dt) {
         nodes.push_back({body, p, moves ? 1 / body->mass : 0});
     }
 
-    std::vector<Link> links;
-    std::vector<int> hangsOn(nodes.size(), -1);
-    std::vector<float> hingeLength(nodes.size(), 0);
-    auto ends = [&](Component& joint, const ComponentRef<Rigidbody2D>& other, int& a, int& b) {
+    std::vector<Link>& links = scratch.links;
+    links.clear();
+    std::vector<int>& hangsOn = scratch.hangsOn;
+    hangsOn.assign(nodes.size(), -1);
+    std::vector<float>& hingeLength = scratch.hingeLength;
+    hingeLength.assign(nodes.size(), 0);
+    auto ends = [&](Component& joint, ComponentRef<Rigidbody2D>& own, const ComponentRef<Rigidbody2D>& other,
+                    int& a, int& b) {
         if (!joint.IsActiveAndEnabled()) return false;
-        a = indexOf(joint.Object().GetComponent<Rigidbody2D>());
+        a = indexOf(OwnBody(joint, own));
         b = indexOf(other.Get());
         return a >= 0 && b >= 0 && a != b;
     };
     for (Component* c : engine.Tracked<HingeJoint2D>()) {
         auto& hinge = *static_cast<HingeJoint2D*>(c);
         int a, b;
-        if (!ends(hinge, hinge.connectedBody, a, b)) continue;
+        if (!ends(hinge, hinge.body_.value, hinge.connectedBody, a, b)) continue;
         Vec2 anchor;
         if (hinge.anchor.x != 0 || hinge.anchor.y != 0)
             anchor = (hinge.Object().TransformPoint({hinge.anchor.x, hinge.anchor.y, 0}) - hinge.Object().Position()).XY();
@@ -179,7 +203,7 @@ void BodySolver::Step(Engine& engine, float dt) {
     for (Component* c : engine.Tracked<DistanceJoint2D>()) {
         auto& joint = *static_cast<DistanceJoint2D*>(c);
         int a, b;
-        if (!ends(joint, joint.connectedBody, a, b)) continue;
+        if (!ends(joint, joint.body_.value, joint.connectedBody, a, b)) continue;
         if (joint.autoConfigureDistance && !joint.configured_.value)
             joint.distance = (nodes[a].body->Position() - nodes[b].body->Position()).Length();
         joint.configured_.value = true;

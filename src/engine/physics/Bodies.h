@@ -88,6 +88,7 @@ class HingeJoint2D : public Component {
     void OnAttached() override;
     void OnRemoved() override;
     SolverState<float> length_{-1};  // measured at the first step
+    SolverState<ComponentRef<Rigidbody2D>> body_;  // its object's body, found once
 };
 
 // Keeps the body within `distance` of the connected body (or at exactly that distance).
@@ -108,6 +109,7 @@ class DistanceJoint2D : public Component {
     void OnAttached() override;
     void OnRemoved() override;
     SolverState<bool> configured_{false};
+    SolverState<ComponentRef<Rigidbody2D>> body_;  // its object's body, found once
 };
 
 class BodySolver {

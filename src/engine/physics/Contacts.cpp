@@ -9,37 +9,45 @@
 
 namespace lullwick {
 
+// The step's working lists are members, cleared rather than made anew: once they have grown to
+// the scene's size a step allocates nothing. Contacts and near pairs are sorted lists walked side
+// by side, and the news goes into three buckets delivered in turn.
 void Physics2D::Step() {
     // Pointer events earlier in this frame may have moved things: bring the tree up to date,
     // then look for new neighbours of the boxes that moved.
     Sync(/*force=*/true);
-    std::vector<PairKey> found;
-    for (SlotId id : std::exchange(moved_, {})) {
+    found_.clear();
+    movedNow_.swap(moved_);
+    moved_.clear();
+    for (SlotId id : movedNow_) {
         auto* a = static_cast<Collider2D*>(engine_.ResolveComponent(id));
         if (a == nullptr) continue;
         const b2AABB& fat = tree_->GetFatAABB(a->proxy_);
-        for (Collider2D* b : Candidates({fat.lowerBound.x, fat.lowerBound.y},
-                                        {fat.upperBound.x, fat.upperBound.y})) {
+        CandidatesInto({fat.lowerBound.x, fat.lowerBound.y}, {fat.upperBound.x, fat.upperBound.y},
+                       candidates_);
+        for (Collider2D* b : candidates_) {
             if (&a->Object() == &b->Object()) continue;  // an object never touches itself
             if (a->Is3D() != b->Is3D()) continue;         // nor does a 3D box a 2D collider
             uint64_t ka = a->Id().Key(), kb = b->Id().Key();
-            found.push_back(ka < kb ? PairKey{ka, kb} : PairKey{kb, ka});
+            found_.push_back(ka < kb ? PairKey{ka, kb} : PairKey{kb, ka});
         }
     }
+    movedNow_.clear();
     // The near pairs stay a sorted list without repeats: the new ones are merged in.
-    if (!found.empty()) {
-        std::sort(found.begin(), found.end());
-        found.erase(std::unique(found.begin(), found.end()), found.end());
-        std::vector<PairKey> merged;
-        merged.reserve(nearPairs_.size() + found.size());
-        std::set_union(nearPairs_.begin(), nearPairs_.end(), found.begin(), found.end(),
-                       std::back_inserter(merged));
-        nearPairs_.swap(merged);
+    if (!found_.empty()) {
+        std::sort(found_.begin(), found_.end());
+        found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
+        merged_.clear();
+        std::set_union(nearPairs_.begin(), nearPairs_.end(), found_.begin(), found_.end(),
+                       std::back_inserter(merged_));
+        nearPairs_.swap(merged_);
     }
 
-    // The overlaps of this moment, each pair once, in slot order.
-    std::vector<std::pair<PairKey, Contact>> now;
+    // The overlaps of this moment, each pair once, in slot order. Whether a collider can touch
+    // was worked out by the sync just now (usable_); no callback has run since.
+    now_.clear();
     size_t kept = 0;
+    size_t known = 0;  // walks the contacts (sorted too) beside the near pairs
     for (size_t i = 0; i < nearPairs_.size(); ++i) {
         PairKey key = nearPairs_[i];
         auto* a = static_cast<Collider2D*>(engine_.ResolveComponent(SlotId::FromKey(key.first)));
@@ -51,95 +59,116 @@ void Physics2D::Step() {
             continue;
         // A pair with a side that cannot touch now is dropped; that side looks for its
         // neighbours again when it can (Sync).
-        if (!Usable(*a) || !Usable(*b)) continue;
+        if (!a->usable_ || !b->usable_) continue;
         nearPairs_[kept++] = key;
         bool trigger = a->isTrigger || b->isTrigger;
         if (!trigger && a->Is3D()) continue;  // solid 3D boxes only matter to triggers
         // Two colliders that both kept their footprints since the last step still meet exactly
         // when they met then.
-        bool known = !a->movedSinceStep_ && !b->movedSinceStep_;
-        if (known ? contacts_.count(key) == 0 : !Collider2D::Overlap(a->shape_, b->shape_)) continue;
-        now.emplace_back(key, Contact{a->Id(), b->Id(), trigger});
+        bool still = !a->movedSinceStep_ && !b->movedSinceStep_;
+        bool meets;
+        if (still) {
+            while (known < contacts_.size() && contacts_[known].key < key) ++known;
+            meets = known < contacts_.size() && contacts_[known].key == key;
+        } else {
+            meets = Collider2D::Overlap(a->shape_, b->shape_);
+        }
+        if (meets) now_.push_back({key, Contact{a->Id(), b->Id(), trigger}});
     }
     nearPairs_.resize(kept);
     for (Collider2D* c : colliders_) c->movedSinceStep_ = false;
 
     using Kind = ContactKind;
-    struct Event {
-        Kind kind;
-        Contact contact;
-        PairKey key;
-    };
-    std::vector<Event> events;
-    events.reserve(order_.size() + now.size());
-    std::vector<PairKey> nextOrder;
-    nextOrder.reserve(order_.size() + now.size());
-    // `now` is in key order: the contacts of the last step are looked up in it, and the list
-    // of contacts is brought up to date in place.
+    exits_.clear();
+    begins_.clear();
+    stays_.clear();
+    nextOrder_.clear();
+    // `now_` is in key order: the contacts of the last step are looked up in it.
     auto meetsNow = [&](const PairKey& key) {
-        auto it = std::lower_bound(now.begin(), now.end(), key,
-                                   [](const auto& entry, const PairKey& k) { return entry.first < k; });
-        return it != now.end() && it->first == key;
+        auto it = std::lower_bound(now_.begin(), now_.end(), key,
+                                   [](const Entry& entry, const PairKey& k) { return entry.key < k; });
+        return it != now_.end() && it->key == key;
     };
     for (const PairKey& key : order_) {
-        Contact old = contacts_.at(key);
+        const Contact& old = *FindContact(key);
         if (!meetsNow(key)) {
-            if (old.trigger) events.push_back({Kind::Exit, old, key});
-            contacts_.erase(key);
+            if (old.trigger) exits_.push_back({Kind::Exit, old, key});
+            CountChange(old, -1);
         } else {
-            nextOrder.push_back(key);
-            if (old.trigger) events.push_back({Kind::Stay, old, key});
+            nextOrder_.push_back(key);
+            if (old.trigger) stays_.push_back({Kind::Stay, old, key});
         }
     }
-    for (auto& [key, c] : now) {
-        if (!contacts_.emplace(key, c).second) continue;  // it met already
-        nextOrder.push_back(key);
-        events.push_back({c.trigger ? Kind::Enter : Kind::Collide, c, key});
+    // The contacts after this step are the overlaps of now; one that met already keeps what it
+    // was (a trigger then is one still), a new one begins.
+    nextContacts_.clear();
+    size_t old = 0;
+    for (const Entry& entry : now_) {
+        while (old < contacts_.size() && contacts_[old].key < entry.key) ++old;
+        if (old < contacts_.size() && contacts_[old].key == entry.key) {
+            nextContacts_.push_back(contacts_[old]);
+            continue;
+        }
+        nextContacts_.push_back(entry);
+        nextOrder_.push_back(entry.key);
+        CountChange(entry.contact, +1);
+        begins_.push_back({entry.contact.trigger ? Kind::Enter : Kind::Collide, entry.contact, entry.key});
     }
-    // Exits first, then beginnings, then stays, as one step's news.
-    std::stable_sort(events.begin(), events.end(), [](const Event& x, const Event& y) {
-        auto rank = [](Kind k) { return k == Kind::Exit ? 0 : (k == Kind::Stay ? 2 : 1); };
-        return rank(x.kind) < rank(y.kind);
-    });
-    order_ = std::move(nextOrder);
-    CountContacts();
+    contacts_.swap(nextContacts_);
+    order_.swap(nextOrder_);
 
-    for (const Event& e : events) {
+    // Exits first, then beginnings, then stays, as one step's news.
+    for (const Event& e : exits_) {
+        // A destroyed collider's contacts ended when it went (Remove).
         auto* a = static_cast<Collider2D*>(engine_.ResolveComponent(e.contact.a));
         auto* b = static_cast<Collider2D*>(engine_.ResolveComponent(e.contact.b));
-        if (e.kind == Kind::Exit) {
-            // A destroyed collider's contacts ended when it went (Remove).
-            if (a != nullptr && b != nullptr) {
-                Deliver(*a, *b, e.kind);
-                Deliver(*b, *a, e.kind);
-            }
-            continue;
+        if (a != nullptr && b != nullptr) {
+            Deliver(*a, *b, e.kind);
+            Deliver(*b, *a, e.kind);
         }
-        // An earlier callback of this step disabled, deactivated or destroyed one of them: the
-        // news is stale. A beginning that is dropped is forgotten, so it begins anew later.
-        if (a == nullptr || b == nullptr || !Usable(*a) || !Usable(*b)) {
-            if (e.kind == Kind::Enter || e.kind == Kind::Collide) {
-                contacts_.erase(e.key);
-                std::erase(order_, e.key);
-                CountContacts();
-                // Forgotten, it is tested again at the next step and begins anew there.
-                for (Collider2D* c : {a, b}) {
-                    if (c != nullptr) c->movedSinceStep_ = true;
+    }
+    for (const std::vector<Event>* bucket : {&begins_, &stays_}) {
+        for (const Event& e : *bucket) {
+            auto* a = static_cast<Collider2D*>(engine_.ResolveComponent(e.contact.a));
+            auto* b = static_cast<Collider2D*>(engine_.ResolveComponent(e.contact.b));
+            // An earlier callback of this step disabled, deactivated or destroyed one of them:
+            // the news is stale. A beginning that is dropped is forgotten, so it begins anew
+            // later.
+            if (a == nullptr || b == nullptr || !Usable(*a) || !Usable(*b)) {
+                if (e.kind == Kind::Enter || e.kind == Kind::Collide) {
+                    Forget(e.key);
+                    // Forgotten, it is tested again at the next step and begins anew there.
+                    for (Collider2D* c : {a, b}) {
+                        if (c != nullptr) c->movedSinceStep_ = true;
+                    }
                 }
+                continue;
             }
-            continue;
+            Deliver(*a, *b, e.kind);
+            Deliver(*b, *a, e.kind);
         }
-        Deliver(*a, *b, e.kind);
-        Deliver(*b, *a, e.kind);
     }
 }
 
-void Physics2D::CountContacts() {
-    for (Collider2D* c : colliders_) c->contacts_ = 0;
-    for (auto& [key, contact] : contacts_) {
-        for (SlotId id : {contact.a, contact.b}) {
-            if (auto* c = static_cast<Collider2D*>(engine_.ResolveComponent(id))) ++c->contacts_;
-        }
+const Physics2D::Contact* Physics2D::FindContact(const PairKey& key) const {
+    auto it = std::lower_bound(contacts_.begin(), contacts_.end(), key,
+                               [](const Entry& entry, const PairKey& k) { return entry.key < k; });
+    return it != contacts_.end() && it->key == key ? &it->contact : nullptr;
+}
+
+// A contact dropped outside the step's own bookkeeping (stale news of a beginning).
+void Physics2D::Forget(const PairKey& key) {
+    auto it = std::lower_bound(contacts_.begin(), contacts_.end(), key,
+                               [](const Entry& entry, const PairKey& k) { return entry.key < k; });
+    if (it == contacts_.end() || it->key != key) return;
+    CountChange(it->contact, -1);
+    contacts_.erase(it);
+    std::erase(order_, key);
+}
+
+void Physics2D::CountChange(const Contact& c, int by) {
+    for (SlotId id : {c.a, c.b}) {
+        if (auto* collider = static_cast<Collider2D*>(engine_.ResolveComponent(id))) collider->contacts_ += by;
     }
 }
 
@@ -170,15 +199,15 @@ void Physics2D::Deliver(Collider2D& self, Collider2D& other, ContactKind kind) {
 void Physics2D::EndContactsOf(Collider2D& gone) {
     if (gone.contacts_ == 0) return;  // the common case, and a scene unload's
     uint64_t key = gone.Id().Key();
+    auto involves = [key](const PairKey& k) { return k.first == key || k.second == key; };
     std::vector<Contact> ended;
     for (const PairKey& k : order_) {
-        if (k.first == key || k.second == key) ended.push_back(contacts_.at(k));
+        if (involves(k)) ended.push_back(*FindContact(k));
     }
-    std::erase_if(order_, [&](const PairKey& k) { return k.first == key || k.second == key; });
-    std::erase_if(contacts_, [&](auto& entry) {
-        return entry.first.first == key || entry.first.second == key;
-    });
-    CountContacts();
+    std::erase_if(order_, involves);
+    std::erase_if(contacts_, [&](const Entry& entry) { return involves(entry.key); });
+    for (const Contact& c : ended) CountChange(c, -1);
+    gone.contacts_ = 0;
     for (const Contact& c : ended) {
         if (!c.trigger) continue;
         auto* other =

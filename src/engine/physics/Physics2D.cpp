@@ -63,9 +63,10 @@ bool Empty(const Collider2D::Shape& s) {
 
 // Collider2D
 
-Collider2D::Shape Collider2D::Polygon(std::vector<Vec2> localPoints) const {
-    Shape s;
+void Collider2D::Polygon(std::span<const Vec2> localPoints, Shape& s) const {
     const GameObject& o = Object();
+    s.points.clear();
+    s.radius = 0;
     s.min = {INFINITY, INFINITY};
     s.max = {-INFINITY, -INFINITY};
     for (Vec2 lp : localPoints) {
@@ -76,6 +77,11 @@ Collider2D::Shape Collider2D::Polygon(std::vector<Vec2> localPoints) const {
         s.max = {std::max(s.max.x, p.x), std::max(s.max.y, p.y)};
     }
     s.center = {(s.min.x + s.max.x) / 2, (s.min.y + s.max.y) / 2};
+}
+
+Collider2D::Shape Collider2D::WorldShape() const {
+    Shape s;
+    ComputeWorldShape(s);
     return s;
 }
 
@@ -161,9 +167,10 @@ void BoxCollider2D::Describe(TypeBuilder<BoxCollider2D>& t) {
     t.Field("size", &BoxCollider2D::size);
 }
 
-Collider2D::Shape BoxCollider2D::WorldShape() const {
+void BoxCollider2D::ComputeWorldShape(Shape& out) const {
     float hx = size.x / 2, hy = size.y / 2;
-    return Polygon({{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}});
+    const Vec2 corners[] = {{-hx, -hy}, {hx, -hy}, {hx, hy}, {-hx, hy}};
+    Polygon(corners, out);
 }
 
 void CircleCollider2D::Describe(TypeBuilder<CircleCollider2D>& t) {
@@ -172,16 +179,15 @@ void CircleCollider2D::Describe(TypeBuilder<CircleCollider2D>& t) {
 }
 
 // The radius scales with the larger of the x and y scales, as a circle cannot become an ellipse.
-Collider2D::Shape CircleCollider2D::WorldShape() const {
+void CircleCollider2D::ComputeWorldShape(Shape& s) const {
     const GameObject& o = Object();
     Vec3 c = o.TransformPoint({offset.x, offset.y, 0});
     Vec3 scale = o.LossyScale();
-    Shape s;
+    s.points.clear();
     s.center = {c.x, c.y};
     s.radius = radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
     s.min = {c.x - s.radius, c.y - s.radius};
     s.max = {c.x + s.radius, c.y + s.radius};
-    return s;
 }
 
 void PolygonCollider2D::Describe(TypeBuilder<PolygonCollider2D>& t) {
@@ -189,8 +195,8 @@ void PolygonCollider2D::Describe(TypeBuilder<PolygonCollider2D>& t) {
     t.Field("points", &PolygonCollider2D::points);
 }
 
-Collider2D::Shape PolygonCollider2D::WorldShape() const {
-    return Polygon(points);
+void PolygonCollider2D::ComputeWorldShape(Shape& out) const {
+    Polygon(points, out);
 }
 
 void BoxCollider::Describe(TypeBuilder<BoxCollider>& t) {
@@ -199,10 +205,10 @@ void BoxCollider::Describe(TypeBuilder<BoxCollider>& t) {
         .Field("size", &BoxCollider::size);
 }
 
-Collider2D::Shape BoxCollider::WorldShape() const {
+void BoxCollider::ComputeWorldShape(Shape& out) const {
     float hx = size.x / 2, hy = size.y / 2, cx = center.x, cy = center.y;
-    return Polygon(
-        {{cx - hx, cy - hy}, {cx + hx, cy - hy}, {cx + hx, cy + hy}, {cx - hx, cy + hy}});
+    const Vec2 corners[] = {{cx - hx, cy - hy}, {cx + hx, cy - hy}, {cx + hx, cy + hy}, {cx - hx, cy + hy}};
+    Polygon(corners, out);
 }
 
 // Physics2D
@@ -278,26 +284,32 @@ void Physics2D::Sync(bool force) {
         if (!changed && !woke) continue;  // a still collider keeps its footprint
         c->syncedVersion_ = version;
         c->movedSinceStep_ = true;
-        c->shape_ = c->WorldShape();
+        c->ComputeWorldShape(c->shape_);
         if (Refit(*c) || woke) moved_.push_back(c->Id());
     }
 }
 
 std::vector<Collider2D*> Physics2D::Candidates(Vec2 min, Vec2 max) {
+    std::vector<Collider2D*> found;
+    CandidatesInto(min, max, found);
+    return found;
+}
+
+void Physics2D::CandidatesInto(Vec2 min, Vec2 max, std::vector<Collider2D*>& out) {
     Sync();
     struct Query {
         const b2DynamicTree* tree;
-        std::vector<Collider2D*> found;
+        std::vector<Collider2D*>& found;
         bool QueryCallback(int32 id) {
             found.push_back(static_cast<Collider2D*>(tree->GetUserData(id)));
             return true;
         }
-    } query{tree_.get(), {}};
+    } query{tree_.get(), out};
+    out.clear();
     b2AABB box;
     box.lowerBound.Set(min.x, min.y);
     box.upperBound.Set(max.x, max.y);
     tree_->Query(&query, box);
-    return query.found;
 }
 
 bool Physics2D::Usable(const Collider2D& c) const {

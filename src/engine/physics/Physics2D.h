@@ -9,8 +9,8 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <tuple>
 #include <vector>
@@ -38,7 +38,10 @@ class Collider2D : public Component {
         float radius = 0;
         Vec2 min, max;  // bounds
     };
-    virtual Shape WorldShape() const = 0;
+    Shape WorldShape() const;
+    // The footprint written into `out`, reusing its storage (the physics step keeps one per
+    // collider, so a moving collider costs no allocation).
+    virtual void ComputeWorldShape(Shape& out) const = 0;
     bool Contains(Vec2 world) const;
     // Whether the two footprints share any point; shapes with no area meet nothing.
     static bool Overlap(const Shape& a, const Shape& b);
@@ -57,7 +60,7 @@ class Collider2D : public Component {
     static void DescribeCommon(TypeBuilder<T>& t) {
         t.Field("isTrigger", &T::isTrigger).Field("offset", &T::offset);
     }
-    Shape Polygon(std::vector<Vec2> localPoints) const;
+    void Polygon(std::span<const Vec2> localPoints, Shape& out) const;
     // True (and remembered) when `now` differs from what was seen last.
     template <class T>
     static bool Remember(const T& now, std::optional<T>& seen) {
@@ -85,7 +88,7 @@ class BoxCollider2D : public Collider2D {
     static constexpr std::string_view kTypeName = "BoxCollider2D";
     static void Describe(TypeBuilder<BoxCollider2D>& t);
     Vec2 size{1, 1};
-    Shape WorldShape() const override;
+    void ComputeWorldShape(Shape& out) const override;
     bool ShapeFieldsChanged() override { return Remember(std::pair{size, offset}, seen_); }
 
   private:
@@ -97,7 +100,7 @@ class CircleCollider2D : public Collider2D {
     static constexpr std::string_view kTypeName = "CircleCollider2D";
     static void Describe(TypeBuilder<CircleCollider2D>& t);
     float radius = 0.5f;
-    Shape WorldShape() const override;
+    void ComputeWorldShape(Shape& out) const override;
     bool ShapeFieldsChanged() override { return Remember(std::pair{radius, offset}, seen_); }
 
   private:
@@ -110,7 +113,7 @@ class PolygonCollider2D : public Collider2D {
     static constexpr std::string_view kTypeName = "PolygonCollider2D";
     static void Describe(TypeBuilder<PolygonCollider2D>& t);
     std::vector<Vec2> points{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
-    Shape WorldShape() const override;
+    void ComputeWorldShape(Shape& out) const override;
     bool ShapeFieldsChanged() override { return Remember(std::pair{points, offset}, seen_); }
 
   private:
@@ -124,7 +127,7 @@ class BoxCollider : public Collider2D {
     static void Describe(TypeBuilder<BoxCollider>& t);
     Vec3 center;
     Vec3 size{1, 1, 1};
-    Shape WorldShape() const override;
+    void ComputeWorldShape(Shape& out) const override;
     bool Is3D() const override { return true; }
     bool ShapeFieldsChanged() override { return Remember(std::tuple{center, size, offset}, seen_); }
 
@@ -168,6 +171,7 @@ class Physics2D {
     bool Refit(Collider2D& c);
     // Colliders whose (fattened) boxes meet the box; the exact tests come after.
     std::vector<Collider2D*> Candidates(Vec2 min, Vec2 max);
+    void CandidatesInto(Vec2 min, Vec2 max, std::vector<Collider2D*>& out);
     bool Usable(const Collider2D& c) const;
 
     Engine& engine_;
@@ -180,7 +184,6 @@ class Physics2D {
     enum class ContactKind { Exit, Enter, Stay, Collide };
     void Deliver(Collider2D& self, Collider2D& other, ContactKind kind);
     void EndContactsOf(Collider2D& gone);
-    void CountContacts();
 
     // Pairs of colliders in contact, by component slot (so a destroyed one is still known),
     // the lower slot first.
@@ -189,15 +192,34 @@ class Physics2D {
         bool trigger;  // false: two solid colliders, which hear only the beginning
     };
     using PairKey = std::pair<uint64_t, uint64_t>;
-    struct PairHash {
-        size_t operator()(const PairKey& k) const { return std::hash<uint64_t>{}(k.first * 0x9E3779B97F4A7C15ull ^ k.second); }
+    struct Entry {
+        PairKey key;
+        Contact contact;
     };
-    using ContactMap = std::unordered_map<PairKey, Contact, PairHash>;
-    ContactMap contacts_;
-    std::vector<PairKey> order_;  // contacts in the order they began
+    // The contacts sorted by pair, and the same pairs in the order they began.
+    std::vector<Entry> contacts_;
+    std::vector<PairKey> order_;
+    const Contact* FindContact(const PairKey& key) const;
+    void Forget(const PairKey& key);
+    // Keeps each collider's count of contacts (Collider2D::contacts_) as contacts come and go.
+    void CountChange(const Contact& c, int by);
     // Pairs whose fattened boxes meet: each step adds those a moved box now meets and drops
     // those that moved apart. Only these get the exact test.
     std::vector<PairKey> nearPairs_;  // sorted, without repeats
+
+    // The step's working lists, kept from step to step so that a step allocates nothing once
+    // they have grown.
+    struct Event {
+        ContactKind kind;
+        Contact contact;
+        PairKey key;
+    };
+    std::vector<SlotId> movedNow_;
+    std::vector<Collider2D*> candidates_;
+    std::vector<PairKey> found_, merged_, nextOrder_;
+    std::vector<Entry> now_, nextContacts_;
+    // One step's news in the order it is delivered: exits, then beginnings, then stays.
+    std::vector<Event> exits_, begins_, stays_;
 };
 
 }  // namespace lullwick

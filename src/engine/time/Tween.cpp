@@ -10,38 +10,54 @@
 
 namespace lullwick {
 
-struct TweenEngine::Tween {
-    uint64_t id = 0;
-    ObjectRef target;
-    uint32_t objectIndex = 0;
-    TweenKind kind = TweenKind::Move;
-    bool fluent = false;
-    bool from = false;
-    TweenParams params;  // the request, for the replace rule and the completion message
+namespace {
+constexpr uint32_t kNoSlot = UINT32_MAX;
 
-    Space space = Space::World;
-    bool axis[3] = {true, true, true};
-    Vec3 to;
+uint64_t IdOf(uint32_t slot, uint32_t generation) {
+    return (uint64_t(generation) << 32) | slot;
+}
+}  // namespace
+
+// What the frame reads of a running tween, kept small and together (the lists are dense).
+struct TweenEngine::Running {
+    SlotId target;  // the object
+    uint64_t madeInFrame = 0;
+    double clock = 0;  // seconds waited before it starts, then seconds into the current leg
     Vec3 start, end;
     float duration = 1;
     float delay = 0;
-    Ease ease = Ease::OutQuad;
-    LoopType loop = LoopType::None;
-    int legsLeft = 0;  // after the current one; -1 endless
-    bool unscaled = false;
     float power = 0;
-    int jumps = 1;
-    std::function<float()> get;
-    std::function<void(float)> set;
-    std::function<void()> onComplete;
-
-    uint64_t madeInFrame = 0;
-    double waited = 0;
-    double leg = 0;
+    int32_t jumps = 1;
+    int32_t legsLeft = 0;  // after the current one; -1 endless
+    uint32_t slot = 0;
+    Ease ease = Ease::OutQuad;
+    TweenKind kind = TweenKind::Move;
+    LoopType loop = LoopType::None;
+    Space space = Space::World;
+    bool axis[3] = {true, true, true};
+    bool fluent = false;
+    bool from = false;
+    bool unscaled = false;
     bool forward = true;
     bool started = false;
     bool paused = false;
     bool dead = false;
+};
+
+// What is read when a tween is asked for, starts or completes, and the handle's generation.
+struct TweenEngine::Slot {
+    uint32_t generation = 1;
+    uint32_t index = 0;  // in lists_[list], or in pending_[list]
+    uint8_t list = 0;
+    bool pending = false;
+    bool live = false;
+    uint32_t object = 0;  // the object's slot index
+    uint32_t prev = kNoSlot, next = kNoSlot;  // the object's other tweens
+    Vec3 to;
+    TweenParams params;  // the request, for the replace rule and the completion message
+    TweenGetter get;
+    TweenSetter set;
+    TweenCallback onComplete;
 };
 
 namespace {
@@ -70,30 +86,31 @@ TweenEngine::~TweenEngine() = default;
 // Fluent controls
 
 TweenControl& TweenControl::SetEase(Ease ease) {
-    if (auto* t = engine_ ? engine_->Lookup(id_) : nullptr) t->ease = ease;
+    if (auto* s = engine_ ? engine_->Lookup(id_) : nullptr) engine_->RunningOf(*s).ease = ease;
     return *this;
 }
 
 TweenControl& TweenControl::SetDelay(float seconds) {
-    if (auto* t = engine_ ? engine_->Lookup(id_) : nullptr) t->delay = seconds;
+    if (auto* s = engine_ ? engine_->Lookup(id_) : nullptr) engine_->RunningOf(*s).delay = seconds;
     return *this;
 }
 
 TweenControl& TweenControl::SetLoops(int count, LoopType type) {
-    if (auto* t = engine_ ? engine_->Lookup(id_) : nullptr) {
-        t->loop = count == 1 ? LoopType::None : type;
-        t->legsLeft = count < 0 ? -1 : std::max(count - 1, 0);
+    if (auto* s = engine_ ? engine_->Lookup(id_) : nullptr) {
+        auto& t = engine_->RunningOf(*s);
+        t.loop = count == 1 ? LoopType::None : type;
+        t.legsLeft = count < 0 ? -1 : std::max(count - 1, 0);
     }
     return *this;
 }
 
 TweenControl& TweenControl::SetUnscaled(bool unscaled) {
-    if (auto* t = engine_ ? engine_->Lookup(id_) : nullptr) t->unscaled = unscaled;
+    if (auto* s = engine_ ? engine_->Lookup(id_) : nullptr) engine_->RunningOf(*s).unscaled = unscaled;
     return *this;
 }
 
-TweenControl& TweenControl::OnComplete(std::function<void()> callback) {
-    if (auto* t = engine_ ? engine_->Lookup(id_) : nullptr) t->onComplete = std::move(callback);
+TweenControl& TweenControl::OnComplete(TweenCallback callback) {
+    if (auto* s = engine_ ? engine_->Lookup(id_) : nullptr) s->onComplete = std::move(callback);
     return *this;
 }
 
@@ -105,78 +122,152 @@ bool TweenControl::Active() const {
     return engine_ && engine_->Active(id_);
 }
 
-// Requests
+// The pool
 
-TweenEngine::Tween& TweenEngine::Make(GameObject& object, TweenKind kind, bool fluent) {
-    auto t = std::make_unique<Tween>();
-    t->id = nextId_++;
-    t->target = object.Ref();
-    t->objectIndex = object.Ref().Id().index;
-    t->kind = kind;
-    t->fluent = fluent;
-    t->madeInFrame = engine_.GetClock().FrameCount();
-    Tween& ref = *t;
-    byId_[ref.id] = &ref;
-    byObject_[ref.objectIndex].push_back(&ref);
-    tweens_.push_back(std::move(t));
-    return ref;
+TweenEngine::Running& TweenEngine::RunningOf(const Slot& s) {
+    return (s.pending ? pending_ : lists_)[s.list][s.index];
 }
 
-uint64_t TweenEngine::Request(GameObject& object, TweenKind kind, bool from, TweenParams params) {
-    Tween& t = Make(object, kind, false);
+const TweenEngine::Running& TweenEngine::RunningOf(const Slot& s) const {
+    return (s.pending ? pending_ : lists_)[s.list][s.index];
+}
+
+uint32_t& TweenEngine::HeadOn(uint32_t objectIndex) {
+    if (objectIndex >= heads_.size()) heads_.resize(objectIndex + 1, kNoSlot);
+    return heads_[objectIndex];
+}
+
+TweenEngine::Slot* TweenEngine::Lookup(uint64_t id) {
+    return const_cast<Slot*>(std::as_const(*this).Lookup(id));
+}
+
+const TweenEngine::Slot* TweenEngine::Lookup(uint64_t id) const {
+    auto index = static_cast<uint32_t>(id);
+    if (index >= slots_.size()) return nullptr;
+    const Slot& s = slots_[index];
+    if (!s.live || s.generation != static_cast<uint32_t>(id >> 32) || RunningOf(s).dead) return nullptr;
+    return &s;
+}
+
+void TweenEngine::MarkDead(Running& t) {
+    if (t.dead) return;
+    t.dead = true;
+    ++dead_;
+}
+
+TweenEngine::Slot& TweenEngine::Make(GameObject& object, TweenKind kind, bool fluent) {
+    uint32_t index;
+    if (!freeSlots_.empty()) {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        index = static_cast<uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    Slot& s = slots_[index];
+    s.live = true;
+    s.list = fluent ? 0 : 1;
+    s.object = object.Ref().Id().index;
+    uint32_t& head = HeadOn(s.object);
+    s.prev = kNoSlot;
+    s.next = head;
+    if (head != kNoSlot) slots_[head].prev = index;
+    head = index;
+
+    Running t;
+    t.target = object.Ref().Id();
+    t.kind = kind;
+    t.fluent = fluent;
+    t.madeInFrame = engine_.GetClock().FrameCount();
+    t.slot = index;
+    auto& list = (stepping_ ? pending_ : lists_)[s.list];
+    s.pending = stepping_;
+    s.index = static_cast<uint32_t>(list.size());
+    list.push_back(t);
+    return s;
+}
+
+void TweenEngine::Free(uint32_t index) {
+    Slot& s = slots_[index];
+    if (s.prev != kNoSlot)
+        slots_[s.prev].next = s.next;
+    else
+        heads_[s.object] = s.next;
+    if (s.next != kNoSlot) slots_[s.next].prev = s.prev;
+    s.prev = s.next = kNoSlot;
+    s.live = false;
+    if (++s.generation == 0) s.generation = 1;  // ids are never 0
+    // The completion name keeps its buffer for the slot's next tween; the rest is let go now
+    // (captures of callbacks included).
+    std::string name = std::move(s.params.onComplete);
+    name.clear();
+    s.params = TweenParams{};
+    s.params.onComplete = std::move(name);
+    s.get = nullptr;
+    s.set = nullptr;
+    s.onComplete = nullptr;
+    freeSlots_.push_back(index);
+}
+
+// Requests
+
+uint64_t TweenEngine::Request(GameObject& object, TweenKind kind, bool from, const TweenParams& params) {
+    Slot& s = Make(object, kind, false);
+    Running& t = RunningOf(s);
     t.from = from;
     t.space = kind == TweenKind::Scale ? Space::Local : params.space;
     t.axis[0] = params.x.has_value();
     t.axis[1] = params.y.has_value();
     t.axis[2] = params.z.has_value();
-    t.to = {params.x.value_or(0), params.y.value_or(0), params.z.value_or(0)};
+    s.to = {params.x.value_or(0), params.y.value_or(0), params.z.value_or(0)};
     t.duration = params.time;
     t.delay = params.delay;
     t.ease = params.ease;
     t.loop = params.loop;
     t.legsLeft = params.loop == LoopType::None ? 0 : -1;
     t.unscaled = params.ignoreTimeScale;
-    t.params = std::move(params);
-    return t.id;
+    s.params = params;
+    return IdOf(t.slot, s.generation);
 }
 
-uint64_t TweenEngine::MoveTo(GameObject& o, TweenParams p) {
-    return Request(o, TweenKind::Move, false, std::move(p));
+uint64_t TweenEngine::MoveTo(GameObject& o, const TweenParams& p) {
+    return Request(o, TweenKind::Move, false, p);
 }
-uint64_t TweenEngine::MoveFrom(GameObject& o, TweenParams p) {
-    return Request(o, TweenKind::Move, true, std::move(p));
+uint64_t TweenEngine::MoveFrom(GameObject& o, const TweenParams& p) {
+    return Request(o, TweenKind::Move, true, p);
 }
-uint64_t TweenEngine::ScaleTo(GameObject& o, TweenParams p) {
-    return Request(o, TweenKind::Scale, false, std::move(p));
+uint64_t TweenEngine::ScaleTo(GameObject& o, const TweenParams& p) {
+    return Request(o, TweenKind::Scale, false, p);
 }
-uint64_t TweenEngine::ScaleFrom(GameObject& o, TweenParams p) {
-    return Request(o, TweenKind::Scale, true, std::move(p));
+uint64_t TweenEngine::ScaleFrom(GameObject& o, const TweenParams& p) {
+    return Request(o, TweenKind::Scale, true, p);
 }
-uint64_t TweenEngine::RotateTo(GameObject& o, TweenParams p) {
-    return Request(o, TweenKind::Rotate, false, std::move(p));
+uint64_t TweenEngine::RotateTo(GameObject& o, const TweenParams& p) {
+    return Request(o, TweenKind::Rotate, false, p);
 }
-uint64_t TweenEngine::RotateFrom(GameObject& o, TweenParams p) {
-    return Request(o, TweenKind::Rotate, true, std::move(p));
+uint64_t TweenEngine::RotateFrom(GameObject& o, const TweenParams& p) {
+    return Request(o, TweenKind::Rotate, true, p);
 }
 
-uint64_t TweenEngine::ValueTo(GameObject& o, TweenKind kind, std::function<float()> get,
-                              std::function<void(float)> set, TweenParams p) {
+uint64_t TweenEngine::ValueTo(GameObject& o, TweenKind kind, TweenGetter get, TweenSetter set,
+                              TweenParams p) {
     p.y.reset();
     p.z.reset();
-    uint64_t id = Request(o, kind, false, std::move(p));
-    Tween& t = *byId_[id];
-    t.get = std::move(get);
-    t.set = std::move(set);
+    uint64_t id = Request(o, kind, false, p);
+    Slot& s = *Lookup(id);
+    s.get = std::move(get);
+    s.set = std::move(set);
     return id;
 }
 
 TweenControl TweenEngine::Fluent(GameObject& o, TweenKind kind, Space space, Vec3 target,
                                  float duration) {
-    Tween& t = Make(o, kind, true);
+    Slot& s = Make(o, kind, true);
+    Running& t = RunningOf(s);
     t.space = space;
-    t.to = target;
+    s.to = target;
     t.duration = duration;
-    return {this, t.id};
+    return {this, IdOf(t.slot, s.generation)};
 }
 
 TweenControl TweenEngine::Scale(GameObject& o, Vec3 target, float duration) {
@@ -194,143 +285,215 @@ TweenControl TweenEngine::Move(GameObject& o, Vec3 target, float duration) {
 TweenControl TweenEngine::Jump(GameObject& o, Vec3 target, float power, int count, float duration,
                                Space space) {
     TweenControl control = Fluent(o, TweenKind::Jump, space, target, duration);
-    Tween& t = *byId_[control.Id()];
+    Running& t = RunningOf(*Lookup(control.Id()));
     t.power = power;
     t.jumps = std::max(count, 1);
     return control;
 }
 
-TweenControl TweenEngine::Float(GameObject& o, TweenKind kind, std::function<float()> get,
-                                std::function<void(float)> set, float target, float duration) {
+TweenControl TweenEngine::Float(GameObject& o, TweenKind kind, TweenGetter get, TweenSetter set,
+                                float target, float duration) {
     TweenControl control = Fluent(o, kind, Space::Local, {target, 0, 0}, duration);
-    Tween& t = *byId_[control.Id()];
-    t.get = std::move(get);
-    t.set = std::move(set);
+    Slot& s = *Lookup(control.Id());
+    s.get = std::move(get);
+    s.set = std::move(set);
+    Running& t = RunningOf(s);
     t.axis[1] = t.axis[2] = false;
     return control;
 }
 
-// Control per object
+// Control per object. The object's list may still hold tweens of an earlier object of the same
+// slot index (they end at their next step): the target decides.
 
 void TweenEngine::Pause(const GameObject& object) {
-    auto it = byObject_.find(object.Ref().Id().index);
-    if (it == byObject_.end()) return;
-    for (Tween* t : it->second) {
-        if (!t->dead && t->target == object.Ref()) t->paused = true;
+    SlotId id = object.Ref().Id();
+    if (id.index >= heads_.size()) return;
+    for (uint32_t i = heads_[id.index]; i != kNoSlot; i = slots_[i].next) {
+        Running& t = RunningOf(slots_[i]);
+        if (!t.dead && t.target == id) t.paused = true;
     }
 }
 
 void TweenEngine::Resume(const GameObject& object) {
-    auto it = byObject_.find(object.Ref().Id().index);
-    if (it == byObject_.end()) return;
-    for (Tween* t : it->second) {
-        if (t->target == object.Ref()) t->paused = false;
+    SlotId id = object.Ref().Id();
+    if (id.index >= heads_.size()) return;
+    for (uint32_t i = heads_[id.index]; i != kNoSlot; i = slots_[i].next) {
+        Running& t = RunningOf(slots_[i]);
+        if (t.target == id) t.paused = false;
     }
 }
 
 void TweenEngine::Stop(const GameObject& object) {
-    auto it = byObject_.find(object.Ref().Id().index);
-    if (it == byObject_.end()) return;
-    for (Tween* t : it->second) {
-        if (t->target == object.Ref()) t->dead = true;
+    SlotId id = object.Ref().Id();
+    if (id.index >= heads_.size()) return;
+    for (uint32_t i = heads_[id.index]; i != kNoSlot; i = slots_[i].next) {
+        Running& t = RunningOf(slots_[i]);
+        if (t.target == id) MarkDead(t);
     }
 }
 
 void TweenEngine::Kill(uint64_t id) {
-    if (Tween* t = Lookup(id)) t->dead = true;
+    if (Slot* s = Lookup(id)) MarkDead(RunningOf(*s));
 }
 
 bool TweenEngine::Active(uint64_t id) const {
     return Lookup(id) != nullptr;
 }
 
-TweenEngine::Tween* TweenEngine::Lookup(uint64_t id) const {
-    auto it = byId_.find(id);
-    return it == byId_.end() || it->second->dead ? nullptr : it->second;
-}
-
 size_t TweenEngine::CountOn(const GameObject& object) const {
-    auto it = byObject_.find(object.Ref().Id().index);
-    if (it == byObject_.end()) return 0;
-    return std::count_if(it->second.begin(), it->second.end(),
-                         [&](Tween* t) { return !t->dead && t->target == object.Ref(); });
+    SlotId id = object.Ref().Id();
+    if (id.index >= heads_.size()) return 0;
+    size_t n = 0;
+    for (uint32_t i = heads_[id.index]; i != kNoSlot; i = slots_[i].next) {
+        const Running& t = RunningOf(slots_[i]);
+        n += !t.dead && t.target == id;
+    }
+    return n;
 }
 
 size_t TweenEngine::Count() const {
-    return std::count_if(tweens_.begin(), tweens_.end(), [](auto& t) { return !t->dead; });
+    return lists_[0].size() + lists_[1].size() + pending_[0].size() + pending_[1].size() - dead_;
 }
 
 // The frame phase
 
 void TweenEngine::Step() {
-    size_t n = tweens_.size();  // tweens asked for during this pass start next frame anyway
-    for (bool fluentPass : {true, false}) {
-        for (size_t i = 0; i < n; ++i) {
-            Tween& t = *tweens_[i];
-            if (t.fluent == fluentPass) StepOne(t);
-        }
+    stepping_ = true;
+    try {
+        Pass(0);  // fluent tweens first
+        Pass(1);
+    } catch (...) {
+        stepping_ = false;
+        throw;
     }
-    Sweep();
+    stepping_ = false;
+    // Tweens asked for during the step join their lists: they move from the next frame.
+    for (int list = 0; list < 2; ++list) {
+        for (const Running& t : pending_[list]) {
+            Slot& s = slots_[t.slot];
+            s.pending = false;
+            s.index = static_cast<uint32_t>(lists_[list].size());
+            lists_[list].push_back(t);
+        }
+        pending_[list].clear();
+    }
+    // Tweens killed after their pass went by (or asked for and killed during it).
+    if (dead_ > 0) {
+        Sweep(0);
+        Sweep(1);
+    }
 }
 
-void TweenEngine::StepOne(Tween& t) {
-    if (t.dead) return;
-    GameObject* o = t.target.Get();
+void TweenEngine::Pass(int list) {
+    std::vector<Running>& v = lists_[list];
+    const size_t n = v.size();  // nothing joins a list while it is stepped (pending_)
+    size_t kept = 0, i = 0;
+    // Survivors move down over the ended ones as the pass goes, so the list stays in request
+    // order without a second walk; a tween is stepped where it stands, then moved.
+    auto keep = [&](size_t from) {
+        if (kept != from) {
+            v[kept] = v[from];
+            slots_[v[kept].slot].index = static_cast<uint32_t>(kept);
+        }
+        ++kept;
+    };
+    try {
+        for (; i < n; ++i) {
+            if (!v[i].dead) StepOne(v[i]);
+            if (v[i].dead) {
+                Free(v[i].slot);
+                --dead_;
+                continue;
+            }
+            keep(i);
+        }
+    } catch (...) {
+        // A getter or setter that threw: the rest of the list stays as it was, in order.
+        for (; i < n; ++i) keep(i);
+        v.resize(kept);
+        throw;
+    }
+    v.resize(kept);
+}
+
+void TweenEngine::Sweep(int list) {
+    std::vector<Running>& v = lists_[list];
+    size_t kept = 0;
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (v[i].dead) {
+            Free(v[i].slot);
+            --dead_;
+            continue;
+        }
+        if (kept != i) {
+            v[kept] = v[i];
+            slots_[v[kept].slot].index = static_cast<uint32_t>(kept);
+        }
+        ++kept;
+    }
+    v.resize(kept);
+}
+
+void TweenEngine::StepOne(Running& t) {
+    GameObject* o = engine_.Resolve(t.target);
     if (o == nullptr || o->MarkedForDestroy()) {
-        t.dead = true;
+        MarkDead(t);
         return;
     }
     const Clock& clock = engine_.GetClock();
     if (t.paused || !o->ActiveInHierarchy() || clock.FrameCount() <= t.madeInFrame) return;
     double dt = t.unscaled ? clock.UnscaledDeltaPrecise() : clock.DeltaPrecise();
     if (!t.started) {
-        t.waited += dt;
-        if (t.waited < t.delay - Clock::kEpsilon) return;
-        double carry = std::max(t.waited - t.delay, 0.0);
+        t.clock += dt;
+        if (t.clock < t.delay - Clock::kEpsilon) return;
+        double carry = std::max(t.clock - t.delay, 0.0);
         Begin(t, *o);
         if (t.dead) return;
-        t.leg = carry;
+        t.clock = carry;
     } else {
-        t.leg += dt;
+        t.clock += dt;
     }
-    if (t.duration <= 0 || t.leg >= t.duration - Clock::kEpsilon) {
+    if (t.duration <= 0 || t.clock >= t.duration - Clock::kEpsilon) {
         EndLeg(t, *o);
     } else {
-        Apply(t, *o, static_cast<float>(t.leg / t.duration));
+        Apply(t, *o, static_cast<float>(t.clock / t.duration));
     }
 }
 
-void TweenEngine::Begin(Tween& t, GameObject& o) {
+void TweenEngine::Begin(Running& t, GameObject& o) {
     t.started = true;
+    Slot& mine = slots_[t.slot];
     if (!t.fluent) {
         // The replace rule, applied now that the tween starts rather than when it was asked for.
-        auto& mine = byObject_[t.objectIndex];
-        auto rival = [&](Tween* other) {
-            return other != &t && !other->dead && !other->fluent && other->started &&
-                   !other->paused && other->kind == t.kind && other->target == t.target;
+        auto rival = [&](const Running& other) {
+            return &other != &t && !other.dead && !other.fluent && other.started &&
+                   !other.paused && other.kind == t.kind && other.target == t.target;
         };
-        for (Tween* other : mine) {
-            if (rival(other) && other->from == t.from && other->params == t.params) {
-                t.dead = true;  // the very same tween already runs: keep that one
+        for (uint32_t i = heads_[mine.object]; i != kNoSlot; i = slots_[i].next) {
+            const Running& other = RunningOf(slots_[i]);
+            if (rival(other) && other.from == t.from && slots_[i].params == mine.params) {
+                MarkDead(t);  // the very same tween already runs: keep that one
                 return;
             }
         }
-        for (Tween* other : mine) {
-            if (rival(other)) other->dead = true;
+        for (uint32_t i = heads_[mine.object]; i != kNoSlot; i = slots_[i].next) {
+            Running& other = RunningOf(slots_[i]);
+            if (rival(other)) MarkDead(other);
         }
     }
+    const Vec3 to = mine.to;
     switch (t.kind) {
         case TweenKind::Fade:
         case TweenKind::Fill:
         case TweenKind::Value: {
-            float now = t.get ? t.get() : 0;
-            t.start = {t.from ? t.to.x : now, 0, 0};
-            t.end = {t.from ? now : t.to.x, 0, 0};
+            float now = mine.get ? mine.get() : 0;
+            t.start = {t.from ? to.x : now, 0, 0};
+            t.end = {t.from ? now : to.x, 0, 0};
             break;
         }
         case TweenKind::Jump:
             t.start = Current(o, TweenKind::Move, t.space);
-            t.end = t.to;
+            t.end = to;
             break;
         case TweenKind::Rotate: {
             Vec3 cur = Current(o, t.kind, t.space);
@@ -339,8 +502,8 @@ void TweenEngine::Begin(Tween& t, GameObject& o) {
                 if (!t.axis[i]) continue;
                 // The far end is the target itself (give or take whole turns), not the
                 // current angle plus a difference: a gear turned back to 0 must read 0.
-                float far = cur[i] + RotateDelta(cur[i], t.to[i]);
-                far = t.to[i] + 360.0f * std::round((far - t.to[i]) / 360.0f);
+                float far = cur[i] + RotateDelta(cur[i], to[i]);
+                far = to[i] + 360.0f * std::round((far - to[i]) / 360.0f);
                 (t.from ? t.start : t.end)[i] = far;
             }
             break;
@@ -351,17 +514,17 @@ void TweenEngine::Begin(Tween& t, GameObject& o) {
             t.start = t.end = cur;
             for (int i = 0; i < 3; ++i) {
                 if (!t.axis[i]) continue;
-                (t.from ? t.start : t.end)[i] = t.to[i];
+                (t.from ? t.start : t.end)[i] = to[i];
             }
             break;
         }
     }
-    if (!t.fluent && t.params.speed && *t.params.speed > 0) {
-        t.duration = Distance(t.start, t.end) / *t.params.speed;
+    if (!t.fluent && mine.params.speed && *mine.params.speed > 0) {
+        t.duration = Distance(t.start, t.end) / *mine.params.speed;
     }
 }
 
-void TweenEngine::Apply(Tween& t, GameObject& o, float progress) {
+void TweenEngine::Apply(const Running& t, GameObject& o, float progress) {
     float p = t.forward ? progress : 1 - progress;
     float e = Evaluate(t.ease, p);
     // The ends are exact, not start + (end - start) * 1.
@@ -373,9 +536,11 @@ void TweenEngine::Apply(Tween& t, GameObject& o, float progress) {
     switch (t.kind) {
         case TweenKind::Fade:
         case TweenKind::Fill:
-        case TweenKind::Value:
-            if (t.set) t.set(mix(0));
+        case TweenKind::Value: {
+            const Slot& s = slots_[t.slot];
+            if (s.set) s.set(mix(0));
             return;
+        }
         case TweenKind::Jump: {
             Vec3 v{mix(0), mix(1), mix(2)};
             float q = p * t.jumps - std::floor(p * t.jumps);
@@ -415,53 +580,46 @@ void TweenEngine::Apply(Tween& t, GameObject& o, float progress) {
     }
 }
 
-void TweenEngine::EndLeg(Tween& t, GameObject& o) {
+void TweenEngine::EndLeg(Running& t, GameObject& o) {
     Apply(t, o, 1);  // exactly on the leg's end
     bool more = t.legsLeft != 0;
     if (t.legsLeft > 0) --t.legsLeft;
-    if (!more) t.dead = true;
+    if (!more) MarkDead(t);
     // Parameter tweens report every leg; fluent ones only their end.
     if (!t.fluent || !more) Complete(t, o);
     if (!more || t.dead) return;
-    double over = t.duration > 0 ? std::min<double>(t.leg - t.duration, t.duration) : 0;
-    t.leg = std::max(over, 0.0);
+    double over = t.duration > 0 ? std::min<double>(t.clock - t.duration, t.duration) : 0;
+    t.clock = std::max(over, 0.0);
     if (t.loop == LoopType::PingPong) t.forward = !t.forward;
-    if (t.leg > 0 && t.duration > 0) Apply(t, o, static_cast<float>(t.leg / t.duration));
+    if (t.clock > 0 && t.duration > 0) Apply(t, o, static_cast<float>(t.clock / t.duration));
 }
 
-void TweenEngine::Complete(Tween& t, GameObject& o) {
+void TweenEngine::Complete(Running& t, GameObject& o) {
+    // The slot stays where it is while the receiver runs (slots_ never moves its slots, and a
+    // slot is only freed between steps of tweens), so its request is read in place.
+    Slot& s = slots_[t.slot];
     if (t.fluent) {
-        if (t.onComplete) {
-            auto callback = t.onComplete;  // the callback may kill this tween
+        if (s.onComplete) {
+            // Taken out first: the callback may give this tween a new completion, or kill it.
+            TweenCallback callback = std::move(s.onComplete);
+            s.onComplete = nullptr;
             Engine::Guard(callback, [&] { return o.Path() + " tween completion"; });
         }
         return;
     }
-    if (t.params.onComplete.empty()) return;
-    GameObject* receiver = t.params.onCompleteTarget.Empty() ? &o : t.params.onCompleteTarget.Get();
+    if (s.params.onComplete.empty()) return;
+    GameObject* receiver = s.params.onCompleteTarget.Empty() ? &o : s.params.onCompleteTarget.Get();
     if (receiver == nullptr) {
         Log::Warning("tween on {}: completion {} has no receiver any more", o.Path(),
-                     t.params.onComplete);
+                     s.params.onComplete);
         return;
     }
-    std::string op = t.params.onComplete;
-    Arg arg = t.params.onCompleteArg;
-    receiver->SendMessageRequired(op, "tween on " + o.Path(), arg);
-}
-
-void TweenEngine::Sweep() {
-    bool any = false;
-    for (auto& t : tweens_) {
-        if (!t->dead) continue;
-        any = true;
-        auto it = byObject_.find(t->objectIndex);
-        if (it != byObject_.end()) {
-            std::erase(it->second, t.get());
-            if (it->second.empty()) byObject_.erase(it);
-        }
-        byId_.erase(t->id);
-    }
-    if (any) std::erase_if(tweens_, [](auto& t) { return t->dead; });
+    // A receiver is required (SendMessageRequired), with the sender's name made only for the
+    // error line: a completion costs no string.
+    if (receiver->MarkedForDestroy()) return;
+    if (!receiver->SendMessage(s.params.onComplete, s.params.onCompleteArg))
+        Log::Error("tween on {}: message {} to {} has no receiver", o.Path(), s.params.onComplete,
+                   receiver->Path());
 }
 
 void FieldCodec<Ease>::Read(Ease& v, const Json& j, FieldContext&) {

@@ -16,16 +16,20 @@
 // inactive object hold until it is active again; tweens of a destroyed object vanish. Each
 // frame the fluent tweens are applied first, then the parameter ones, so a move of named world
 // axes wins on its axes over a fluent local move of the same object.
+//
+// The tweens live in a pool: what a running tween reads each frame sits in two dense lists (the
+// fluent ones and the parameter ones, each in request order, compacted as tweens end), the
+// request, the callbacks and the per-object links in slots that are reused. An id names a slot
+// and its generation, so the id of an ended tween never reaches the one that took its slot.
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <memory>
+#include <deque>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "engine/base/InlineFunction.h"
 #include "engine/time/Easing.h"
 #include "engine/object/Handle.h"
 #include "engine/base/Math.h"
@@ -38,9 +42,9 @@ class GameObject;
 
 // Fade, Fill and Value are for display components (a sprite's alpha, an image's fill); the
 // replace rule groups tweens by kind.
-enum class TweenKind { Move, Scale, Rotate, Jump, Fade, Fill, Value };
-enum class LoopType { None, Loop, PingPong };
-enum class Space { World, Local };
+enum class TweenKind : uint8_t { Move, Scale, Rotate, Jump, Fade, Fill, Value };
+enum class LoopType : uint8_t { None, Loop, PingPong };
+enum class Space : uint8_t { World, Local };
 
 struct TweenParams {
     // Targets of the named axes; axes left empty are not touched.
@@ -112,6 +116,11 @@ struct FieldCodec<LoopType> {
 
 class TweenEngine;
 
+// Callbacks of tweens; a lambda with up to 48 bytes of captures is kept without allocating.
+using TweenGetter = InlineFunction<float()>;
+using TweenSetter = InlineFunction<void(float)>;
+using TweenCallback = InlineFunction<void()>;
+
 // A fluent tween, configured right after it is made (before it starts on the next frame).
 class TweenControl {
   public:
@@ -123,7 +132,7 @@ class TweenControl {
     // count < 0: endless. Restart (LoopType::Loop) or yoyo (LoopType::PingPong).
     TweenControl& SetLoops(int count, LoopType type = LoopType::Loop);
     TweenControl& SetUnscaled(bool unscaled = true);
-    TweenControl& OnComplete(std::function<void()> callback);
+    TweenControl& OnComplete(TweenCallback callback);
     void Kill();
     bool Active() const;
     uint64_t Id() const { return id_; }
@@ -141,18 +150,18 @@ class TweenEngine {
     TweenEngine& operator=(const TweenEngine&) = delete;
 
     // The parameter front end. The returned id identifies the request.
-    uint64_t MoveTo(GameObject& object, TweenParams params);
-    uint64_t MoveFrom(GameObject& object, TweenParams params);
-    uint64_t ScaleTo(GameObject& object, TweenParams params);
-    uint64_t ScaleFrom(GameObject& object, TweenParams params);
+    uint64_t MoveTo(GameObject& object, const TweenParams& params);
+    uint64_t MoveFrom(GameObject& object, const TweenParams& params);
+    uint64_t ScaleTo(GameObject& object, const TweenParams& params);
+    uint64_t ScaleFrom(GameObject& object, const TweenParams& params);
     // Turns each named axis the short way to the target angle, plus the whole turns the target
     // names beyond one circle: to z = -1080 spins three times, to z = -96 from 182 turns +82.
-    uint64_t RotateTo(GameObject& object, TweenParams params);
-    uint64_t RotateFrom(GameObject& object, TweenParams params);
+    uint64_t RotateTo(GameObject& object, const TweenParams& params);
+    uint64_t RotateFrom(GameObject& object, const TweenParams& params);
     // A float property of a display component under the replace rule of `kind`; the target is
     // params.x.
-    uint64_t ValueTo(GameObject& object, TweenKind kind, std::function<float()> get,
-                     std::function<void(float)> set, TweenParams params);
+    uint64_t ValueTo(GameObject& object, TweenKind kind, TweenGetter get, TweenSetter set,
+                     TweenParams params);
 
     // The fluent front end.
     TweenControl Scale(GameObject& object, Vec3 target, float duration);
@@ -161,8 +170,8 @@ class TweenEngine {
     // Jumps `count` times of height `power` on the way to `target` (world or local).
     TweenControl Jump(GameObject& object, Vec3 target, float power, int count, float duration,
                       Space space = Space::World);
-    TweenControl Float(GameObject& object, TweenKind kind, std::function<float()> get,
-                       std::function<void(float)> set, float target, float duration);
+    TweenControl Float(GameObject& object, TweenKind kind, TweenGetter get, TweenSetter set,
+                       float target, float duration);
 
     // Holds the tweens the object has now (delayed ones included); tweens made later run.
     void Pause(const GameObject& object);
@@ -179,25 +188,44 @@ class TweenEngine {
 
   private:
     friend class TweenControl;
-    struct Tween;
+    struct Running;
+    struct Slot;
 
-    Tween& Make(GameObject& object, TweenKind kind, bool fluent);
+    Slot& Make(GameObject& object, TweenKind kind, bool fluent);
     TweenControl Fluent(GameObject& object, TweenKind kind, Space space, Vec3 target,
                         float duration);
-    uint64_t Request(GameObject& object, TweenKind kind, bool from, TweenParams params);
-    Tween* Lookup(uint64_t id) const;
-    void StepOne(Tween& t);
-    void Begin(Tween& t, GameObject& object);
-    void Apply(Tween& t, GameObject& object, float progress);
-    void EndLeg(Tween& t, GameObject& object);
-    void Complete(Tween& t, GameObject& object);
-    void Sweep();
+    uint64_t Request(GameObject& object, TweenKind kind, bool from, const TweenParams& params);
+    // The live slot an id names, or null for an ended or unknown tween.
+    Slot* Lookup(uint64_t id);
+    const Slot* Lookup(uint64_t id) const;
+    Running& RunningOf(const Slot& slot);
+    const Running& RunningOf(const Slot& slot) const;
+    uint32_t& HeadOn(uint32_t objectIndex);
+    void MarkDead(Running& t);
+    // Steps the tweens of one list that were there when the pass began, dropping ended ones
+    // (their slots go back to the pool) and keeping the others in order.
+    void Pass(int list);
+    void StepOne(Running& t);
+    void Begin(Running& t, GameObject& object);
+    void Apply(const Running& t, GameObject& object, float progress);
+    void EndLeg(Running& t, GameObject& object);
+    void Complete(Running& t, GameObject& object);
+    void Free(uint32_t slotIndex);
+    void Sweep(int list);
 
     Engine& engine_;
-    uint64_t nextId_ = 1;
-    std::vector<std::unique_ptr<Tween>> tweens_;
-    std::unordered_map<uint64_t, Tween*> byId_;
-    std::unordered_map<uint32_t, std::vector<Tween*>> byObject_;  // by object slot index
+    // [0]: fluent tweens, [1]: parameter tweens; each in request order.
+    std::vector<Running> lists_[2];
+    // Tweens asked for while a pass runs wait here (a pass holds a reference into its list),
+    // and join the end of their list when the step is over.
+    std::vector<Running> pending_[2];
+    bool stepping_ = false;
+    size_t dead_ = 0;  // ended tweens still in a list
+    // Stable addresses: a completion callback runs from its slot while others are made.
+    std::deque<Slot> slots_;
+    std::vector<uint32_t> freeSlots_;
+    // The first slot of each object's tweens, by object slot index (kNoSlot: none).
+    std::vector<uint32_t> heads_;
 };
 
 }  // namespace lullwick
