@@ -159,9 +159,10 @@ void BM_TweenStartsFluent(benchmark::State& state) {
 }
 BENCHMARK(BM_TweenStartsFluent)->Unit(benchmark::kMicrosecond);
 
-// `n` colliders a third of them triggers, boxes and circles on a grid 0.5 apart so each
-// touches a few neighbours; still, or all moving a little every frame. Prints the cost of a
-// frame per collider and the heap allocations per frame.
+// `n` colliders, a third of them triggers, boxes and circles on a grid ten wide and 0.5 apart,
+// so that past the first rows each has the same neighbours whatever `n`; still, or all moving a
+// little every frame. Prints the cost of a frame per collider and the heap allocations per
+// frame.
 void BM_Colliders(benchmark::State& state) {
     Log::SetStderr(false);
     const auto n = static_cast<int>(state.range(0));
@@ -170,7 +171,7 @@ void BM_Colliders(benchmark::State& state) {
     std::vector<GameObject*> objects;
     for (int i = 0; i < n; ++i) {
         GameObject& o = engine.CreateObject("Spot");
-        o.SetPosition({static_cast<float>(i % 40) * 0.5f - 10, static_cast<float>(i / 40) * 0.5f - 5, 0});
+        o.SetPosition({static_cast<float>(i % 10) * 0.5f - 2.5f, static_cast<float>(i / 10) * 0.5f - 5, 0});
         if (i % 2 == 0) {
             o.AddComponent<BoxCollider2D>().size = {0.6f, 0.6f};
         } else {

@@ -119,6 +119,7 @@ class Engine {
     void Destroy(Component& component);
     GameObject* Resolve(SlotId id) const { return objects_.Get(id); }
     Component* ResolveComponent(SlotId id) const { return components_.Get(id); }
+    void PrefetchObject(SlotId id) const { objects_.Prefetch(id); }
     std::string LastObjectName(SlotId id) const { return objects_.LastName(id); }
     std::string LastComponentName(SlotId id) const { return components_.LastName(id); }
     size_t ObjectCount() const { return objects_.Live(); }

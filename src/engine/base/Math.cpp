@@ -86,9 +86,6 @@ float Lerp(float a, float b, float t) {
 Vec3 Lerp(Vec3 a, Vec3 b, float t) {
     return a + (b - a) * Clamp01(t);
 }
-float LerpUnclamped(float a, float b, float t) {
-    return a + (b - a) * t;
-}
 
 float Repeat360(float degrees) {
     float r = std::fmod(degrees, 360.0f);

@@ -80,7 +80,9 @@ float Clamp(float v, float lo, float hi);
 // Interpolation clamps its factor to 0..1.
 float Lerp(float a, float b, float t);
 Vec3 Lerp(Vec3 a, Vec3 b, float t);
-float LerpUnclamped(float a, float b, float t);
+inline float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 // Shortest signed difference from `from` to `to` in degrees, in (-180, 180].
 float DeltaAngle(float from, float to);
 // Angle of (x, y) from the positive x axis, counter-clockwise, in [0, 360).

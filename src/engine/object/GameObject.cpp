@@ -121,37 +121,30 @@ std::string GameObject::Path() const {
 
 // Each level compares its version with its parent's, then redoes its own step only when
 // something on the way to the root changed: a still hierarchy costs a walk of comparisons.
+// Only called for objects with a parent.
 const GameObject::World& GameObject::CachedWorld() const {
-    if (parent_ == nullptr) {
-        if (world_.version != transformVersion_) {
-            world_.position = localPosition_;
-            world_.rotation = localRotation_;
-            world_.scale = localScale_;
-            world_.version = transformVersion_;
-        }
-        return world_;
+    uint64_t version;
+    Vec3 upPosition, upScale;
+    Quat upRotation;
+    if (parent_->parent_ == nullptr) {
+        version = std::max(transformVersion_, parent_->transformVersion_);
+        if (world_.version == version) return world_;
+        upPosition = parent_->localPosition_, upRotation = parent_->localRotation_, upScale = parent_->localScale_;
+    } else {
+        const World& up = parent_->CachedWorld();
+        version = std::max(transformVersion_, up.version);
+        if (world_.version == version) return world_;
+        upPosition = up.position, upRotation = up.rotation, upScale = up.scale;
     }
-    const World& up = parent_->CachedWorld();
-    uint64_t version = std::max(transformVersion_, up.version);
-    if (world_.version != version) {
-        world_.position = up.position + up.rotation.Rotate(lullwick::Scale(up.scale, localPosition_));
-        world_.rotation = up.rotation * localRotation_;
-        world_.scale = lullwick::Scale(up.scale, localScale_);
-        world_.version = version;
-    }
+    world_.position = upPosition + upRotation.Rotate(lullwick::Scale(upScale, localPosition_));
+    world_.rotation = upRotation * localRotation_;
+    world_.scale = lullwick::Scale(upScale, localScale_);
+    world_.version = version;
     return world_;
 }
 
-Vec3 GameObject::Position() const {
-    return CachedWorld().position;
-}
-
-void GameObject::SetPosition(Vec3 world) {
-    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
-}
-
-Quat GameObject::Rotation() const {
-    return CachedWorld().rotation;
+void GameObject::SetPositionBelowParent(Vec3 world) {
+    SetLocalPosition(parent_->InverseTransformPoint(world));
 }
 
 void GameObject::SetRotation(Quat world) {
@@ -164,11 +157,9 @@ uint64_t GameObject::TransformVersion() const {
     return v;
 }
 
-Vec3 GameObject::LossyScale() const {
-    return CachedWorld().scale;
-}
-
 Vec3 GameObject::TransformPoint(Vec3 local) const {
+    if (parent_ == nullptr)
+        return localPosition_ + localRotation_.Rotate(lullwick::Scale(localScale_, local));
     const World& w = CachedWorld();
     return w.position + w.rotation.Rotate(lullwick::Scale(w.scale, local));
 }

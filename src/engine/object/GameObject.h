@@ -20,7 +20,9 @@ namespace lullwick {
 class Engine;
 class Scene;
 
-class GameObject {
+// Aligned to a cache line, with what the frame reads of every object (the transform, its cache
+// and the active flags) in the first two: a tween pass over thousands of objects touches those.
+class alignas(64) GameObject {
   public:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
@@ -73,14 +75,19 @@ class GameObject {
     // ancestor's local transform, or its parent. Footprints and other caches compare it.
     uint64_t TransformVersion() const;
     // Transform, world.
-    Vec3 Position() const;
-    void SetPosition(Vec3 world);
-    Quat Rotation() const;
+    Vec3 Position() const { return parent_ ? CachedWorld().position : localPosition_; }
+    void SetPosition(Vec3 world) {
+        if (parent_ == nullptr)
+            SetLocalPosition(world);
+        else
+            SetPositionBelowParent(world);
+    }
+    Quat Rotation() const { return parent_ ? CachedWorld().rotation : localRotation_; }
     void SetRotation(Quat world);
     Vec3 EulerAngles() const { return Rotation().EulerAngles(); }
     void SetEulerAngles(Vec3 degrees) { SetRotation(Quat::Euler(degrees)); }
     // The product of the scales up the hierarchy.
-    Vec3 LossyScale() const;
+    Vec3 LossyScale() const { return parent_ ? CachedWorld().scale : localScale_; }
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
 
@@ -154,28 +161,19 @@ class GameObject {
     void UpdateActiveInHierarchy(bool parentActive, std::vector<GameObject*>& changed);
 
     Engine* engine_;
-    SlotId id_;
-    Scene* scene_ = nullptr;
-    std::string name_;
-    std::string tag_ = "Untagged";
-    int layer_ = 0;
+    GameObject* parent_ = nullptr;
+    Vec3 localPosition_;
+    Quat localRotation_;
+    Vec3 localScale_ = Vec3::One();
+    uint64_t transformVersion_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool marked_ = false;
     bool hooksDone_ = false;  // OnDisable/OnDestroy ran: it is being taken apart
-    GameObject* parent_ = nullptr;
-    std::vector<GameObject*> children_;
-    Vec3 localPosition_;
-    Quat localRotation_;
-    Vec3 localScale_ = Vec3::One();
-    // Every transform change takes the next value of one process-wide clock, so a version seen
-    // once is never seen again after any change on the way to the root.
-    static inline uint64_t transformClock_ = 0;
-    uint64_t transformVersion_ = 0;
-    void Touch() { transformVersion_ = ++transformClock_; }
-    // The world transform as of a transform version: worked out from the parent's (itself
-    // cached) by the same arithmetic as always, so a cached value is the very value a fresh
-    // walk up the parents gives. A version no transform has (the start) means "not yet".
+    // The world transform of an object with a parent as of a transform version: worked out
+    // from the parent's (itself cached) by the same arithmetic as always, so a cached value is
+    // the very value a fresh walk up the parents gives. A version no transform has (the start)
+    // means "not yet". A root's world transform is its local one and needs no cache.
     struct World {
         uint64_t version = UINT64_MAX;
         Vec3 position;
@@ -184,6 +182,18 @@ class GameObject {
     };
     mutable World world_;
     const World& CachedWorld() const;
+    void SetPositionBelowParent(Vec3 world);
+    // Every transform change takes the next value of one process-wide clock, so a version seen
+    // once is never seen again after any change on the way to the root.
+    static inline uint64_t transformClock_ = 0;
+    void Touch() { transformVersion_ = ++transformClock_; }
+
+    SlotId id_;
+    Scene* scene_ = nullptr;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
 };
 

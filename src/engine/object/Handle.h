@@ -56,6 +56,19 @@ class SlotTable {
         const Slot& s = slots_[id.index];
         return s.generation == id.generation ? s.item : nullptr;
     }
+    // Asks the memory for the item's first two cache lines early, when a pass over many will
+    // soon need them; a hint only (a gone item prefetches nothing that matters), no check.
+    void Prefetch(SlotId id) const {
+        if (id.index >= slots_.size()) return;
+        const char* p = reinterpret_cast<const char*>(slots_[id.index].item);
+#if defined(__x86_64__) || defined(__i386__)
+        // g++ 12 drops a __builtin_prefetch whose address is loaded like this one.
+        asm volatile("prefetcht0 (%0)\n\tprefetcht0 64(%0)" : : "r"(p));
+#else
+        __builtin_prefetch(p);
+        __builtin_prefetch(p + 64);
+#endif
+    }
     // What a stale reference pointed to, while its slot has not been reused.
     std::string LastName(SlotId id) const {
         if (id.index >= slots_.size()) return {};

@@ -2,12 +2,13 @@
 // the way tween libraries do ("linear", "spring", "easeOutQuad", "easeInOutBounce" ...).
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
 namespace lullwick {
 
-enum class Ease {
+enum class Ease : uint8_t {
     Linear,
     Spring,
     InQuad,

@@ -18,32 +18,31 @@ uint64_t IdOf(uint32_t slot, uint32_t generation) {
 }
 }  // namespace
 
-// What the frame reads of a running tween, kept small and together (the lists are dense).
+// What the frame reads of a running tween, kept to one cache line and together (the lists are
+// dense); what it reads only when it starts or ends a leg is in its Slot.
 struct TweenEngine::Running {
     SlotId target;  // the object
-    uint64_t madeInFrame = 0;
     double clock = 0;  // seconds waited before it starts, then seconds into the current leg
     Vec3 start, end;
     float duration = 1;
     float delay = 0;
-    float power = 0;
-    int32_t jumps = 1;
-    int32_t legsLeft = 0;  // after the current one; -1 endless
+    uint32_t madeInFrame = 0;  // low bits of the frame count: see `aged`
     uint32_t slot = 0;
     Ease ease = Ease::OutQuad;
     TweenKind kind = TweenKind::Move;
     LoopType loop = LoopType::None;
     Space space = Space::World;
-    bool axis[3] = {true, true, true};
-    bool fluent = false;
-    bool from = false;
-    bool unscaled = false;
-    bool forward = true;
-    bool started = false;
-    bool paused = false;
-    bool dead = false;
+    uint8_t axes = 7;  // bit i: axis i is named
+    bool fluent : 1 = false;
+    bool from : 1 = false;
+    bool unscaled : 1 = false;
+    bool forward : 1 = true;
+    bool started : 1 = false;
+    bool paused : 1 = false;
+    bool dead : 1 = false;
+    bool aged : 1 = false;  // a frame after the one it was asked for has come
+    bool Axis(int i) const { return (axes >> i) & 1; }
 };
-
 // What is read when a tween is asked for, starts or completes, and the handle's generation.
 struct TweenEngine::Slot {
     uint32_t generation = 1;
@@ -54,6 +53,9 @@ struct TweenEngine::Slot {
     uint32_t object = 0;  // the object's slot index
     uint32_t prev = kNoSlot, next = kNoSlot;  // the object's other tweens
     Vec3 to;
+    int32_t legsLeft = 0;  // after the current one; -1 endless
+    float power = 0;       // jumps
+    int32_t jumps = 1;
     TweenParams params;  // the request, for the replace rule and the completion message
     TweenGetter get;
     TweenSetter set;
@@ -80,7 +82,9 @@ Vec3 Current(const GameObject& o, TweenKind kind, Space space) {
 
 }  // namespace
 
-TweenEngine::TweenEngine(Engine& engine) : engine_(engine) {}
+TweenEngine::TweenEngine(Engine& engine) : engine_(engine) {
+    static_assert(sizeof(Running) <= 64, "a running tween should fit one cache line");
+}
 TweenEngine::~TweenEngine() = default;
 
 // Fluent controls
@@ -97,9 +101,8 @@ TweenControl& TweenControl::SetDelay(float seconds) {
 
 TweenControl& TweenControl::SetLoops(int count, LoopType type) {
     if (auto* s = engine_ ? engine_->Lookup(id_) : nullptr) {
-        auto& t = engine_->RunningOf(*s);
-        t.loop = count == 1 ? LoopType::None : type;
-        t.legsLeft = count < 0 ? -1 : std::max(count - 1, 0);
+        engine_->RunningOf(*s).loop = count == 1 ? LoopType::None : type;
+        s->legsLeft = count < 0 ? -1 : std::max(count - 1, 0);
     }
     return *this;
 }
@@ -166,6 +169,10 @@ TweenEngine::Slot& TweenEngine::Make(GameObject& object, TweenKind kind, bool fl
     }
     Slot& s = slots_[index];
     s.live = true;
+    s.to = {};
+    s.legsLeft = 0;
+    s.power = 0;
+    s.jumps = 1;
     s.list = fluent ? 0 : 1;
     s.object = object.Ref().Id().index;
     uint32_t& head = HeadOn(s.object);
@@ -178,7 +185,7 @@ TweenEngine::Slot& TweenEngine::Make(GameObject& object, TweenKind kind, bool fl
     t.target = object.Ref().Id();
     t.kind = kind;
     t.fluent = fluent;
-    t.madeInFrame = engine_.GetClock().FrameCount();
+    t.madeInFrame = static_cast<uint32_t>(engine_.GetClock().FrameCount());
     t.slot = index;
     auto& list = (stepping_ ? pending_ : lists_)[s.list];
     s.pending = stepping_;
@@ -216,15 +223,13 @@ uint64_t TweenEngine::Request(GameObject& object, TweenKind kind, bool from, con
     Running& t = RunningOf(s);
     t.from = from;
     t.space = kind == TweenKind::Scale ? Space::Local : params.space;
-    t.axis[0] = params.x.has_value();
-    t.axis[1] = params.y.has_value();
-    t.axis[2] = params.z.has_value();
+    t.axes = (params.x ? 1 : 0) | (params.y ? 2 : 0) | (params.z ? 4 : 0);
     s.to = {params.x.value_or(0), params.y.value_or(0), params.z.value_or(0)};
     t.duration = params.time;
     t.delay = params.delay;
     t.ease = params.ease;
     t.loop = params.loop;
-    t.legsLeft = params.loop == LoopType::None ? 0 : -1;
+    s.legsLeft = params.loop == LoopType::None ? 0 : -1;
     t.unscaled = params.ignoreTimeScale;
     s.params = params;
     return IdOf(t.slot, s.generation);
@@ -285,9 +290,9 @@ TweenControl TweenEngine::Move(GameObject& o, Vec3 target, float duration) {
 TweenControl TweenEngine::Jump(GameObject& o, Vec3 target, float power, int count, float duration,
                                Space space) {
     TweenControl control = Fluent(o, TweenKind::Jump, space, target, duration);
-    Running& t = RunningOf(*Lookup(control.Id()));
-    t.power = power;
-    t.jumps = std::max(count, 1);
+    Slot& s = *Lookup(control.Id());
+    s.power = power;
+    s.jumps = std::max(count, 1);
     return control;
 }
 
@@ -297,8 +302,7 @@ TweenControl TweenEngine::Float(GameObject& o, TweenKind kind, TweenGetter get, 
     Slot& s = *Lookup(control.Id());
     s.get = std::move(get);
     s.set = std::move(set);
-    Running& t = RunningOf(s);
-    t.axis[1] = t.axis[2] = false;
+    RunningOf(s).axes = 1;
     return control;
 }
 
@@ -397,8 +401,17 @@ void TweenEngine::Pass(int list) {
         }
         ++kept;
     };
+    // The objects are where the time goes: each lies somewhere on the heap, and a pass over
+    // thousands would wait on memory for every one. The object a few tweens ahead is asked
+    // for early, so it has arrived when its turn comes.
+    constexpr size_t kAhead = 8;
+    auto prefetch = [&](size_t at) {
+        if (at < n) engine_.PrefetchObject(v[at].target);
+    };
+    for (size_t k = 0; k < kAhead; ++k) prefetch(k);
     try {
         for (; i < n; ++i) {
+            prefetch(i + kAhead);
             if (!v[i].dead) StepOne(v[i]);
             if (v[i].dead) {
                 Free(v[i].slot);
@@ -441,7 +454,12 @@ void TweenEngine::StepOne(Running& t) {
         return;
     }
     const Clock& clock = engine_.GetClock();
-    if (t.paused || !o->ActiveInHierarchy() || clock.FrameCount() <= t.madeInFrame) return;
+    if (!t.aged) {
+        // Asked for during this frame: it moves from the next one.
+        if (static_cast<uint32_t>(clock.FrameCount()) == t.madeInFrame) return;
+        t.aged = true;
+    }
+    if (t.paused || !o->ActiveInHierarchy()) return;
     double dt = t.unscaled ? clock.UnscaledDeltaPrecise() : clock.DeltaPrecise();
     if (!t.started) {
         t.clock += dt;
@@ -499,7 +517,7 @@ void TweenEngine::Begin(Running& t, GameObject& o) {
             Vec3 cur = Current(o, t.kind, t.space);
             t.start = t.end = cur;
             for (int i = 0; i < 3; ++i) {
-                if (!t.axis[i]) continue;
+                if (!t.Axis(i)) continue;
                 // The far end is the target itself (give or take whole turns), not the
                 // current angle plus a difference: a gear turned back to 0 must read 0.
                 float far = cur[i] + RotateDelta(cur[i], to[i]);
@@ -513,7 +531,7 @@ void TweenEngine::Begin(Running& t, GameObject& o) {
             Vec3 cur = Current(o, t.kind, t.space);
             t.start = t.end = cur;
             for (int i = 0; i < 3; ++i) {
-                if (!t.axis[i]) continue;
+                if (!t.Axis(i)) continue;
                 (t.from ? t.start : t.end)[i] = to[i];
             }
             break;
@@ -527,25 +545,31 @@ void TweenEngine::Begin(Running& t, GameObject& o) {
 void TweenEngine::Apply(const Running& t, GameObject& o, float progress) {
     float p = t.forward ? progress : 1 - progress;
     float e = Evaluate(t.ease, p);
-    // The ends are exact, not start + (end - start) * 1.
-    auto mix = [&](int i) {
-        return e == 1   ? t.end[i]
-               : e == 0 ? t.start[i]
-                        : math::LerpUnclamped(t.start[i], t.end[i], e);
+    // The ends are exact, not start + (end - start) * 1. The axes are named one by one rather
+    // than indexed, so the values stay in registers.
+    auto mix = [e](float start, float end) {
+        return e == 1 ? end : e == 0 ? start : math::LerpUnclamped(start, end, e);
+    };
+    auto mixNamed = [&](Vec3 v) {
+        if (t.Axis(0)) v.x = mix(t.start.x, t.end.x);
+        if (t.Axis(1)) v.y = mix(t.start.y, t.end.y);
+        if (t.Axis(2)) v.z = mix(t.start.z, t.end.z);
+        return v;
     };
     switch (t.kind) {
         case TweenKind::Fade:
         case TweenKind::Fill:
         case TweenKind::Value: {
             const Slot& s = slots_[t.slot];
-            if (s.set) s.set(mix(0));
+            if (s.set) s.set(mix(t.start.x, t.end.x));
             return;
         }
         case TweenKind::Jump: {
-            Vec3 v{mix(0), mix(1), mix(2)};
-            float q = p * t.jumps - std::floor(p * t.jumps);
+            const Slot& s = slots_[t.slot];
+            Vec3 v{mix(t.start.x, t.end.x), mix(t.start.y, t.end.y), mix(t.start.z, t.end.z)};
+            float q = p * s.jumps - std::floor(p * s.jumps);
             if (p >= 1) q = 0;
-            v.y += t.power * 4 * q * (1 - q);
+            v.y += s.power * 4 * q * (1 - q);
             if (t.space == Space::World)
                 o.SetPosition(v);
             else
@@ -553,37 +577,30 @@ void TweenEngine::Apply(const Running& t, GameObject& o, float progress) {
             return;
         }
         case TweenKind::Rotate: {
-            Vec3 v = t.start;
-            for (int i = 0; i < 3; ++i) {
-                if (t.axis[i]) v[i] = mix(i);
-            }
+            Vec3 v = mixNamed(t.start);
             if (t.space == Space::World)
                 o.SetEulerAngles(v);
             else
                 o.SetLocalEulerAngles(v);
             return;
         }
-        case TweenKind::Move:
-        case TweenKind::Scale: {
-            Vec3 v = Current(o, t.kind, t.space);
-            for (int i = 0; i < 3; ++i) {
-                if (t.axis[i]) v[i] = mix(i);
-            }
-            if (t.kind == TweenKind::Scale)
-                o.SetLocalScale(v);
-            else if (t.space == Space::World)
-                o.SetPosition(v);
-            else
-                o.SetLocalPosition(v);
+        case TweenKind::Scale:
+            o.SetLocalScale(mixNamed(o.LocalScale()));
             return;
-        }
+        case TweenKind::Move:
+            if (t.space == Space::World)
+                o.SetPosition(mixNamed(o.Position()));
+            else
+                o.SetLocalPosition(mixNamed(o.LocalPosition()));
+            return;
     }
 }
 
 void TweenEngine::EndLeg(Running& t, GameObject& o) {
     Apply(t, o, 1);  // exactly on the leg's end
-    bool more = t.legsLeft != 0;
-    if (t.legsLeft > 0) --t.legsLeft;
+    int32_t& legsLeft = slots_[t.slot].legsLeft;
+    bool more = legsLeft != 0;
+    if (legsLeft > 0) --legsLeft;
     if (!more) MarkDead(t);
     // Parameter tweens report every leg; fluent ones only their end.
     if (!t.fluent || !more) Complete(t, o);
