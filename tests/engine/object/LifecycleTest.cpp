@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+
 #include "support/Recorder.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
@@ -367,6 +370,61 @@ TEST(Transform, WorldValuesFollowTheParentChain) {
     GameObject& flat = engine.CreateObject("F", &parent);
     flat.SetPosition({3, 3, 0});
     EXPECT_EQ(flat.Position(), parent.Position());
+}
+
+// World values are cached against the transform version. Whatever changed on the way to the
+// root since the last read, the cached values must be the very ones a fresh walk gives: those
+// of a copy of the chain built afresh at the same local values.
+TEST(Transform, CachedWorldValuesFollowEveryChangeAboveThem) {
+    Engine engine;
+    GameObject& room = engine.CreateObject("Room");
+    GameObject& shelf = engine.CreateObject("Shelf", &room);
+    GameObject& duck = engine.CreateObject("Duck", &shelf);
+    GameObject& tub = engine.CreateObject("Tub");
+    room.SetLocalPosition({1, 0, 0});
+    shelf.SetLocalPosition({0, 2, 0});
+    shelf.SetLocalEulerAngles({0, 0, 90});
+    duck.SetLocalPosition({1, 0.5f, 0});
+    auto fresh = [&](const GameObject& o) {
+        std::vector<const GameObject*> chain;
+        for (const GameObject* at = &o; at != nullptr; at = at->Parent()) chain.insert(chain.begin(), at);
+        GameObject* parent = nullptr;
+        for (const GameObject* at : chain) {
+            GameObject& copy = engine.CreateObject("Fresh", parent);
+            copy.SetLocalPosition(at->LocalPosition());
+            copy.SetLocalRotation(at->LocalRotation());
+            copy.SetLocalScale(at->LocalScale());
+            parent = &copy;
+        }
+        return parent;
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"the root moves", [&] { room.SetLocalPosition({5, -1, 0}); }},
+        {"the parent turns", [&] { shelf.SetLocalEulerAngles({0, 0, 180}); }},
+        {"the root grows", [&] { room.SetLocalScale({2, 3, 1}); }},
+        {"the object itself moves in world space", [&] { duck.SetPosition({0, 0, 0}); }},
+        {"the parent moves to another root", [&] { shelf.SetParent(&tub, false); }},
+        {"the new root turns", [&] { tub.SetEulerAngles({0, 0, 45}); }},
+        {"the object goes up a level", [&] { duck.SetParent(&tub, false); }},
+        {"the object becomes a root", [&] { duck.SetParent(nullptr, true); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        (void)duck.Position(), (void)duck.Rotation(), (void)duck.LossyScale();  // cached now
+        change();
+        GameObject& expected = *fresh(duck);
+        EXPECT_EQ(duck.Position(), expected.Position());
+        EXPECT_EQ(duck.Rotation(), expected.Rotation());
+        EXPECT_EQ(duck.LossyScale(), expected.LossyScale());
+        EXPECT_EQ(duck.TransformPoint({0.3f, 0.7f, 0}), expected.TransformPoint({0.3f, 0.7f, 0}));
+    }
+    // And by hand for one chain: the root at 5, -1 turned 45 degrees, nothing else on it.
+    GameObject& cup = engine.CreateObject("Cup", &tub);
+    cup.SetLocalPosition({1, 0, 0});
+    (void)cup.Position();
+    tub.SetPosition({5, -1, 0});
+    EXPECT_NEAR(cup.Position().x, 5 + std::sqrt(0.5f), 1e-5);
+    EXPECT_NEAR(cup.Position().y, -1 + std::sqrt(0.5f), 1e-5);
 }
 
 }  // namespace

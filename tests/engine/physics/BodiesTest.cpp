@@ -62,5 +62,21 @@ TEST(Bodies, ACopiedLinkMeasuresItsLinkWhereItIsPut) {
     EXPECT_NEAR(r.links[0]->Require<HingeJoint2D>().Length(), 0.2f, 1e-4);
 }
 
+// A joint keeps its own object's body by handle: when that body goes and another comes, the
+// joint finds the new one (a kept pointer would reach freed memory; a kept empty handle would
+// leave the new body to fall).
+TEST(Bodies, AJointWhoseBodyIsReplacedHoldsTheNewOne) {
+    Rope r(2);
+    r.e.Advance(1);
+    GameObject& end = *r.links.back();
+    end.RemoveComponent<Rigidbody2D>();
+    r.e.Frame();  // the body goes at the end of this frame
+    ASSERT_EQ(end.GetComponent<Rigidbody2D>(), nullptr);
+    end.AddComponent<Rigidbody2D>();
+    end.SetPosition({3, 0, 0});
+    r.e.Advance(4);
+    EXPECT_NEAR((end.Position() - r.links[0]->Position()).Length(), 0.2f, 0.01f);
+}
+
 }  // namespace
 }  // namespace lullwick

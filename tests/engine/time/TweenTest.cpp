@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 
@@ -17,6 +19,15 @@ class Listener : public Behaviour {
     int counted = 0;
     void Arrived() { arrivals.push_back(Time().FrameCount()); }
     void Count(int n) { counted += n; }
+};
+
+// Journals the argument of each completion it receives, in order.
+class Journal : public Behaviour {
+  public:
+    static constexpr std::string_view kTypeName = "TweenJournal";
+    static void Describe(TypeBuilder<Journal>& t) { t.Op("Note", &Journal::Note); }
+    std::vector<int> notes;
+    void Note(int n) { notes.push_back(n); }
 };
 
 TweenParams TurnZ(float z, float time, Ease ease = Ease::OutQuad) {
@@ -225,6 +236,86 @@ TEST_F(Tweens, CompletionSendsItsArgumentToTheNamedReceiver) {
     Frames(12);
     EXPECT_EQ(barListener.counted, 5);
     EXPECT_EQ(listener.counted, 0);
+}
+
+// Ended tweens give their slots to the next ones asked for: whatever is done through an old id
+// or control must not reach the tween that took its slot, and what the old one held goes.
+TEST_F(Tweens, AnEndedTweensIdNeverReachesTheTweenInItsSlot) {
+    auto held = std::make_shared<int>(0);
+    TweenControl old = tweens.LocalMove(soap, {1, 0, 0}, 0.05f).OnComplete([held] { ++*held; });
+    uint64_t oldParam = tweens.ScaleTo(soap, TweenParams::To({2, 2, 2}, 0.05f));
+    Frames(4);
+    EXPECT_EQ(*held, 1);
+    EXPECT_EQ(held.use_count(), 1) << "an ended tween lets its callback's captures go";
+    EXPECT_FALSE(old.Active());
+    EXPECT_FALSE(tweens.Active(oldParam));
+
+    soap.SetLocalPosition({0, 0, 0});
+    TweenControl fresh = tweens.LocalMove(soap, {3, 0, 0}, 1).SetEase(Ease::Linear);
+    uint64_t freshParam = tweens.ScaleTo(soap, TweenParams::To({1, 1, 1}, 1));
+    // The ids name slot and generation: the newcomers sit where the ended ones were.
+    ASSERT_EQ(static_cast<uint32_t>(fresh.Id()), static_cast<uint32_t>(old.Id()));
+    ASSERT_NE(fresh.Id(), old.Id());
+    old.SetEase(Ease::InBack).SetDelay(5).SetLoops(-1).OnComplete([held] { *held = 100; });
+    old.Kill();
+    tweens.Kill(oldParam);
+    EXPECT_TRUE(fresh.Active());
+    EXPECT_TRUE(tweens.Active(freshParam));
+    Frames(30);
+    EXPECT_NEAR(soap.LocalPosition().x, 1.5f, 1e-4) << "linear, undelayed: the old id changed nothing";
+    Frames(30);
+    EXPECT_EQ(soap.LocalPosition().x, 3);
+    EXPECT_FALSE(fresh.Active()) << "not made endless by the old control";
+    EXPECT_EQ(*held, 1);
+    EXPECT_EQ(tweens.Count(), 0u);
+}
+
+// Completions of one frame come in request order, fluent tweens first, however the pool has
+// reused its slots in between.
+TEST_F(Tweens, CompletionsOfAFrameKeepRequestOrderAcrossReusedSlots) {
+    GameObject& board = engine.CreateObject("Board");
+    auto& journal = board.AddComponent<Journal>();
+    std::vector<GameObject*> toys;
+    for (int i = 0; i < 4; ++i) toys.push_back(&engine.CreateObject("Toy" + std::to_string(i)));
+    auto done = [&](int note, float time) {
+        return TweenParams::To({1, 0, 0}, time).WithCompletion("Note", board.Ref(), note);
+    };
+    tweens.MoveTo(*toys[0], done(1, 1));
+    tweens.MoveTo(*toys[1], done(2, 0.1f));  // ends first, and its slot is free
+    tweens.MoveTo(*toys[2], done(3, 0.5f));  // ends on frame 30
+    Frames(7);
+    ASSERT_THAT(journal.notes, ::testing::ElementsAre(2));
+    tweens.MoveTo(*toys[3], done(4, 23.0f / 60));  // starts on frame 8, ends on frame 30
+    tweens.LocalMove(*toys[1], {0, 1, 0}, 23.0f / 60).OnComplete([&] { journal.Note(5); });
+    Frames(23);
+    EXPECT_THAT(journal.notes, ::testing::ElementsAre(2, 5, 3, 4));
+    Frames(30);
+    EXPECT_THAT(journal.notes, ::testing::ElementsAre(2, 5, 3, 4, 1));
+}
+
+// Tweens asked for from a completion (the pool grows while a pass runs) start next frame, and
+// one killed from a completion goes before it moves.
+TEST_F(Tweens, TweensAskedForOrKilledFromACompletionWaitForTheirFrame) {
+    GameObject& other = engine.CreateObject("Other");
+    std::vector<GameObject*> crowd;
+    for (int i = 0; i < 99; ++i) crowd.push_back(&engine.CreateObject("Bubble"));
+    uint64_t victim = tweens.MoveTo(other, TweenParams::To({5, 0, 0}, 1).WithDelay(0.05f));
+    TweenControl chained;
+    tweens.LocalMove(soap, {1, 0, 0}, 1.0f / 60).OnComplete([&] {
+        tweens.Kill(victim);
+        chained = tweens.LocalMove(soap, {1, 2, 0}, 1).SetEase(Ease::Linear);
+        for (GameObject* bubble : crowd) tweens.LocalMove(*bubble, {0, 1, 0}, 1);
+    });
+    Frames(1);
+    EXPECT_EQ(soap.LocalPosition(), (Vec3{1, 0, 0}));
+    EXPECT_FALSE(tweens.Active(victim));
+    EXPECT_EQ(tweens.Count(), 100u);
+    EXPECT_EQ(crowd.back()->LocalPosition(), Vec3{}) << "asked for during the pass: not moved yet";
+    Frames(1);
+    EXPECT_NEAR(soap.LocalPosition().y, 2.0f / 60, 1e-5);
+    EXPECT_GT(crowd.back()->LocalPosition().y, 0);
+    EXPECT_EQ(other.Position(), Vec3{});
+    EXPECT_TRUE(chained.Active());
 }
 
 }  // namespace
