@@ -44,7 +44,8 @@ double PlainTweenLimit(size_t n, int axes, int64_t frames) {
             elapsed[i] = e;
             float t = e / duration[i];
             float k = 1 - (1 - t) * (1 - t);
-            for (int a = 0; a < axes; ++a) out[a * n + i] = start[a * n + i] + (end[a * n + i] - start[a * n + i]) * k;
+            for (int a = 0; a < axes; ++a)
+                out[a * n + i] = start[a * n + i] + (end[a * n + i] - start[a * n + i]) * k;
         }
         benchmark::DoNotOptimize(out.data());
         benchmark::ClobberMemory();
@@ -87,9 +88,11 @@ void RunTweens(benchmark::State& state, bool mixed) {
     uint64_t allocations = bench::Allocations();
     double t0 = ThreadSeconds();
     for (auto _ : state) engine.Frame();
-    double perTween = (ThreadSeconds() - t0) / static_cast<double>(state.iterations()) / static_cast<double>(n);
+    double perTween =
+        (ThreadSeconds() - t0) / static_cast<double>(state.iterations()) / static_cast<double>(n);
     double frames = static_cast<double>(state.iterations());
-    state.counters["allocs_per_frame"] = static_cast<double>(bench::Allocations() - allocations) / frames;
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(bench::Allocations() - allocations) / frames;
     double limit = PlainTweenLimit(n, mixed ? 3 : 1, state.iterations());
     state.counters["ns_per_tween"] = perTween * 1e9;
     state.counters["limit_ns"] = limit * 1e9;
@@ -100,12 +103,22 @@ void RunTweens(benchmark::State& state, bool mixed) {
 void BM_TweensMoveY(benchmark::State& state) {
     RunTweens(state, false);
 }
-BENCHMARK(BM_TweensMoveY)->Arg(1000)->Arg(10000)->Arg(65536)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TweensMoveY)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(65536)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_TweensMixed(benchmark::State& state) {
     RunTweens(state, true);
 }
-BENCHMARK(BM_TweensMixed)->Arg(1000)->Arg(10000)->Arg(65536)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TweensMixed)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(65536)
+    ->Arg(100000)
+    ->Unit(benchmark::kMicrosecond);
 
 // Starting tweens once the pool has grown: 256 objects each get a short tween that runs two
 // frames and ends, again and again. Only the starting calls are counted for allocations.
@@ -171,7 +184,8 @@ void BM_Colliders(benchmark::State& state) {
     std::vector<GameObject*> objects;
     for (int i = 0; i < n; ++i) {
         GameObject& o = engine.CreateObject("Spot");
-        o.SetPosition({static_cast<float>(i % 10) * 0.5f - 2.5f, static_cast<float>(i / 10) * 0.5f - 5, 0});
+        o.SetPosition(
+            {static_cast<float>(i % 10) * 0.5f - 2.5f, static_cast<float>(i / 10) * 0.5f - 5, 0});
         if (i % 2 == 0) {
             o.AddComponent<BoxCollider2D>().size = {0.6f, 0.6f};
         } else {
@@ -200,7 +214,8 @@ void BM_Colliders(benchmark::State& state) {
     for (auto _ : state) step();
     double frames = static_cast<double>(state.iterations());
     state.counters["ns_per_collider"] = (ThreadSeconds() - t0) / frames / n * 1e9;
-    state.counters["allocs_per_frame"] = static_cast<double>(bench::Allocations() - allocations) / frames;
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(bench::Allocations() - allocations) / frames;
     state.counters["contacts"] = static_cast<double>(engine.Physics().ContactCount());
 }
 BENCHMARK(BM_Colliders)
@@ -257,7 +272,9 @@ class Waiter : public Behaviour {
 // list of handles. Seconds per resume.
 struct Bare {
     struct promise_type {
-        Bare get_return_object() { return {std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        Bare get_return_object() {
+            return {std::coroutine_handle<promise_type>::from_promise(*this)};
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}

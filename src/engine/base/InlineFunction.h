@@ -20,7 +20,8 @@ class InlineFunction<R(A...), Size> {
     InlineFunction() = default;
     InlineFunction(std::nullptr_t) {}
     template <class F>
-    requires(!std::is_same_v<std::decay_t<F>, InlineFunction> && std::is_invocable_r_v<R, std::decay_t<F>&, A...>)
+    requires(!std::is_same_v<std::decay_t<F>, InlineFunction> &&
+             std::is_invocable_r_v<R, std::decay_t<F>&, A...>)
     InlineFunction(F&& f) {
         using D = std::decay_t<F>;
         if constexpr (std::is_constructible_v<bool, const D&>) {
@@ -68,7 +69,8 @@ class InlineFunction<R(A...), Size> {
         void (*destroy)(void*) noexcept;
     };
     template <class D>
-    static constexpr bool kFits = sizeof(D) <= Size && alignof(D) <= alignof(std::max_align_t) &&
+    static constexpr bool kFits = sizeof(D) <= Size &&
+                                  alignof(D) <= alignof(std::max_align_t) &&
                                   std::is_nothrow_move_constructible_v<D>;
     template <class D>
     static constexpr Ops kInline{
@@ -84,7 +86,9 @@ class InlineFunction<R(A...), Size> {
     static constexpr Ops kHeap{
         [](void* p, A&&... args) -> R { return (**static_cast<D**>(p))(std::forward<A>(args)...); },
         [](void* from, void* to) noexcept { *static_cast<D**>(to) = *static_cast<D**>(from); },
-        [](const void* from, void* to) { *static_cast<D**>(to) = new D(**static_cast<D* const*>(from)); },
+        [](const void* from, void* to) {
+            *static_cast<D**>(to) = new D(**static_cast<D* const*>(from));
+        },
         [](void* p) noexcept { delete *static_cast<D**>(p); },
     };
     void Reset() {

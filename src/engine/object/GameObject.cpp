@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/object/Behaviour.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/object/Behaviour.h"
 #include "engine/object/Scene.h"
 
 namespace lullwick {
@@ -129,7 +129,8 @@ const GameObject::World& GameObject::CachedWorld() const {
     if (parent_->parent_ == nullptr) {
         version = std::max(transformVersion_, parent_->transformVersion_);
         if (world_.version == version) return world_;
-        upPosition = parent_->localPosition_, upRotation = parent_->localRotation_, upScale = parent_->localScale_;
+        upPosition = parent_->localPosition_, upRotation = parent_->localRotation_,
+        upScale = parent_->localScale_;
     } else {
         const World& up = parent_->CachedWorld();
         version = std::max(transformVersion_, up.version);
@@ -153,7 +154,8 @@ void GameObject::SetRotation(Quat world) {
 
 uint64_t GameObject::TransformVersion() const {
     uint64_t v = transformVersion_;
-    for (const GameObject* o = parent_; o != nullptr; o = o->parent_) v = std::max(v, o->transformVersion_);
+    for (const GameObject* o = parent_; o != nullptr; o = o->parent_)
+        v = std::max(v, o->transformVersion_);
     return v;
 }
 
@@ -216,8 +218,7 @@ bool GameObject::SendMessageRequired(std::string_view operation, std::string_vie
                                      const Arg& arg) {
     if (marked_) return false;
     bool received = SendMessage(operation, arg);
-    if (!received)
-        Log::Error("{}: message {} to {} has no receiver", sender, operation, Path());
+    if (!received) Log::Error("{}: message {} to {} has no receiver", sender, operation, Path());
     return received;
 }
 

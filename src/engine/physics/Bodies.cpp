@@ -144,9 +144,11 @@ void BodySolver::Step(Engine& engine, float dt) {
         }
     }
     for (Component* c : engine.Tracked<HingeJoint2D>())
-        resting = resting && (!c->IsActiveAndEnabled() || static_cast<HingeJoint2D*>(c)->length_.value >= 0);
+        resting = resting &&
+                  (!c->IsActiveAndEnabled() || static_cast<HingeJoint2D*>(c)->length_.value >= 0);
     for (Component* c : engine.Tracked<DistanceJoint2D>())
-        resting = resting && (!c->IsActiveAndEnabled() || static_cast<DistanceJoint2D*>(c)->configured_.value);
+        resting = resting &&
+                  (!c->IsActiveAndEnabled() || static_cast<DistanceJoint2D*>(c)->configured_.value);
     if (resting) return;
 
     // One thread steps the engine; each step starts from empty lists.
@@ -166,7 +168,9 @@ void BodySolver::Step(Engine& engine, float dt) {
         Vec2 step = p - m.previous;
         m.previous = p;
         bool moves = body->Moves();
-        if (moves) p = p + step * (1 - std::clamp(body->linearDrag, 0.0f, 1.0f)) + fall * body->gravityScale;
+        if (moves)
+            p = p + step * (1 - std::clamp(body->linearDrag, 0.0f, 1.0f)) +
+                fall * body->gravityScale;
         nodes.push_back({body, p, moves ? 1 / body->mass : 0});
     }
 
@@ -176,8 +180,8 @@ void BodySolver::Step(Engine& engine, float dt) {
     hangsOn.assign(nodes.size(), -1);
     std::vector<float>& hingeLength = scratch.hingeLength;
     hingeLength.assign(nodes.size(), 0);
-    auto ends = [&](Component& joint, ComponentRef<Rigidbody2D>& own, const ComponentRef<Rigidbody2D>& other,
-                    int& a, int& b) {
+    auto ends = [&](Component& joint, ComponentRef<Rigidbody2D>& own,
+                    const ComponentRef<Rigidbody2D>& other, int& a, int& b) {
         if (!joint.IsActiveAndEnabled()) return false;
         a = indexOf(OwnBody(joint, own));
         b = indexOf(other.Get());
@@ -189,7 +193,9 @@ void BodySolver::Step(Engine& engine, float dt) {
         if (!ends(hinge, hinge.body_.value, hinge.connectedBody, a, b)) continue;
         Vec2 anchor;
         if (hinge.anchor.x != 0 || hinge.anchor.y != 0)
-            anchor = (hinge.Object().TransformPoint({hinge.anchor.x, hinge.anchor.y, 0}) - hinge.Object().Position()).XY();
+            anchor = (hinge.Object().TransformPoint({hinge.anchor.x, hinge.anchor.y, 0}) -
+                      hinge.Object().Position())
+                         .XY();
         float& length = hinge.length_.value;
         if (length < 0) {
             length = hinge.autoConfigureConnectedAnchor

@@ -27,7 +27,7 @@ void Physics2D::Step() {
                        candidates_);
         for (Collider2D* b : candidates_) {
             if (&a->Object() == &b->Object()) continue;  // an object never touches itself
-            if (a->Is3D() != b->Is3D()) continue;         // nor does a 3D box a 2D collider
+            if (a->Is3D() != b->Is3D()) continue;        // nor does a 3D box a 2D collider
             uint64_t ka = a->Id().Key(), kb = b->Id().Key();
             found_.push_back(ka < kb ? PairKey{ka, kb} : PairKey{kb, ka});
         }
@@ -85,8 +85,9 @@ void Physics2D::Step() {
     nextOrder_.clear();
     // `now_` is in key order: the contacts of the last step are looked up in it.
     auto meetsNow = [&](const PairKey& key) {
-        auto it = std::lower_bound(now_.begin(), now_.end(), key,
-                                   [](const Entry& entry, const PairKey& k) { return entry.key < k; });
+        auto it =
+            std::lower_bound(now_.begin(), now_.end(), key,
+                             [](const Entry& entry, const PairKey& k) { return entry.key < k; });
         return it != now_.end() && it->key == key;
     };
     for (const PairKey& key : order_) {
@@ -112,7 +113,8 @@ void Physics2D::Step() {
         nextContacts_.push_back(entry);
         nextOrder_.push_back(entry.key);
         CountChange(entry.contact, +1);
-        begins_.push_back({entry.contact.trigger ? Kind::Enter : Kind::Collide, entry.contact, entry.key});
+        begins_.push_back(
+            {entry.contact.trigger ? Kind::Enter : Kind::Collide, entry.contact, entry.key});
     }
     contacts_.swap(nextContacts_);
     order_.swap(nextOrder_);
@@ -168,7 +170,8 @@ void Physics2D::Forget(const PairKey& key) {
 
 void Physics2D::CountChange(const Contact& c, int by) {
     for (SlotId id : {c.a, c.b}) {
-        if (auto* collider = static_cast<Collider2D*>(engine_.ResolveComponent(id))) collider->contacts_ += by;
+        if (auto* collider = static_cast<Collider2D*>(engine_.ResolveComponent(id)))
+            collider->contacts_ += by;
     }
 }
 

@@ -207,7 +207,8 @@ void BoxCollider::Describe(TypeBuilder<BoxCollider>& t) {
 
 void BoxCollider::ComputeWorldShape(Shape& out) const {
     float hx = size.x / 2, hy = size.y / 2, cx = center.x, cy = center.y;
-    const Vec2 corners[] = {{cx - hx, cy - hy}, {cx + hx, cy - hy}, {cx + hx, cy + hy}, {cx - hx, cy + hy}};
+    const Vec2 corners[] = {
+        {cx - hx, cy - hy}, {cx + hx, cy - hy}, {cx + hx, cy + hy}, {cx - hx, cy + hy}};
     Polygon(corners, out);
 }
 
@@ -258,8 +259,10 @@ bool Physics2D::Refit(Collider2D& c) {
     const b2AABB& have = tree_->GetFatAABB(c.proxy_);
     const float slack = 2 * b2_aabbExtension;
     bool inside = have.Contains(want);
-    bool tooWide = have.lowerBound.x < want.lowerBound.x - slack || have.lowerBound.y < want.lowerBound.y - slack ||
-                   have.upperBound.x > want.upperBound.x + slack || have.upperBound.y > want.upperBound.y + slack;
+    bool tooWide = have.lowerBound.x < want.lowerBound.x - slack ||
+                   have.lowerBound.y < want.lowerBound.y - slack ||
+                   have.upperBound.x > want.upperBound.x + slack ||
+                   have.upperBound.y > want.upperBound.y + slack;
     if (inside && !tooWide) return false;
     tree_->DestroyProxy(c.proxy_);
     c.proxy_ = tree_->CreateProxy(want, &c);

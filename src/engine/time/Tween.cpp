@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "engine/Engine.h"
-#include "engine/object/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/object/GameObject.h"
 
 namespace lullwick {
 
@@ -21,7 +21,7 @@ uint64_t IdOf(uint32_t slot, uint32_t generation) {
 // What the frame reads of a running tween, kept to one cache line and together (the lists are
 // dense); what it reads only when it starts or ends a leg is in its Slot.
 struct TweenEngine::Running {
-    SlotId target;  // the object
+    SlotId target;     // the object
     double clock = 0;  // seconds waited before it starts, then seconds into the current leg
     Vec3 start, end;
     float duration = 1;
@@ -50,7 +50,7 @@ struct TweenEngine::Slot {
     uint8_t list = 0;
     bool pending = false;
     bool live = false;
-    uint32_t object = 0;  // the object's slot index
+    uint32_t object = 0;                      // the object's slot index
     uint32_t prev = kNoSlot, next = kNoSlot;  // the object's other tweens
     Vec3 to;
     int32_t legsLeft = 0;  // after the current one; -1 endless
@@ -108,7 +108,8 @@ TweenControl& TweenControl::SetLoops(int count, LoopType type) {
 }
 
 TweenControl& TweenControl::SetUnscaled(bool unscaled) {
-    if (auto* s = engine_ ? engine_->Lookup(id_) : nullptr) engine_->RunningOf(*s).unscaled = unscaled;
+    if (auto* s = engine_ ? engine_->Lookup(id_) : nullptr)
+        engine_->RunningOf(*s).unscaled = unscaled;
     return *this;
 }
 
@@ -148,7 +149,8 @@ const TweenEngine::Slot* TweenEngine::Lookup(uint64_t id) const {
     auto index = static_cast<uint32_t>(id);
     if (index >= slots_.size()) return nullptr;
     const Slot& s = slots_[index];
-    if (!s.live || s.generation != static_cast<uint32_t>(id >> 32) || RunningOf(s).dead) return nullptr;
+    if (!s.live || s.generation != static_cast<uint32_t>(id >> 32) || RunningOf(s).dead)
+        return nullptr;
     return &s;
 }
 
@@ -218,7 +220,8 @@ void TweenEngine::Free(uint32_t index) {
 
 // Requests
 
-uint64_t TweenEngine::Request(GameObject& object, TweenKind kind, bool from, const TweenParams& params) {
+uint64_t TweenEngine::Request(GameObject& object, TweenKind kind, bool from,
+                              const TweenParams& params) {
     Slot& s = Make(object, kind, false);
     Running& t = RunningOf(s);
     t.from = from;
@@ -484,8 +487,8 @@ void TweenEngine::Begin(Running& t, GameObject& o) {
     if (!t.fluent) {
         // The replace rule, applied now that the tween starts rather than when it was asked for.
         auto rival = [&](const Running& other) {
-            return &other != &t && !other.dead && !other.fluent && other.started &&
-                   !other.paused && other.kind == t.kind && other.target == t.target;
+            return &other != &t && !other.dead && !other.fluent && other.started && !other.paused &&
+                   other.kind == t.kind && other.target == t.target;
         };
         for (uint32_t i = heads_[mine.object]; i != kNoSlot; i = slots_[i].next) {
             const Running& other = RunningOf(slots_[i]);
@@ -650,7 +653,8 @@ void FieldCodec<LoopType>::Read(LoopType& v, const Json& j, FieldContext&) {
     std::string name = fieldio::ReadText(j);
     std::string key;
     for (char c : name) {
-        if (c != '-' && c != '_' && c != ' ') key += char(std::tolower(static_cast<unsigned char>(c)));
+        if (c != '-' && c != '_' && c != ' ')
+            key += char(std::tolower(static_cast<unsigned char>(c)));
     }
     if (key == "none")
         v = LoopType::None;

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <functional>
 
-#include "support/Recorder.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "support/Recorder.h"
 
 namespace lullwick {
 namespace {
@@ -387,7 +387,8 @@ TEST(Transform, CachedWorldValuesFollowEveryChangeAboveThem) {
     duck.SetLocalPosition({1, 0.5f, 0});
     auto fresh = [&](const GameObject& o) {
         std::vector<const GameObject*> chain;
-        for (const GameObject* at = &o; at != nullptr; at = at->Parent()) chain.insert(chain.begin(), at);
+        for (const GameObject* at = &o; at != nullptr; at = at->Parent())
+            chain.insert(chain.begin(), at);
         GameObject* parent = nullptr;
         for (const GameObject* at : chain) {
             GameObject& copy = engine.CreateObject("Fresh", parent);
@@ -399,12 +400,27 @@ TEST(Transform, CachedWorldValuesFollowEveryChangeAboveThem) {
         return parent;
     };
     const std::vector<std::pair<const char*, std::function<void()>>> changes = {
-        {"the root moves", [&] { room.SetLocalPosition({5, -1, 0}); }},
-        {"the parent turns", [&] { shelf.SetLocalEulerAngles({0, 0, 180}); }},
-        {"the root grows", [&] { room.SetLocalScale({2, 3, 1}); }},
-        {"the object itself moves in world space", [&] { duck.SetPosition({0, 0, 0}); }},
+        {"the root moves",
+         [&] {
+             room.SetLocalPosition({5, -1, 0});
+         }},
+        {"the parent turns",
+         [&] {
+             shelf.SetLocalEulerAngles({0, 0, 180});
+         }},
+        {"the root grows",
+         [&] {
+             room.SetLocalScale({2, 3, 1});
+         }},
+        {"the object itself moves in world space",
+         [&] {
+             duck.SetPosition({0, 0, 0});
+         }},
         {"the parent moves to another root", [&] { shelf.SetParent(&tub, false); }},
-        {"the new root turns", [&] { tub.SetEulerAngles({0, 0, 45}); }},
+        {"the new root turns",
+         [&] {
+             tub.SetEulerAngles({0, 0, 45});
+         }},
         {"the object goes up a level", [&] { duck.SetParent(&tub, false); }},
         {"the object becomes a root", [&] { duck.SetParent(nullptr, true); }},
     };

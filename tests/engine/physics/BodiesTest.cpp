@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/physics/Bodies.h"
 #include "engine/Engine.h"
 #include "engine/EngineTypes.h"
+#include "engine/physics/Bodies.h"
 
 namespace lullwick {
 namespace {

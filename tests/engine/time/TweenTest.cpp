@@ -262,7 +262,8 @@ TEST_F(Tweens, AnEndedTweensIdNeverReachesTheTweenInItsSlot) {
     EXPECT_TRUE(fresh.Active());
     EXPECT_TRUE(tweens.Active(freshParam));
     Frames(30);
-    EXPECT_NEAR(soap.LocalPosition().x, 1.5f, 1e-4) << "linear, undelayed: the old id changed nothing";
+    EXPECT_NEAR(soap.LocalPosition().x, 1.5f, 1e-4)
+        << "linear, undelayed: the old id changed nothing";
     Frames(30);
     EXPECT_EQ(soap.LocalPosition().x, 3);
     EXPECT_FALSE(fresh.Active()) << "not made endless by the old control";
