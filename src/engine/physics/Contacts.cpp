@@ -82,42 +82,49 @@ void Physics2D::Step() {
     exits_.clear();
     begins_.clear();
     stays_.clear();
-    nextOrder_.clear();
-    // `now_` is in key order: the contacts of the last step are looked up in it.
-    auto meetsNow = [&](const PairKey& key) {
-        auto it =
-            std::lower_bound(now_.begin(), now_.end(), key,
-                             [](const Entry& entry, const PairKey& k) { return entry.key < k; });
-        return it != now_.end() && it->key == key;
-    };
-    for (const PairKey& key : order_) {
-        const Contact& old = *FindContact(key);
-        if (!meetsNow(key)) {
-            if (old.trigger) exits_.push_back({Kind::Exit, old, key});
-            CountChange(old, -1);
+    // Which of the last step's contacts still meet: both lists are sorted, one walk.
+    const size_t count = contacts_.size();
+    byRank_.resize(count);
+    stillMeets_.resize(count);
+    newRank_.resize(count);
+    for (size_t k = 0, j = 0; k < count; ++k) {
+        byRank_[contacts_[k].rank] = static_cast<uint32_t>(k);
+        while (j < now_.size() && now_[j].key < contacts_[k].key) ++j;
+        stillMeets_[k] = j < now_.size() && now_[j].key == contacts_[k].key;
+    }
+    // Their exits and stays go in the order the contacts began; the ones that stay keep that
+    // order at the front.
+    uint32_t staying = 0;
+    for (uint32_t rank = 0; rank < count; ++rank) {
+        uint32_t k = byRank_[rank];
+        const Entry& old = contacts_[k];
+        if (!stillMeets_[k]) {
+            if (old.contact.trigger) exits_.push_back({Kind::Exit, old.contact, old.key});
+            CountChange(old.contact, -1);
         } else {
-            nextOrder_.push_back(key);
-            if (old.trigger) stays_.push_back({Kind::Stay, old, key});
+            newRank_[k] = staying++;
+            if (old.contact.trigger) stays_.push_back({Kind::Stay, old.contact, old.key});
         }
     }
     // The contacts after this step are the overlaps of now; one that met already keeps what it
-    // was (a trigger then is one still), a new one begins.
+    // was (a trigger then is one still), a new one begins, after the ones that stay, in pair
+    // order.
     nextContacts_.clear();
-    size_t old = 0;
-    for (const Entry& entry : now_) {
-        while (old < contacts_.size() && contacts_[old].key < entry.key) ++old;
-        if (old < contacts_.size() && contacts_[old].key == entry.key) {
-            nextContacts_.push_back(contacts_[old]);
+    uint32_t fresh = staying;
+    for (size_t k = 0; const Entry& entry : now_) {
+        while (k < count && contacts_[k].key < entry.key) ++k;
+        if (k < count && contacts_[k].key == entry.key) {
+            nextContacts_.push_back(contacts_[k]);
+            nextContacts_.back().rank = newRank_[k];
             continue;
         }
         nextContacts_.push_back(entry);
-        nextOrder_.push_back(entry.key);
+        nextContacts_.back().rank = fresh++;
         CountChange(entry.contact, +1);
         begins_.push_back(
             {entry.contact.trigger ? Kind::Enter : Kind::Collide, entry.contact, entry.key});
     }
     contacts_.swap(nextContacts_);
-    order_.swap(nextOrder_);
 
     // Exits first, then beginnings, then stays, as one step's news.
     for (const Event& e : exits_) {
@@ -152,20 +159,16 @@ void Physics2D::Step() {
     }
 }
 
-const Physics2D::Contact* Physics2D::FindContact(const PairKey& key) const {
-    auto it = std::lower_bound(contacts_.begin(), contacts_.end(), key,
-                               [](const Entry& entry, const PairKey& k) { return entry.key < k; });
-    return it != contacts_.end() && it->key == key ? &it->contact : nullptr;
-}
-
-// A contact dropped outside the step's own bookkeeping (stale news of a beginning).
+// A contact dropped outside the step's own bookkeeping (stale news of a beginning); the ones
+// that began after it move up one place.
 void Physics2D::Forget(const PairKey& key) {
     auto it = std::lower_bound(contacts_.begin(), contacts_.end(), key,
                                [](const Entry& entry, const PairKey& k) { return entry.key < k; });
     if (it == contacts_.end() || it->key != key) return;
     CountChange(it->contact, -1);
+    uint32_t rank = it->rank;
     contacts_.erase(it);
-    std::erase(order_, key);
+    for (Entry& entry : contacts_) entry.rank -= entry.rank > rank ? 1 : 0;
 }
 
 void Physics2D::CountChange(const Contact& c, int by) {
@@ -203,12 +206,21 @@ void Physics2D::EndContactsOf(Collider2D& gone) {
     if (gone.contacts_ == 0) return;  // the common case, and a scene unload's
     uint64_t key = gone.Id().Key();
     auto involves = [key](const PairKey& k) { return k.first == key || k.second == key; };
-    std::vector<Contact> ended;
-    for (const PairKey& k : order_) {
-        if (involves(k)) ended.push_back(*FindContact(k));
+    // Its contacts in the order they began; the others close ranks behind them.
+    std::vector<std::pair<uint32_t, Contact>> ranked;
+    for (const Entry& entry : contacts_) {
+        if (involves(entry.key)) ranked.emplace_back(entry.rank, entry.contact);
     }
-    std::erase_if(order_, involves);
+    std::sort(ranked.begin(), ranked.end(),
+              [](const auto& x, const auto& y) { return x.first < y.first; });
     std::erase_if(contacts_, [&](const Entry& entry) { return involves(entry.key); });
+    for (Entry& entry : contacts_) {
+        auto before = std::lower_bound(ranked.begin(), ranked.end(), entry.rank,
+                                       [](const auto& x, uint32_t r) { return x.first < r; });
+        entry.rank -= static_cast<uint32_t>(before - ranked.begin());
+    }
+    std::vector<Contact> ended;
+    for (const auto& [rank, c] : ranked) ended.push_back(c);
     for (const Contact& c : ended) CountChange(c, -1);
     gone.contacts_ = 0;
     for (const Contact& c : ended) {

@@ -195,11 +195,10 @@ class Physics2D {
     struct Entry {
         PairKey key;
         Contact contact;
+        uint32_t rank = 0;  // its place in the order the contacts began: 0 .. count - 1
     };
-    // The contacts sorted by pair, and the same pairs in the order they began.
+    // The contacts, sorted by pair; their ranks give the order they began in.
     std::vector<Entry> contacts_;
-    std::vector<PairKey> order_;
-    const Contact* FindContact(const PairKey& key) const;
     void Forget(const PairKey& key);
     // Keeps each collider's count of contacts (Collider2D::contacts_) as contacts come and go.
     void CountChange(const Contact& c, int by);
@@ -216,8 +215,10 @@ class Physics2D {
     };
     std::vector<SlotId> movedNow_;
     std::vector<Collider2D*> candidates_;
-    std::vector<PairKey> found_, merged_, nextOrder_;
+    std::vector<PairKey> found_, merged_;
     std::vector<Entry> now_, nextContacts_;
+    std::vector<uint32_t> byRank_, newRank_;
+    std::vector<uint8_t> stillMeets_;
     // One step's news in the order it is delivered: exits, then beginnings, then stays.
     std::vector<Event> exits_, begins_, stays_;
 };

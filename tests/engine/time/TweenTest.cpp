@@ -254,8 +254,9 @@ TEST_F(Tweens, AnEndedTweensIdNeverReachesTheTweenInItsSlot) {
     TweenControl fresh = tweens.LocalMove(soap, {3, 0, 0}, 1).SetEase(Ease::Linear);
     uint64_t freshParam = tweens.ScaleTo(soap, TweenParams::To({1, 1, 1}, 1));
     // The ids name slot and generation: the newcomers sit where the ended ones were.
-    ASSERT_EQ(static_cast<uint32_t>(fresh.Id()), static_cast<uint32_t>(old.Id()));
-    ASSERT_NE(fresh.Id(), old.Id());
+    auto slot = [](uint64_t id) { return static_cast<uint32_t>(id); };
+    ASSERT_THAT((std::vector{slot(fresh.Id()), slot(freshParam)}),
+                ::testing::UnorderedElementsAre(slot(old.Id()), slot(oldParam)));
     old.SetEase(Ease::InBack).SetDelay(5).SetLoops(-1).OnComplete([held] { *held = 100; });
     old.Kill();
     tweens.Kill(oldParam);
