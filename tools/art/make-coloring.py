@@ -17,12 +17,17 @@ How a picture is cut:
   opaque pixels minus the opaque pixels of every element painted after it: regions never
   overlap and together make the emoji's silhouette.
 - Parts: regions of elements drawn with the same geometry (the emoji's shading layers over one
-  shape) go together first; then touching regions of nearly the same colour (a gradient counts
-  as its mean); a group under 1.5 % of the silhouette (eyes, highlights, shine) joins the
-  neighbour it shares the longest border with, and while there are more than 15 the smallest
-  does the same, as does a thin strip or ring (the rim of a shape, a stick). The list line's parts override that (see coloring.txt). Parts are ordered as
-  the emoji paints them. Pixels of a part in a strip too thin for a line on both sides go to
-  the neighbouring part, so no part is a sliver.
+  shape) go together first, then touching regions of nearly the same colour (a gradient
+  counts as its mean). A group under 1.5 % of the silhouette (eyes, highlights, shine) or a
+  thin strip or ring (the rim of a shape, a stick) joins the neighbour it shares the longest
+  border with, and while there are more than 15 the smallest does the same. The list line's
+  parts override that (see coloring.txt). Parts are ordered as the emoji paints them. Pixels
+  of a part in a strip too thin for a line on both sides go to the neighbouring part, so no
+  part is a sliver.
+- Details: a small region that joined a part and is clearly darker than it, wholly inside it
+  (eyes, nostrils), stays as ink in the part's sprite and the outline, so faces keep their
+  eyes; lighter ones (shine) go.
+- The last picture is the free drawing page: our own white sheet, one part, no outline.
 
 Sizes: everything is cut on a 1536-pixel render and written at the 768-pixel raster (the page
 camera's closest zoom shows a picture about 930 pixels high, so lines stay crisp), parts and
@@ -485,18 +490,16 @@ def remove_slivers(parts_map, count):
         thin = crop & ~opened
         if not thin.any() or not opened.any():
             continue
-        # vote among the other parts around each thin pixel
+        # each thin pixel goes to the other part nearest to it: within r it scores 2, within 2r 1
         around = parts_map[y0:y1, x0:x1]
         best = np.zeros(crop.shape, dtype=parts_map.dtype)
         best_votes = np.zeros(crop.shape, dtype=np.int32)
-        for q in range(1, count + 1):
-            if q == p:
+        for q in np.unique(around):
+            if q in (0, p):
                 continue
             near = around == q
-            if not near[np.nonzero(thin)].any() and not square_filter(near, 2 * r, np.logical_or)[thin].any():
-                continue
             votes = square_filter(near, 2 * r, np.logical_or).astype(np.int32)
-            votes = votes * (1 + (square_filter(near, r, np.logical_or)))
+            votes += square_filter(near, r, np.logical_or)
             better = thin & (votes > best_votes)
             best[better] = q
             best_votes[better] = votes[better]
@@ -627,6 +630,7 @@ def simplify_loop(loop, tolerance):
 
 
 def self_intersects(points):
+    """Whether two edges of the closed outline that share no corner cross."""
     p = np.asarray(points, float)
     n = len(p)
     if n < 4:
@@ -643,8 +647,9 @@ def self_intersects(points):
     d2 = cross(a[j], b[j], b[i])
     d3 = cross(a[i], b[i], a[j])
     d4 = cross(a[i], b[i], b[j])
-    return bool((((d1 > 0) & (d2 < 0)) | ((d1 < 0) & (d2 > 0))).__and__(
-        ((d3 > 0) & (d4 < 0)) | ((d3 < 0) & (d4 > 0))).any())
+    apart_ij = ((d1 > 0) & (d2 < 0)) | ((d1 < 0) & (d2 > 0))
+    apart_ji = ((d3 > 0) & (d4 < 0)) | ((d3 < 0) & (d4 > 0))
+    return bool((apart_ij & apart_ji).any())
 
 
 def outlines_of(mask, origin):
