@@ -2,6 +2,7 @@
 
 #include "activities/bath/Register.h"
 #include "activities/cleaning/Register.h"
+#include "activities/coloring/Register.h"
 #include "activities/decoration/Register.h"
 #include "activities/dressing/Register.h"
 #include "activities/hair/Register.h"
@@ -37,6 +38,7 @@ void RegisterAllTypes() {
     RegisterDecorationTypes(r);
     RegisterHairTypes(r);
     RegisterSleepingTypes(r);
+    RegisterColoringTypes(r);
 }
 
 void SetUpEngine(Engine& engine, StoredSettings* settings, Content* content, uint64_t seed) {

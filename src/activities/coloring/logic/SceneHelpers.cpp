@@ -1,0 +1,121 @@
+#include "activities/coloring/logic/SceneHelpers.h"
+
+#include "activities/coloring/logic/GameManager.h"
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/content/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/Animator.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Ui.h"
+#include "game/base/AdService.h"
+
+namespace lullwick::quillmere::tintory::logic {
+
+void HideWholePicture(Engine& engine) {
+    GameManager* manager = GameManager::Instance(engine);
+    GameObject* picture = manager ? manager->CurrentPicture() : nullptr;
+    if (picture == nullptr) return;
+    if (GameObject* outline = picture->Child(2)) {
+        if (auto* sprite = outline->GetComponent<SpriteRenderer>()) sprite->SetEnabled(false);
+    }
+    if (GameObject* silhouette = picture->Child(1)) {
+        if (auto* image = silhouette->GetComponent<Image>()) image->SetEnabled(false);
+    }
+}
+
+void ConfirmDialog::Describe(TypeBuilder<ConfirmDialog>& t) {
+    t.Field("whiteArea", &ConfirmDialog::whiteArea)
+        .Op("Show", &ConfirmDialog::Show)
+        .Op("Hide", &ConfirmDialog::Hide);
+}
+
+void ConfirmDialog::Start() {
+    Overlay();
+}
+
+Animator* ConfirmDialog::Overlay() {
+    if (!whiteArea) {
+        if (GameObject* o = GetEngine().Find("whiteArea")) {
+            if (auto* a = o->GetComponent<Animator>()) whiteArea = a->RefAs<Animator>();
+        }
+    }
+    return whiteArea.Get();
+}
+
+void ConfirmDialog::Show() {
+    visible = true;
+    if (Animator* overlay = Overlay()) overlay->SetTrigger("Running");
+    if (auto* own = Object().GetComponent<Animator>()) {
+        own->ResetTrigger("Off");
+        own->SetTrigger("On");
+    }
+}
+
+void ConfirmDialog::Hide() {
+    visible = false;
+    if (Animator* overlay = Overlay()) overlay->ResetTrigger("Running");
+    if (auto* own = Object().GetComponent<Animator>()) {
+        own->ResetTrigger("On");
+        own->SetTrigger("Off");
+    }
+}
+
+void SceneStartup::Describe(TypeBuilder<SceneStartup>&) {}
+
+void SceneStartup::Start() {
+    Log::Info("================Banner Destroy=================");
+    Ads(GetEngine()).HideBanner();
+    HideWholePicture(GetEngine());
+}
+
+void EscapeEvent::Describe(TypeBuilder<EscapeEvent>& t) {
+    t.Field("leaveTheApplication", &EscapeEvent::leaveTheApplication)
+        .Field("sceneName", &EscapeEvent::sceneName)
+        .Names("scenes", &EscapeEvent::sceneName);
+}
+
+void EscapeEvent::Update() {
+    Engine& engine = GetEngine();
+    if (!engine.GetInput().BackPressed()) return;
+    if (leaveTheApplication) {
+        if (GameObject* dialog = engine.Find("ExitConfirmDialog")) dialog->SetActive(true);
+        return;
+    }
+    engine.GetSceneManager().LoadScene(sceneName);
+    if (GameManager* manager = GameManager::Instance(engine)) {
+        if (GameObject* mask = manager->Mask()) mask->SetActive(false);
+        if (GameObject* back = manager->MaskSprt()) back->SetActive(false);
+    }
+    HideWholePicture(engine);
+}
+
+void SingletonManager::Describe(TypeBuilder<SingletonManager>& t) {
+    t.Field("templates", &SingletonManager::templates);
+}
+
+void SingletonManager::Awake() {
+    Engine& engine = GetEngine();
+    for (const TemplateRef& t : templates) {
+        if (t.Empty() || engine.Find(t.name) != nullptr) continue;
+        engine.Instantiate(t).SetName(t.name);
+    }
+}
+
+void AudioSources::Describe(TypeBuilder<AudioSources>&) {}
+
+void AudioSources::Awake() {
+    if (AudioSources* first = slot_.Get(GetEngine()); first != nullptr && first != this) {
+        GetEngine().Destroy(Object());
+        return;
+    }
+    slot_.Set(this);
+    GetEngine().DontDestroyOnLoad(Object());
+}
+
+void WebPrint::Describe(TypeBuilder<WebPrint>& t) {
+    t.Op("PrintScreen", &WebPrint::PrintScreen);
+}
+
+}  // namespace lullwick::quillmere::tintory::logic

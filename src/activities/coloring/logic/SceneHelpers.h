@@ -1,0 +1,88 @@
+// The small behaviours of the colouring scenes: the trash question, the start of "Game", its
+// back key, and the kept singletons.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/content/Fields.h"
+#include "engine/object/Behaviour.h"
+#include "engine/object/Handle.h"
+#include "engine/object/InstanceSlot.h"
+
+namespace lullwick {
+class Animator;
+}
+
+namespace lullwick::quillmere::tintory::logic {
+
+// Hides the current picture's outline (child 2) and whole-picture image (child 1).
+void HideWholePicture(Engine& engine);
+
+// A yes/no question that pops up over a white overlay ("whiteArea").
+class ConfirmDialog : public Behaviour {
+  public:
+    static constexpr std::string_view kTypeName = "ConfirmDialog";
+    static void Describe(TypeBuilder<ConfirmDialog>& t);
+
+    ComponentRef<Animator> whiteArea;
+    bool visible = false;
+
+    void Start() override;
+    void Show();
+    void Hide();
+
+  private:
+    Animator* Overlay();
+};
+
+class SceneStartup : public Behaviour {
+  public:
+    static constexpr std::string_view kTypeName = "SceneStartup";
+    static void Describe(TypeBuilder<SceneStartup>& t);
+    void Start() override;
+};
+
+// The back key: the exit question, or back to a scene with the page put away.
+class EscapeEvent : public Behaviour {
+  public:
+    static constexpr std::string_view kTypeName = "EscapeEvent";
+    static void Describe(TypeBuilder<EscapeEvent>& t);
+
+    bool leaveTheApplication = false;
+    std::string sceneName;
+
+    void Update() override;
+};
+
+// Makes each of its templates once, when no object of that name exists yet.
+class SingletonManager : public Behaviour {
+  public:
+    static constexpr std::string_view kTypeName = "SingletonManager";
+    static void Describe(TypeBuilder<SingletonManager>& t);
+
+    std::vector<TemplateRef> templates;
+
+    void Awake() override;
+};
+
+class AudioSources : public Behaviour {
+  public:
+    static constexpr std::string_view kTypeName = "AudioSources";
+    static void Describe(TypeBuilder<AudioSources>& t);
+    void Awake() override;
+
+  private:
+    static inline InstanceSlot<AudioSources> slot_;
+};
+
+// The print button's screenshot; this game prints nothing.
+class WebPrint : public Behaviour {
+  public:
+    static constexpr std::string_view kTypeName = "WebPrint";
+    static void Describe(TypeBuilder<WebPrint>& t);
+    void PrintScreen() {}
+};
+
+}  // namespace lullwick::quillmere::tintory::logic
