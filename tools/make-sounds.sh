@@ -97,6 +97,9 @@ sox "$work/rub.wav" "$out/rub.ogg" norm -9
 # wipe: a squeaky finger on a misty mirror
 fx wipe synth 0.22 sine 2400:3400 tremolo 40 60 fade q 0.02 0.22 0.1
 sox "$work/wipe.wav" "$out/wipe.ogg" norm -10
+# paper crumple: a page of the colouring book screwed up and thrown away, crackling bursts
+fx crumple synth 0.55 whitenoise highpass 1200 lowpass 7000 tremolo 23 90 fade q 0.01 0.55 0.25
+sox "$work/crumple.wav" "$out/paper crumple.ogg" norm -6
 count=$((count + 4))
 # click1 to click6: a clothes-rustle and a bright click, each a little different
 for i in 1 2 3 4 5 6; do

@@ -128,9 +128,12 @@ void HomeButtonHandler::LoadMainMenu() {
 void HomeButtonHandler::SpecialGoBack() {
     GeneralScript::CatchAll([&] {
         // Only a scene that draws on a canvas sets one; elsewhere this does nothing.
-        GameObject* canvas = _DrawCanvas.Get();
-        if (canvas == nullptr) return;
-        if (GameObject* first = canvas->Child(0)) first->SetActive(false);
+        if (_DrawCanvas.Empty()) return;
+        // A canvas kept across scenes removes the copy a later visit brings, so the scene's
+        // own may be gone: the way back must not depend on it (the kept one hides itself).
+        if (GameObject* canvas = _DrawCanvas.Get()) {
+            if (GameObject* first = canvas->Child(0)) first->SetActive(false);
+        }
         Ads(GetEngine()).ShowBanner();
         GetEngine().GetSceneManager().LoadScene("SelectionScene");
         Log::Info("================Banner Call=================");
