@@ -4,6 +4,7 @@
 #include "activities/cleaning/Register.h"
 #include "activities/decoration/Register.h"
 #include "activities/dressing/Register.h"
+#include "activities/feeding/Register.h"
 #include "activities/hair/Register.h"
 #include "activities/sleeping/Register.h"
 #include "engine/Engine.h"
@@ -37,6 +38,7 @@ void RegisterAllTypes() {
     RegisterDecorationTypes(r);
     RegisterHairTypes(r);
     RegisterSleepingTypes(r);
+    RegisterFeedingTypes(r);
 }
 
 void SetUpEngine(Engine& engine, StoredSettings* settings, Content* content, uint64_t seed) {
