@@ -85,7 +85,7 @@ def bubble():
 
 def plate_food():
     return obj("PlateFood", ON_PLATE, [
-        sprite(FOODS[0][0], 6),
+        sprite(FOODS[0][0], 40),  # above the grid and its blocker as it flies
         {"type": "BoxCollider2D", "size": [2.0, 2.0], "enabled": False},
         {"type": "Drag"}], tag="T2", scale=PLATE_FOOD_SCALE, active=False)
 
