@@ -37,6 +37,7 @@ void MomEatingManager::Describe(TypeBuilder<MomEatingManager>& t) {
         .Field("_ObjectStoper", &M::_ObjectStoper)
         .Field("_i", &M::_i)
         .Field("_DragHint", &M::_DragHint)
+        .Field("_WishHint", &M::_WishHint)
         .Op("ShowBannerAfterTime", &M::ShowBannerAfterTime)
         .Op("StartVoice", &M::StartVoice)
         .Op("StartScene", &M::StartScene)
@@ -47,7 +48,8 @@ void MomEatingManager::Describe(TypeBuilder<MomEatingManager>& t) {
         .Op("StopEatingAnim", &M::StopEatingAnim)
         .Op("YummySound", &M::YummySound)
         .Op("DisableIdea", &M::DisableIdea)
-        .Op("OpenLevelComplete", &M::OpenLevelComplete);
+        .Op("OpenLevelComplete", &M::OpenLevelComplete)
+        .Op("ShowWishHint", &M::ShowWishHint);
 }
 
 void MomEatingManager::Start() {
@@ -64,6 +66,7 @@ void MomEatingManager::Start() {
     // food 1 and start a second run of turns beside the first.
     if (_ObjectStoper) _ObjectStoper->SetActive(true);
     ShowDragHint(false);
+    HideWishHint();
     lullwick::ShowBannerAfterTime(*this);
     Invoke(&MomEatingManager::StartVoice, 1);
 }
@@ -113,6 +116,8 @@ void MomEatingManager::OpenIdea() {
         grow.time = kBubbleTime;
         GetEngine().Tweens().ScaleTo(bubble, grow.WithEase(Ease::OutBounce));
         _i->PlayOneShot(_Clip[static_cast<size_t>(_RanItem)]);
+        CancelInvoke(&MomEatingManager::ShowWishHint);
+        Invoke(&MomEatingManager::ShowWishHint, kWishHintAfter);
     });
 }
 
@@ -140,6 +145,7 @@ void MomEatingManager::OnClickItem(int index) {
         SoundHalper::In(GetEngine()).PlaySound("JUmpItemSnd");
         _LockItem = false;
         _ObjectStoper->SetActive(true);
+        HideWishHint();
     });
 }
 
@@ -196,6 +202,20 @@ void MomEatingManager::OpenLevelComplete() {
     PopUpHandler* popUps = PopUpHandler::Current(GetEngine());
     if (popUps == nullptr) throw MissingReference("this scene has no PopUpHandler");
     popUps->Active_LevelComplete_CoinPopUp();
+}
+
+void MomEatingManager::ShowWishHint() {
+    if (!_WishHint || !_LockItem || !_Idea->ActiveSelf()) return;
+    const auto wanted = static_cast<size_t>(_RanItem);
+    if (wanted >= foods_ || !_GridItem[wanted]) return;
+    Vec3 food = _GridItem[wanted]->Position();
+    _WishHint->SetPosition({food.x, food.y, _WishHint->Position().z});
+    _WishHint->SetActive(true);
+}
+
+void MomEatingManager::HideWishHint() {
+    CancelInvoke(&MomEatingManager::ShowWishHint);
+    if (_WishHint) _WishHint->SetActive(false);
 }
 
 void MomEatingManager::ShowDragHint(bool shown) {

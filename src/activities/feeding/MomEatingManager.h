@@ -34,10 +34,14 @@ class MomEatingManager : public Behaviour {
     // The pointing hand that shows the drag from the plate to the mouth, while a food waits
     // there; none when the scene has no hint.
     ObjectRef _DragHint;
+    // The pointing hand that comes over the wished food when no right press came for a while;
+    // none when the scene has no hint.
+    ObjectRef _WishHint;
 
     static constexpr int kMinTurns = 5, kMaxTurns = 7;
     static constexpr float kFlyTime = 0.7f, kRockTime = 0.1f, kRockAngle = 30, kLandAfter = 1.2f;
     static constexpr float kBubbleTime = 0.8f, kShakeTime = 0.8f, kEatTime = 2.5f;
+    static constexpr float kWishHintAfter = 6;  // seconds after the bubble opened
 
     void Start() override;
 
@@ -53,12 +57,14 @@ class MomEatingManager : public Behaviour {
     void YummySound();
     void DisableIdea();
     void OpenLevelComplete();
+    void ShowWishHint();
 
     // How many foods the lists agree on: the shortest of the four.
     size_t FoodCount() const { return foods_; }
 
   private:
     void ShowDragHint(bool shown);
+    void HideWishHint();
 
     size_t foods_ = 0;
 };

@@ -5,7 +5,7 @@ food flies onto the plate and is dragged to her mouth (MomFaceTrigger). Position
 units of the size-5 camera (x -8.9 to 8.9, y -5 to 5); nothing that takes a touch lies in the
 banner's strip (y below -3.75), and the kit's bars (y above 3.85) stay clear.
 Run: python3 tools/scenes/generate.py make-mom-eating"""
-from scenelib import call, obj, sprite, use, write
+from scenelib import bob, call, obj, sprite, use, write
 
 MANAGER = "MomEating"
 ROOM_SCALE = 1.39  # a 1280 x 720 picture over the whole screen
@@ -122,6 +122,14 @@ def drag_hint():
             scale=0.6)], active=False)
 
 
+def wish_hint():
+    # Put over the wished food by the manager when no right press came for a while; the hand
+    # bobs just above the button, pointing down at it.
+    return obj("WishHint", (GRID_X[0], GRID_Y[0]), [], [
+        obj("Above", (0.15, 1.25), [], [obj("Hand", None, [sprite("hand.png", 45), bob(0.25, 0.8)], scale=0.6)])],
+        active=False)
+
+
 def sounds():
     def clip(name, file=None, **extra):
         return obj(name, None, [dict({"type": "AudioSource", "clip": file or f"{name}.ogg"}, **extra)])
@@ -145,7 +153,8 @@ def manager():
         "_GridItem": [f"Food{i}" for i in range(1, n + 1)],
         "_Idea": "Idea", "_PlateObject": "PlateFood",
         "_MomLipAnim": "Mom/Head/Mouth", "_MomDisAgreeAnim": "Mom/Head",
-        "_ObjectStoper": "ObjectStoper", "_i": MANAGER, "_DragHint": "DragHint"},
+        "_ObjectStoper": "ObjectStoper", "_i": MANAGER, "_DragHint": "DragHint",
+        "_WishHint": "WishHint"},
         {"type": "AudioSource"}])
 
 
@@ -154,7 +163,7 @@ def scene():
         use("MainCamera", components=[{"type": "Camera", "backgroundColor": "#f8d3a8"}]),
         use("ActivityKit"),
         manager(),
-        *room(), mother(), mouth_trigger(), bubble(), plate_food(), *grid(), blocker(), drag_hint(),
+        *room(), mother(), mouth_trigger(), bubble(), plate_food(), *grid(), blocker(), drag_hint(), wish_hint(),
         sounds(),
     ]}
 

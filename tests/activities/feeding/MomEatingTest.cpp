@@ -131,6 +131,15 @@ TEST(MomEating, AWrongFoodShakesTheHeadAndSendsNothingFlying) {
     EXPECT_TRUE(k.m->_LockItem) << "the right food is still taken";
     k.Run(0.8);
     EXPECT_FALSE(k.Shaking()) << "for 0.8 s";
+    // Still no right food six seconds after the wish: a hand comes over it, and goes with
+    // the right press.
+    GameObject& hint = k.w.AtPath("WishHint");
+    EXPECT_FALSE(hint.ActiveSelf());
+    k.Run(5.3);
+    ASSERT_TRUE(hint.ActiveSelf());
+    EXPECT_NEAR(hint.Position().x, k.m->_GridItem[static_cast<size_t>(k.m->_RanItem)]->Position().x, 1e-3);
+    k.PressRight();
+    EXPECT_FALSE(hint.ActiveSelf());
 }
 
 TEST(MomEating, TheRightFoodFliesToThePlateLandsAndPaysAStarPair) {
