@@ -125,7 +125,9 @@ void MomEatingManager::OnClickItem(int index) {
     GeneralScript::CatchAll([&] {
         if (index != _RanItem + 1) {
             Log::Info("Sound wrong Item");
-            StartSequence(StartDisAgree(), "StartDisAgree");
+            // A shake still under way would end the new one early.
+            if (shake_.Running()) StopSequence(shake_);
+            shake_ = StartSequence(StartDisAgree(), "StartDisAgree");
             SoundHalper::In(GetEngine()).PlaySound("WrongItemSnd");
             return;
         }

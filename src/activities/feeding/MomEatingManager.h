@@ -67,6 +67,7 @@ class MomEatingManager : public Behaviour {
     void HideWishHint();
 
     size_t foods_ = 0;
+    SequenceHandle<> shake_;  // the head shake under way: a new wrong press starts it anew
 };
 
 }  // namespace lullwick

@@ -129,13 +129,19 @@ TEST(MomEating, AWrongFoodShakesTheHeadAndSendsNothingFlying) {
     EXPECT_EQ(k.Played("WrongItemSnd"), 1u);
     EXPECT_TRUE(k.Copies().empty());
     EXPECT_TRUE(k.m->_LockItem) << "the right food is still taken";
-    k.Run(0.8);
+    // A second wrong food while she shakes: 0.8 s from that one.
+    k.Run(0.5);
+    k.m->OnClickItem(k.Wrong());
+    k.Run(0.6);
+    EXPECT_TRUE(k.Shaking()) << "the first shake's end does not stop the second";
+    EXPECT_EQ(k.Played("WrongItemSnd"), 2u);
+    k.Run(0.25);
     EXPECT_FALSE(k.Shaking()) << "for 0.8 s";
     // Still no right food six seconds after the wish: a hand comes over it, and goes with
     // the right press.
     GameObject& hint = k.w.AtPath("WishHint");
     EXPECT_FALSE(hint.ActiveSelf());
-    k.Run(5.3);
+    k.Run(4.75);
     ASSERT_TRUE(hint.ActiveSelf());
     EXPECT_NEAR(hint.Position().x, k.m->_GridItem[static_cast<size_t>(k.m->_RanItem)]->Position().x, 1e-3);
     k.PressRight();
@@ -225,6 +231,22 @@ TEST(MomEating, ListsOfDifferentLengthsAreNamedOnceAndPlayedWithTheShortest) {
         k.MouthOnto(*k.Copies().at(0));
         k.Run(2.5);
     }
+}
+
+TEST(MomEating, AMissingSoundIsLoggedAndThePlayGoesOn) {
+    Kitchen k;
+    for (const char* sound : {"WrongItemSnd", "JUmpItemSnd", "eating"}) k.w.E().Destroy(k.w.Find(sound));
+    ASSERT_TRUE(k.RunUntilWish(2.5));
+    k.m->OnClickItem(k.Wrong());
+    EXPECT_TRUE(k.Shaking());
+    EXPECT_TRUE(k.w.log.Contains("WrongItemSnd"));
+    k.PressRight();
+    EXPECT_FALSE(k.m->_LockItem) << "the press went through to its end";
+    EXPECT_TRUE(k.m->_ObjectStoper->ActiveSelf());
+    k.Run(1.3);
+    k.MouthOnto(*k.Copies().at(0));
+    EXPECT_TRUE(k.Chewing());
+    EXPECT_TRUE(k.RunUntilWish(2.5 + 1.1)) << "the next turn comes";
 }
 
 TEST(MomEating, TheEatingRulesAreRowsKeyedByTheCarriersName) {
