@@ -139,6 +139,11 @@ def cloud():
     write("thought-cloud", svg(340, 300, "".join(parts)))
 
 
+def veil():
+    # The grid's blocker: a plain rounded sheet, tinted see-through in the scene.
+    write("veil", svg(600, 400, '<rect x="4" y="4" width="592" height="392" rx="48" fill="#ffffff"/>'))
+
+
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     kitchen()
@@ -148,6 +153,7 @@ def main():
     table()
     plate()
     cloud()
+    veil()
 
 
 if __name__ == "__main__":

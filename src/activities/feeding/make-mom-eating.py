@@ -108,7 +108,7 @@ def blocker():
     bottom, top = GRID_Y[-1] - BUTTON / 2 - 0.3, GRID_Y[0] + BUTTON / 2 + 0.3
     w, h = right - left, top - bottom
     return obj("ObjectStoper", ((left + right) / 2, (top + bottom) / 2), [
-        sprite("panel.png", 30, color=[1, 1, 1, 0.18]),
+        sprite("veil.png", 30, color=[1, 1, 1, 0.22]),
         {"type": "BoxCollider2D", "size": [6.0, 4.0]}], scale=[w / 6.0, h / 4.0, 1])
 
 
