@@ -44,11 +44,13 @@ struct Kitchen {
     }
     // The mouth is moved onto the food for a few physics steps, as a finger would bring the
     // food there.
-    void MouthOnto(GameObject& food) {
+    // The food is held by reference, as once eaten it is gone.
+    void MouthOnto(GameObject& eaten) {
         GameObject& mouth = w.Find("MomFaceTrigger");
         const Vec3 home = mouth.Position();
-        for (int f = 0; f < 3 && food.ActiveInHierarchy(); ++f) {
-            mouth.SetPosition(food.Position());
+        const ObjectRef food = eaten.Ref();
+        for (int f = 0; f < 3 && food && food->ActiveInHierarchy(); ++f) {
+            mouth.SetPosition(food->Position());
             w.E().Frame();
         }
         mouth.SetPosition(home);
