@@ -15,8 +15,15 @@ void EatingSceneCollider::Describe(TypeBuilder<EatingSceneCollider>& t) {
 
 void EatingSceneCollider::OnTriggerEnter(Collider2D& other) {
     GeneralScript::CatchAll([&] {
-        if (const EatingRule* rule = EatingRuleTable::Global().For(Object().Name())) (*rule)(*this, other);
+        // Destroying and removing wait for the frame's end, so a row that takes the food or
+        // this collider away leaves the later rows their objects.
+        for (const EatingRule* rule : EatingRuleTable::Global().For(Object(), other.Object()))
+            rule->apply(*this, other);
     });
+}
+
+bool EatingMatch::Matches(const GameObject& other) const {
+    return by == By::Tag ? other.Tag() == value : other.Name() == value;
 }
 
 EatingRuleTable& EatingRuleTable::Global() {
@@ -24,26 +31,37 @@ EatingRuleTable& EatingRuleTable::Global() {
     return table;
 }
 
-void EatingRuleTable::Add(std::string carrier, EatingRule rule) {
-    rules_[std::move(carrier)] = std::move(rule);
+void EatingRuleTable::Add(EatingRule rule) {
+    for (EatingRule& r : rules_) {
+        if (r.carrier == rule.carrier && r.other == rule.other) {
+            r = std::move(rule);
+            return;
+        }
+    }
+    rules_.push_back(std::move(rule));
 }
 
-const EatingRule* EatingRuleTable::For(std::string_view carrier) const {
-    auto it = rules_.find(carrier);
-    return it == rules_.end() ? nullptr : &it->second;
+std::vector<const EatingRule*> EatingRuleTable::For(const GameObject& carrier,
+                                                    const GameObject& other) const {
+    std::vector<const EatingRule*> out;
+    if (&carrier == &other) return out;
+    for (const EatingRule& r : rules_) {
+        if (r.carrier == carrier.Name() && r.other.Matches(other)) out.push_back(&r);
+    }
+    return out;
 }
 
 void AddMomEatingRules(EatingRuleTable& table) {
-    table.Add(std::string(kMomMouth), [](EatingSceneCollider& mouth, Collider2D& other) {
-        GameObject& food = other.Object();
-        if (&food == &mouth.Object() || food.Tag() != kFoodTag) return;
-        Engine& engine = mouth.GetEngine();
-        auto* manager = engine.FindObjectOfType<MomEatingManager>();
-        if (manager == nullptr) throw MissingReference("this scene has no MomEatingManager");
-        engine.Destroy(food);
-        manager->StartEatingAnim();
-        SoundHalper::In(engine).PlaySound("eating");
-    });
+    table.Add({std::string(kMomMouth), EatingMatch::Tagged(std::string(kFoodTag)),
+               [](EatingSceneCollider& mouth, Collider2D& other) {
+                   Engine& engine = mouth.GetEngine();
+                   auto* manager = engine.FindObjectOfType<MomEatingManager>();
+                   if (manager == nullptr)
+                       throw MissingReference("this scene has no MomEatingManager");
+                   engine.Destroy(other.Object());
+                   manager->StartEatingAnim();
+                   SoundHalper::In(engine).PlaySound("eating");
+               }});
 }
 
 }  // namespace lullwick

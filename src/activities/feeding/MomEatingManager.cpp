@@ -56,12 +56,15 @@ void MomEatingManager::Start() {
     _TotalItemToEat = Rand().Range(kMinTurns, kMaxTurns + 1);
     // A list shorter than the others would stop a press halfway (a copy made, never flown):
     // play with the foods all four lists have.
-    foods_ = std::min({_IdeaItemsSprt.size(), _PlateItemsSprt.size(), _Clip.size(), _GridItem.size()});
-    if (foods_ != _IdeaItemsSprt.size() || foods_ != _PlateItemsSprt.size() || foods_ != _Clip.size() ||
-        foods_ != _GridItem.size())
-        Log::Error("MomEatingManager: _IdeaItemsSprt ({}), _PlateItemsSprt ({}), _Clip ({}) and _GridItem ({}) "
-                   "differ in length; playing with the first {} foods",
-                   _IdeaItemsSprt.size(), _PlateItemsSprt.size(), _Clip.size(), _GridItem.size(), foods_);
+    foods_ =
+        std::min({_IdeaItemsSprt.size(), _PlateItemsSprt.size(), _Clip.size(), _GridItem.size()});
+    if (foods_ != _IdeaItemsSprt.size() || foods_ != _PlateItemsSprt.size() ||
+        foods_ != _Clip.size() || foods_ != _GridItem.size())
+        Log::Error(
+            "MomEatingManager: _IdeaItemsSprt ({}), _PlateItemsSprt ({}), _Clip ({}) and _GridItem "
+            "({}) "
+            "differ in length; playing with the first {} foods",
+            _IdeaItemsSprt.size(), _PlateItemsSprt.size(), _Clip.size(), _GridItem.size(), foods_);
     // Until the first wish is shown, a press on the grid would count as the right one for
     // food 1 and start a second run of turns beside the first.
     if (_ObjectStoper) _ObjectStoper->SetActive(true);
@@ -104,7 +107,8 @@ void MomEatingManager::OpenIdea() {
         if (foods_ == 0) throw MissingReference("MomEatingManager has no foods");
         GameObject& bubble = *_Idea;
         GameObject* wish = bubble.ChildCount() > 0 ? bubble.Child(0) : nullptr;
-        if (wish == nullptr) throw MissingReference("'" + bubble.Path() + "' has no child to show the wish");
+        if (wish == nullptr)
+            throw MissingReference("'" + bubble.Path() + "' has no child to show the wish");
         _ObjectStoper->SetActive(false);
         bubble.SetLocalScale({0, 0, 1});
         bubble.SetActive(true);

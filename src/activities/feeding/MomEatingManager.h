@@ -21,16 +21,17 @@ class MomEatingManager : public Behaviour {
     std::vector<std::string> _IdeaItemsSprt;   // the wish pictures; their count is the foods'
     std::vector<std::string> _PlateItemsSprt;  // the same foods as they lie on the plate
     ObjectRef _Idea;                           // the thought bubble; child 0 shows the wish
-    ObjectRef _PlateObject;  // the landed food's template (tag "T2", box off, Drag); marks the plate
-    ObjectRef _MomLipAnim;       // the mouth's Animator, bool "StartEating"
-    ObjectRef _MomDisAgreeAnim;  // the head's Animator, bool "Disagree"
-    int _TotalItemToEat = 0;     // turns still to play
-    int _RanItem = 0;            // the wanted food, 0-based
-    std::vector<std::string> _Clip;     // her request for each food, same order
-    std::vector<ObjectRef> _GridItem;   // the food buttons, same order; a copy starts at one
-    bool _LockItem = true;              // a right press is still taken
-    ObjectRef _ObjectStoper;            // the blocker over the whole grid
-    ComponentRef<AudioSource> _i;       // the source that plays the requests
+    ObjectRef
+        _PlateObject;       // the landed food's template (tag "T2", box off, Drag); marks the plate
+    ObjectRef _MomLipAnim;  // the mouth's Animator, bool "StartEating"
+    ObjectRef _MomDisAgreeAnim;        // the head's Animator, bool "Disagree"
+    int _TotalItemToEat = 0;           // turns still to play
+    int _RanItem = 0;                  // the wanted food, 0-based
+    std::vector<std::string> _Clip;    // her request for each food, same order
+    std::vector<ObjectRef> _GridItem;  // the food buttons, same order; a copy starts at one
+    bool _LockItem = true;             // a right press is still taken
+    ObjectRef _ObjectStoper;           // the blocker over the whole grid
+    ComponentRef<AudioSource> _i;      // the source that plays the requests
     // The pointing hand that shows the drag from the plate to the mouth, while a food waits
     // there; none when the scene has no hint.
     ObjectRef _DragHint;

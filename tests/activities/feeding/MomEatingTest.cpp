@@ -38,7 +38,8 @@ struct Kitchen {
     std::vector<GameObject*> Copies() {
         std::vector<GameObject*> out;
         w.E().ForEachObject([&](GameObject& g) {
-            if (g.Tag() == "T2" && g.ActiveInHierarchy() && &g != &*m->_PlateObject) out.push_back(&g);
+            if (g.Tag() == "T2" && g.ActiveInHierarchy() && &g != &*m->_PlateObject)
+                out.push_back(&g);
         });
         return out;
     }
@@ -60,8 +61,12 @@ struct Kitchen {
     int Wrong() const { return (m->_RanItem + 1) % 6 + 1; }
     bool Shaking() { return m->_MomDisAgreeAnim->Require<Animator>().GetBool("Disagree"); }
     bool Chewing() { return m->_MomLipAnim->Require<Animator>().GetBool("StartEating"); }
-    bool PopUpOpen() { return PopUpHandler::Current(w.E())->_LevelComplete_CoinPopUp->ActiveSelf(); }
-    size_t Played(std::string_view sound) { return w.log.Count("SoundObj name: " + std::string(sound)); }
+    bool PopUpOpen() {
+        return PopUpHandler::Current(w.E())->_LevelComplete_CoinPopUp->ActiveSelf();
+    }
+    size_t Played(std::string_view sound) {
+        return w.log.Count("SoundObj name: " + std::string(sound));
+    }
 
     GameWorld w;
     MomEatingManager* m = nullptr;
@@ -94,7 +99,8 @@ TEST(MomEating, EveryTurnCountEatsThatManyFoodsAndOpensThePopUpOnce) {
         Kitchen k;
         k.m->_TotalItemToEat = turns;  // in place of the scene's own draw
         ASSERT_TRUE(k.RunUntilWish(2.5));
-        EXPECT_EQ(k.w.log.Count("SoundObj name: goodJob"), turns == 6 ? 1u : 0u) << "praise before the first wish";
+        EXPECT_EQ(k.w.log.Count("SoundObj name: goodJob"), turns == 6 ? 1u : 0u)
+            << "praise before the first wish";
         int wishes = 0;
         while (k.Bubble().ActiveSelf()) {
             ++wishes;
@@ -145,7 +151,8 @@ TEST(MomEating, AWrongFoodShakesTheHeadAndSendsNothingFlying) {
     EXPECT_FALSE(hint.ActiveSelf());
     k.Run(4.75);
     ASSERT_TRUE(hint.ActiveSelf());
-    EXPECT_NEAR(hint.Position().x, k.m->_GridItem[static_cast<size_t>(k.m->_RanItem)]->Position().x, 1e-3);
+    EXPECT_NEAR(hint.Position().x, k.m->_GridItem[static_cast<size_t>(k.m->_RanItem)]->Position().x,
+                1e-3);
     k.PressRight();
     EXPECT_FALSE(hint.ActiveSelf());
 }
@@ -237,7 +244,8 @@ TEST(MomEating, ListsOfDifferentLengthsAreNamedOnceAndPlayedWithTheShortest) {
 
 TEST(MomEating, AMissingSoundIsLoggedAndThePlayGoesOn) {
     Kitchen k;
-    for (const char* sound : {"WrongItemSnd", "JUmpItemSnd", "eating"}) k.w.E().Destroy(k.w.Find(sound));
+    for (const char* sound : {"WrongItemSnd", "JUmpItemSnd", "eating"})
+        k.w.E().Destroy(k.w.Find(sound));
     ASSERT_TRUE(k.RunUntilWish(2.5));
     k.m->OnClickItem(k.Wrong());
     EXPECT_TRUE(k.Shaking());
@@ -251,27 +259,70 @@ TEST(MomEating, AMissingSoundIsLoggedAndThePlayGoesOn) {
     EXPECT_TRUE(k.RunUntilWish(2.5 + 1.1)) << "the next turn comes";
 }
 
-TEST(MomEating, TheEatingRulesAreRowsKeyedByTheCarriersName) {
-    EatingRuleTable table;
-    int calls = 0;
-    table.Add("SpoonTrigger", [&](EatingSceneCollider&, Collider2D&) { ++calls; });
-    table.Add("SpoonTrigger", [&](EatingSceneCollider&, Collider2D&) { calls += 10; });
-    ASSERT_NE(table.For("SpoonTrigger"), nullptr);
-    EXPECT_EQ(table.For("BowlHandler"), nullptr);
+// The baby's spoon has two rows: it scoops a portion (tag "T3") and feeds the mouth (named
+// "BabyFaceTrigger"). A contact runs the rows that fit it, in the order they were added.
+TEST(MomEating, TheEatingRulesAreRowsKeyedByTheCarriersNameAndTheOtherSide) {
+    GameWorld w;
+    Engine& e = w.E();
+    GameObject& spoon = e.CreateObject("SpoonTrigger");
+    GameObject& portion = e.CreateObject("Portion");
+    portion.SetTag("T3");
+    GameObject& mouth = e.CreateObject("BabyFaceTrigger");
+    mouth.SetTag("T3");  // fits both rows
+    GameObject& bowl = e.CreateObject("BowlHandler");
+    auto& collider = spoon.AddComponent<EatingSceneCollider>();
+    auto& box = portion.AddComponent<BoxCollider2D>();  // the rows here look at neither
 
+    EatingRuleTable table;
+    std::string ran;
+    auto row = [&](EatingMatch other, std::string mark) {
+        table.Add({"SpoonTrigger", std::move(other),
+                   [&ran, mark](EatingSceneCollider&, Collider2D&) { ran += mark; }});
+    };
+    row(EatingMatch::Tagged("T3"), "scoop ");
+    row(EatingMatch::Named("BabyFaceTrigger"), "feed ");
+    row(EatingMatch::Tagged("T3"), "scoop2 ");  // the same carrier and match: replaces the first
+    struct Case {
+        GameObject* carrier;
+        GameObject* other;
+        std::string rows;
+    } cases[] = {
+        {&spoon, &portion, "scoop2 "}, {&spoon, &mouth, "scoop2 feed "},
+        {&spoon, &bowl, ""},           {&bowl, &portion, ""},  // no row for that carrier
+        {&spoon, &spoon, ""},                                  // never a contact with itself
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.carrier->Name() + " meets " + c.other->Name());
+        ran.clear();
+        for (const EatingRule* r : table.For(*c.carrier, *c.other)) r->apply(collider, box);
+        EXPECT_EQ(ran, c.rows);
+    }
+}
+
+TEST(MomEating, TheMouthEatsOnlyAFoodAndAFailingRowEndsTheContactQuietly) {
     // On the real mouth: only a food tagged "T2" is eaten; a carrier with no row, and a row
     // that fails, change nothing and throw nothing.
     Kitchen k;
     GameObject& stranger = k.w.Find("Food1");
-    k.w.Find("MomFaceTrigger").Require<EatingSceneCollider>().OnTriggerEnter(stranger.Require<BoxCollider2D>());
+    k.w.Find("MomFaceTrigger")
+        .Require<EatingSceneCollider>()
+        .OnTriggerEnter(stranger.Require<BoxCollider2D>());
+    k.w.E().Frame();
     EXPECT_TRUE(stranger.ActiveInHierarchy());
     EXPECT_FALSE(k.Chewing());
     GameObject& plain = k.w.E().CreateObject("NoRow");
     auto& other = plain.AddComponent<EatingSceneCollider>();
     EXPECT_NO_THROW(other.OnTriggerEnter(stranger.Require<BoxCollider2D>()));
-    EatingRuleTable::Global().Add("Failing", [](EatingSceneCollider&, Collider2D&) { throw std::runtime_error("x"); });
+    int after = 0;
+    EatingRuleTable::Global().Add(
+        {"Failing", EatingMatch::Named("Food1"),
+         [](EatingSceneCollider&, Collider2D&) { throw std::runtime_error("x"); }});
+    EatingRuleTable::Global().Add({"Failing", EatingMatch::Tagged(stranger.Tag()),
+                                   [&](EatingSceneCollider&, Collider2D&) { ++after; }});
     GameObject& failing = k.w.E().CreateObject("Failing");
-    EXPECT_NO_THROW(failing.AddComponent<EatingSceneCollider>().OnTriggerEnter(stranger.Require<BoxCollider2D>()));
+    EXPECT_NO_THROW(failing.AddComponent<EatingSceneCollider>().OnTriggerEnter(
+        stranger.Require<BoxCollider2D>()));
+    EXPECT_EQ(after, 0) << "the failure ends the handling of that contact";
 }
 
 }  // namespace
