@@ -181,7 +181,9 @@ Sequence<> MomEatingManager::_JumpObject(ObjectRef copy) {
         coins->GenerateSkillStar(_PlateObject);
         coins->GenerateSimpleStar(_PlateObject);
     }
+    // The next step, shown and said: the hand goes from the plate to her mouth.
     ShowDragHint(true);
+    SoundHalper::In(GetEngine()).PlaySound("give it to mummy");
 }
 
 void MomEatingManager::StartEatingAnim() {

@@ -135,6 +135,7 @@ def sounds():
         return obj(name, None, [dict({"type": "AudioSource", "clip": file or f"{name}.ogg"}, **extra)])
     return obj("EatingSounds", None, [], [
         clip("help me feed the mom"),
+        clip("give it to mummy"),
         clip("hmmm1"), clip("hmmm2"),
         clip("WrongItemSnd"),
         clip("JUmpItemSnd", "whoosh.ogg"),

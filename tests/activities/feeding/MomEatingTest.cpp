@@ -187,6 +187,7 @@ TEST(MomEating, TheRightFoodFliesToThePlateLandsAndPaysAStarPair) {
     k.Run(0.5);
     EXPECT_TRUE(copy.Require<BoxCollider2D>().Enabled());
     EXPECT_TRUE(k.w.AtPath("DragHint").ActiveSelf()) << "the hand shows the way to the mouth";
+    EXPECT_EQ(k.Played("give it to mummy"), 1u) << "and her voice says it";
     k.Run(0.15);
     EXPECT_NEAR(copy.EulerAngles().z, 0, 1e-3) << "turned back level";
     k.Run(2);
