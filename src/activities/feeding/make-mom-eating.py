@@ -124,9 +124,9 @@ def drag_hint():
 
 def wish_hint():
     # Put over the wished food by the manager when no right press came for a while; the hand
-    # bobs just above the button, pointing down at it.
+    # bobs on the button, its finger on the food and its wrist within the button.
     return obj("WishHint", (GRID_X[0], GRID_Y[0]), [], [
-        obj("Above", (0.15, 1.25), [], [obj("Hand", None, [sprite("hand.png", 45), bob(0.25, 0.8)], scale=0.6)])],
+        obj("Above", (0.2, 0.65), [], [obj("Hand", None, [sprite("hand.png", 45), bob(0.25, 0.8)], scale=0.6)])],
         active=False)
 
 
