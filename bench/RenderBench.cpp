@@ -153,6 +153,7 @@ void BM_LogicBathRubbing(benchmark::State& state) {
         int frame = 0;
         uint64_t allocations = bench::Allocations();
         physicsAllocations = 0;
+        uint64_t versions = engine.HierarchyVersion();
         for (auto _ : st) {
             float t = static_cast<float>(frame++) / 60;
             soap.SetPosition({0.6f + 1.3f * std::sin(t * 7), 0.05f + 1.1f * std::sin(t * 2.3f), 0});
@@ -165,6 +166,8 @@ void BM_LogicBathRubbing(benchmark::State& state) {
         double frames = static_cast<double>(st.iterations());
         st.counters["allocs_per_frame"] = static_cast<double>(bench::Allocations() - allocations) / frames;
         st.counters["physics_allocs_per_frame"] = static_cast<double>(physicsAllocations) / frames;
+        st.counters["hierarchy_changes_per_frame"] =
+            static_cast<double>(engine.HierarchyVersion() - versions) / frames;
     });
 }
 BENCHMARK(BM_LogicBathRubbing)->Unit(benchmark::kMicrosecond);
