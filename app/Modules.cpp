@@ -7,6 +7,7 @@
 #include "activities/feeding/Register.h"
 #include "activities/hair/Register.h"
 #include "activities/sleeping/Register.h"
+#include "activities/teeth/Register.h"
 #include "engine/Engine.h"
 #include "engine/EngineTypes.h"
 #include "engine/audio/Audio.h"
@@ -39,6 +40,7 @@ void RegisterAllTypes() {
     RegisterHairTypes(r);
     RegisterSleepingTypes(r);
     RegisterFeedingTypes(r);
+    RegisterTeethTypes(r);
 }
 
 void SetUpEngine(Engine& engine, StoredSettings* settings, Content* content, uint64_t seed) {

@@ -129,4 +129,8 @@ parts=()
 for i in 1 2 3; do fx "mu$i" synth 0.14 brownnoise sinc 200-$((1400 + i * 200)) fade q 0.01 0.14 0.1 pad 0 0.1; parts+=("$work/mu$i.wav"); done
 sox "${parts[@]}" "$out/eating.ogg" norm -5
 count=$((count + 2))
+# gurgle2: a gargle, bubbling low noise that wobbles fast
+fx gurgle synth 2.2 brownnoise lowpass 700 tremolo 14 90 tremolo 3 50 fade q 0.1 2.2 0.5
+sox "$work/gurgle.wav" "$out/gurgle2.ogg" norm -6
+count=$((count + 1))
 echo "wrote $count sounds to $out"

@@ -22,7 +22,6 @@ sys.path.insert(0, str(ROOT / "tools/scenes"))
 import scenelib  # noqa: E402
 
 COMING = [
-    ("Teeth", "toothbrush.png", "Teeth", None),
     ("Hair", "ribbon.png", "Hair", {"kind": "coin", "name": "HairLock", "coins": 60, "popUp": "HairLockPopUp"}),
     ("Cleaning", "sponge.png", "Cleaning", None),
     ("Decorating", "balloon.png", "Decorating", {"kind": "video", "name": "DecoratingLock", "videos": 2,
