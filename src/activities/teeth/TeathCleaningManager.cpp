@@ -139,6 +139,9 @@ Sequence<> TeathCleaningManager::StartPasting() {
     Play("take the teath brush");
     tweens.MoveTo(*_TeathBrush, TweenParams::To2D({kBrushInX, kBrushInY}, 1).WithEase(Ease::InBounce));
     co_await Wait(1);
+    // The move in ends in this same frame; stopped first, its last step cannot put the brush
+    // back where it arrived.
+    tweens.Stop(*_TeathBrush);
     _TeathBrush->SetPosition({kBrushX, kBrushY, 0});
     MoveX(_TeathPast, kPasteInX, 0.5f, Ease::InBounce);
     // For ever: the paste waits for the child.

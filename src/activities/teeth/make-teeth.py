@@ -84,7 +84,7 @@ def mouth():
         "type": "Animator", "defaultState": "Waft", "states": [{"name": "Waft", "loop": True, "tracks": [
             {"property": "position", "keys": [[0, [0, 1.25]], [1, [0, 1.45]], [2, [0, 1.25]]]}]}]}], scale=0.6)
     return obj("SmellyMouth", MOUTH, [sprite("teeth-mouth-open.png", 2)], [
-        obj("MouthWater", (0, -0.25), [sprite("teeth-water.png", 6, color=[1, 1, 1, 0])]),
+        obj("MouthWater", (0, -0.2), [sprite("teeth-water.png", 6, color=[1, 1, 1, 0])], scale=[0.92, 0.82, 1]),
         obj("Teeth", (0, 0.05), [sprite("teeth-teeth.png", 7)]),
         obj("teeth durt", (0, 0.05), [sprite("teeth-dirt.png", 8)]),
         *candies, *spots, gargle, smoke,
