@@ -124,8 +124,10 @@ Sequence<> TeathCleaningManager::StartCloseMouthEffect() {
         Invoke(&TeathCleaningManager::MoveInCandyRemover, 1);
         _CountLoop = 2;
     } else {
-        // The third opening: the mouth closes for good and the coin rain comes.
+        // The third opening: the mouth closes for good and the coin rain comes. The tongue
+        // goes with the open mouth, or it would lie over the closed one.
         _SmellyMouth->SetActive(false);
+        _Tongue->SetActive(false);
         _MouthClose->SetActive(true);
         PopUpHandler* popUps = PopUpHandler::Current(GetEngine());
         if (popUps == nullptr) throw MissingReference("this scene has no PopUpHandler");

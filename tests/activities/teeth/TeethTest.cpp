@@ -79,6 +79,7 @@ TEST(Teeth, EachOpeningOfTheMouthTakesTheChainOneStepOn) {
          }},
         {2, [](Mouth& t) {
              EXPECT_FALSE(t.At("SmellyMouth").ActiveSelf()) << "closed for good";
+             EXPECT_FALSE(t.At("TongueBase").ActiveSelf()) << "the tongue goes with the open mouth";
              EXPECT_TRUE(t.At("MouthClose").ActiveSelf());
              EXPECT_TRUE(t.At("ActivityKit/LevelComplete").ActiveSelf());
              EXPECT_EQ(t.Played("take the teath brush"), 0u);
@@ -98,7 +99,7 @@ TEST(Teeth, EachOpeningOfTheMouthTakesTheChainOneStepOn) {
         t.Run(2.05);
         EXPECT_EQ(t.Picture("Arm").sprite, "teeth-arm-open.png");
         EXPECT_EQ(t.Picture("Arm").sortingOrder, M::kArmResting);
-        EXPECT_TRUE(t.At("TongueBase").ActiveSelf());
+        EXPECT_EQ(t.At("TongueBase").ActiveSelf(), c.loop < 2);
         EXPECT_EQ(t.w.log.Count("SoundObj name: laugh"), 2u) << "a laugh as it closes and as it opens";
         c.check(t);
     }
