@@ -14,6 +14,7 @@
 #include "AllocationCounter.h"
 #include "activities/bath/BabyBathSceneManager.h"
 #include "activities/sleeping/SleepingManager.h"
+#include "activities/teeth/TeathCleaningManager.h"
 #include "activities/bath/BathTriggers.h"
 #include "Modules.h"
 #include "game/controls/PopUpHandler.h"
@@ -133,6 +134,20 @@ void BM_RenderNurseryLevelComplete(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_RenderNurseryLevelComplete)->Unit(benchmark::kMillisecond);
+
+// The open mouth mid-brushing: the paste squeezed onto the brush, every other foam spot shown
+// over the stained teeth, the candies and the germs on the tongue, the brush's hint bobbing.
+void MidBrushing(Engine& engine) {
+    engine.Advance(3.2);  // the mouth opens and the paste waits for the tube
+    TeathCleaningManager::Current(engine)->_StartPasting = true;
+    int n = 0;
+    for (GameObject* spot : engine.FindAllWithTag("SoapBubble"))
+        if (n++ % 2 == 0) spot->Require<SpriteRenderer>().SetEnabled(true);
+}
+void BM_RenderTeethMidBrushing(benchmark::State& state) {
+    RenderScene(state, "TeethCleaning", 4.5, MidBrushing);
+}
+BENCHMARK(BM_RenderTeethMidBrushing)->Unit(benchmark::kMillisecond);
 
 // The bath's game logic while the soap scrubs the baby: the soap sweeps over the eighty bubble
 // spots with every spot live (they are switched on again before the count completes), the
@@ -326,6 +341,7 @@ BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, Dressing, "Dressing")->Unit(benchmark:
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, Playground, "Playground")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, SleepingScene, "SleepingScene")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, MomEating, "MomEating")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, TeethCleaning, "TeethCleaning")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace lullwick
