@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <map>
 
+#include "support/ContentFixture.h"
 #include "support/GameWorld.h"
 #include "activities/teeth/MouthCollider.h"
 #include "activities/teeth/TeathCleaningManager.h"
@@ -354,6 +358,21 @@ TEST(Teeth, AMissingNameEndsItsHandlerWithALogLineAndNothingElseBreaks) {
     EXPECT_EQ(t.w.SceneName(), "TeethCleaning");
 }
 
+TEST(Teeth, ACoinIsStoredAsItLandsAndLeavingMidTaskKeepsIt) {
+    Mouth t;
+    t.Open();
+    const int before = t.w.Settings().GetInt("TotalCoin");
+    GameObject& germ = t.Find("Germ1");
+    germ.Require<SpriteRenderer>().color = Color::White(0);  // faded: the next contact takes it
+    EXPECT_EQ(t.Touch("TongueCleaner/TongueCleanerTriger", germ), 1u);
+    t.Run(CoinHandler::kFlySeconds + 0.1);
+    const int landed = t.w.Settings().GetInt("TotalCoin");
+    EXPECT_GT(landed, before) << "written as it lands";
+    t.w.E().GetSceneManager().LoadScene("SelectionScene");  // home, mid-task
+    ASSERT_TRUE(t.w.RunUntilScene("SelectionScene", 5));
+    EXPECT_EQ(t.w.Settings().GetInt("TotalCoin"), landed);
+}
+
 // Every name, tag, count and exact scale the activity looks up in its scene.
 TEST(Teeth, TheSceneHoldsEveryNameTagAndScaleTheActivityLooksUp) {
     Mouth t;
@@ -409,6 +428,52 @@ TEST(Teeth, TheSceneHoldsEveryNameTagAndScaleTheActivityLooksUp) {
     EXPECT_FALSE(t.At("SmellyMouth/MouthBubble").Require<Animator>().Enabled());
     EXPECT_EQ(t.Picture("SmellyMouth/MouthWater").color.a, 0.0f);
     EXPECT_EQ(t.m->_TeathPastOBrush.Get(), &t.At("ToothBrush/paste on brush"));
+}
+
+}  // namespace
+}  // namespace lullwick::test
+
+namespace lullwick::test {
+namespace {
+
+// A wrong type, field, operation, picture or clip in the scene is refused by the content check,
+// naming it.
+TEST(Teeth, TheContentCheckRefusesAWrongTypeFieldOperationPictureOrClip) {
+    namespace fs = std::filesystem;
+    std::ifstream in(GameContentDir() / "scenes/TeethCleaning.json");
+    const std::string scene((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* reported;
+    };
+    std::vector<Case> cases{
+        {"\"_Arm\": \"Arm\"", "\"_Arm\": \"Arm\"", nullptr},  // as it is: sound
+        {"\"_openArm\": \"teeth-arm-open.png\"", "\"_openArm\": \"teeth-arm-opn.png\"", "no file 'teeth-arm-opn.png'"},
+        {"\"gurgle2.ogg\"", "\"gurgel2.ogg\"", "no file 'gurgel2.ogg'"},
+        {"\"type\": \"MouthCollider\"", "\"type\": \"MouthColider\"", "MouthColider"},
+        {"\"_Arm\": \"Arm\"", "\"_Armm\": \"Arm\"", "_Armm"},
+        {"\"GameObject.SetActive\"", "\"GameObject.SetActiv\"", "SetActiv"},
+    };
+    RegisterAllTypes();
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.reported ? c.reported : "unedited");
+        std::string edited = scene;
+        size_t at = edited.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        edited.replace(at, std::strlen(c.from), c.to);
+        TempContent folder({{"scenes/TeethCleaning.json", edited}, {"build.json", R"({"scenes": ["TeethCleaning"]})"}});
+        for (const char* part : {"art", "audio", "fonts", "templates"})
+            fs::create_directory_symlink(GameContentDir() / part, folder.Root() / part);
+        auto content = Content::Open(folder.Root());
+        if (c.reported == nullptr) {
+            EXPECT_EQ(content->CheckAll(), std::vector<std::string>{});
+            continue;
+        }
+        bool found = false;
+        for (const std::string& e : content->CheckAll()) found = found || e.find(c.reported) != std::string::npos;
+        EXPECT_TRUE(found) << ::testing::PrintToString(content->CheckAll());
+    }
 }
 
 }  // namespace
