@@ -58,13 +58,15 @@ def face():
     return [
         use("Backdrop", name="Bathroom", components=[{"type": "SpriteRenderer", "sprite": "bathroom.png"}]),
         obj("Face", FACE, [sprite("teeth-face.png", 1)]),
-        obj("Arm", (-0.8, -1.35), [sprite("teeth-arm-close.png", 20)]),
+        # The arm comes up from below the screen's edge (under the banner's strip, where it takes no
+        # touch), so the sleeve never ends in mid-air.
+        obj("Arm", (-1.0, -2.15), [sprite("teeth-arm-close.png", 20)]),
         obj("MouthClose", (0.48, -0.25), [sprite("teeth-mouth-closed.png", 3)]),
     ]
 
 
 def mouth():
-    spots = [obj(f"Foam{i + 1}", (x, y), [sprite("bubbles.png", 10, enabled=False), box3d(1.6, 1.6)],
+    spots = [obj(f"Foam{i + 1}", (x, y), [sprite("teeth-foam.png", 10, enabled=False), box3d(1.6, 1.6)],
                  tag="SoapBubble", scale=FOAM_SCALE)
              for i, (x, y) in enumerate([(x, UPPER_Y) for x in UPPER_XS] + [(x, LOWER_Y) for x in LOWER_XS])]
     candies = [obj(f"Candy{i + 1}", (x, y), [sprite(pic, 9), box3d(0.9, 0.9)], tag="Candy", scale=0.45)
@@ -108,7 +110,7 @@ def tools():
         sprite("teeth-paste.png", 30, maskInteraction="VisibleInsideMask"), box3d(1.4, 0.7),
         {"type": "MouthCollider"}])
     water = obj("Water", (0, 0), [{
-        "type": "ParticleSystem", "playOnAwake": False, "rateOverTime": 40, "lifetime": [0.5, 0.7],
+        "type": "ParticleSystem", "playOnAwake": False, "rateOverTime": 40, "lifetime": [0.4, 0.5],
         "speed": [2, 3], "startSize": [0.18, 0.28], "angle": -100, "spread": 16, "gravity": 6,
         "startColor": [0.55, 0.8, 1, 1], "endColor": [0.55, 0.8, 1, 0.3], "sprite": "droplet.png",
         "sortingOrder": 36}])
@@ -117,8 +119,8 @@ def tools():
              paste, drag=False, hint_at=(2.0, 1.0), hint_active=False),
         tool("PasteTube", (WAIT_X, 3.4), "teeth-tube.png", 33, box3d(1.7, 2.6),
              obj("PastTrigger", (0, -1.1), [box3d(0.45, 0.45)]), rotation=30, hint_at=(0, 0.9)),
-        tool("TongueCleaner", (WAIT_X, 0.9), "teeth-scraper.png", 35, box3d(4.6, 1.7),
-             trigger("TongueCleanerTriger", (-1.9, 0), 0.5, 1.2), hint_at=(1.3, 1.0)),
+        tool("TongueCleaner", (WAIT_X, 0.9), "teeth-scraper.png", 35, box3d(3.0, 1.7),
+             trigger("TongueCleanerTriger", (-1.1, 0), 0.5, 1.1), hint_at=(0.6, 1.0)),
         tool("CandyRemover", (WAIT_X, 0.9), "teeth-picker.png", 36, box3d(4.6, 1.3),
              trigger("CandyRevomerTrigger", (-2.1, 0), 0.35, 0.35), hint_at=(1.5, 0.9)),
         tool("WaterBottle", (WAIT_X, -1.4), "teeth-bottle.png", 37, box3d(2.8, 1.9, center=(1.3, -0.4)),
