@@ -73,8 +73,10 @@ void MouthCollider::OnTriggerEnter(Collider2D& collider) {
         if (role == "CandyRevomerTrigger" && other.CompareTag("Candy")) {
             Candy(other);
         } else if (role == "paste on brush") {
-            if (other.Name() == "PastTrigger") Paste(other);
-            else if (other.CompareTag("SoapBubble")) Foam(other);
+            if (other.Name() == "PastTrigger")
+                Paste(other);
+            else if (other.CompareTag("SoapBubble"))
+                Foam(other);
         } else if (role == "TongueCleanerTriger" && other.CompareTag("T3")) {
             Germ(other);
         } else if (role == "BottleTrigger" && other.Name() == "mouth-water") {

@@ -30,7 +30,8 @@ class MouthCollider : public Behaviour {
 
     static constexpr int kCandies = 6, kBrushContacts = 90, kGerms = 3, kContactsPerPair = 10;
     static constexpr int kPopEvery = 3;  // the counter's value at which a growth pops
-    static constexpr float kFoamX = 0.25549f, kFoamY = 0.2554896f, kFoamSmall = 0.12f, kFoamTime = 0.3f;
+    static constexpr float kFoamX = 0.25549f, kFoamY = 0.2554896f, kFoamSmall = 0.12f,
+                           kFoamTime = 0.3f;
     static constexpr float kGermFade = 0.1f;
     static constexpr float kCandyLife = 1;
 

@@ -90,7 +90,8 @@ void TeathCleaningManager::PlayRandomLaugh() {
 // Helpers -----------------------------------------------------------------------------------
 
 namespace {
-TweenParams Axis(std::optional<float> x, std::optional<float> y, std::optional<float> z, float time, Ease ease) {
+TweenParams Axis(std::optional<float> x, std::optional<float> y, std::optional<float> z, float time,
+                 Ease ease) {
     TweenParams p;
     p.x = x, p.y = y, p.z = z, p.time = time;
     return p.WithEase(ease);
@@ -139,7 +140,8 @@ Sequence<> TeathCleaningManager::StartCloseMouthEffect() {
 Sequence<> TeathCleaningManager::StartPasting() {
     TweenEngine& tweens = GetEngine().Tweens();
     Play("take the teath brush");
-    tweens.MoveTo(*_TeathBrush, TweenParams::To2D({kBrushInX, kBrushInY}, 1).WithEase(Ease::InBounce));
+    tweens.MoveTo(*_TeathBrush,
+                  TweenParams::To2D({kBrushInX, kBrushInY}, 1).WithEase(Ease::InBounce));
     co_await Wait(1);
     // The move in ends in this same frame; stopped first, its last step cannot put the brush
     // back where it arrived.
@@ -152,7 +154,8 @@ Sequence<> TeathCleaningManager::StartPasting() {
     tweens.RotateTo(*_TeathPast, Axis(std::nullopt, std::nullopt, 0.0f, 0.3f, Ease::Linear));
     co_await Wait(0.3f);
     _MouthSmoke->Require<SpriteRenderer>().SetEnabled(false);
-    _TeathPastOBrush->Require<SpriteRenderer>().maskInteraction = MaskInteraction::VisibleOutsideMask;
+    _TeathPastOBrush->Require<SpriteRenderer>().maskInteraction =
+        MaskInteraction::VisibleOutsideMask;
     MoveX(_TeathPast, kPasteSqueezeX, 1, Ease::Linear);
     co_await Wait(1);
     tweens.RotateTo(*_TeathPast, Axis(std::nullopt, std::nullopt, kPasteTurnZ, 1, Ease::Linear));
@@ -163,6 +166,8 @@ Sequence<> TeathCleaningManager::StartPasting() {
     // The brush's hand points only now that the brush can be taken.
     if (GameObject* hand = _TeathBrush->FindChild("Hint")) hand->SetActive(true);
     Log::Info("Brush ready");
+    // Spoken last: a missing clip cannot keep the brush from the child.
+    Play("brush the teeth");
 }
 
 Sequence<> TeathCleaningManager::RotateWaterBottle() {
@@ -200,30 +205,36 @@ Sequence<> TeathCleaningManager::RotateWaterBottle() {
 
 void TeathCleaningManager::MoveInTongueCleaner() {
     Play("remove germs from tongue");
-    GetEngine().Tweens().MoveTo(*_TongueCleaner, TweenParams::To2D({kToolInX, kToolInY}, 1).WithEase(Ease::InBounce));
+    GetEngine().Tweens().MoveTo(
+        *_TongueCleaner, TweenParams::To2D({kToolInX, kToolInY}, 1).WithEase(Ease::InBounce));
 }
 
 void TeathCleaningManager::MoveOutTongueCleaner() {
     GeneralScript::CatchAll([&] {
         PlayRandomLaugh();
-        GetEngine().Tweens().MoveTo(*_TongueCleaner, TweenParams::To2D({kToolOutX, kToolInY}, 1).WithEase(Ease::InBounce));
+        GetEngine().Tweens().MoveTo(
+            *_TongueCleaner, TweenParams::To2D({kToolOutX, kToolInY}, 1).WithEase(Ease::InBounce));
         StartSequence(&TeathCleaningManager::StartCloseMouthEffect);
     });
 }
 
 void TeathCleaningManager::MoveInCandyRemover() {
     Play("remove the candy");
-    GetEngine().Tweens().MoveTo(*_CandyRemover, TweenParams::To2D({kToolInX, kToolInY}, 1).WithEase(Ease::InBounce));
+    GetEngine().Tweens().MoveTo(
+        *_CandyRemover, TweenParams::To2D({kToolInX, kToolInY}, 1).WithEase(Ease::InBounce));
 }
 
 void TeathCleaningManager::MoveOutCandyRemover() {
     PlayRandomLaugh();
-    GetEngine().Tweens().MoveTo(*_CandyRemover, TweenParams::To2D({kToolOutX, kToolInY}, 1).WithEase(Ease::InBounce));
+    GetEngine().Tweens().MoveTo(
+        *_CandyRemover, TweenParams::To2D({kToolOutX, kToolInY}, 1).WithEase(Ease::InBounce));
     Invoke(&TeathCleaningManager::MoveInWaterBottle, 1);
 }
 
 void TeathCleaningManager::MoveInWaterBottle() {
     MoveX(_WaterBottle, kBottleInX, 0.6f, Ease::Linear);
+    // The rinse's spoken hint, after the move: a missing clip leaves the bottle coming in.
+    Play("rinse with water");
 }
 
 }  // namespace lullwick

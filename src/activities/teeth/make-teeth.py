@@ -123,7 +123,7 @@ def tools():
              trigger("TongueCleanerTriger", (-1.1, 0), 0.5, 1.1), hint_at=(0.6, 1.0)),
         tool("CandyRemover", (WAIT_X, 0.9), "teeth-picker.png", 36, box3d(4.6, 1.3),
              trigger("CandyRevomerTrigger", (-2.1, 0), 0.35, 0.35), hint_at=(1.5, 0.9)),
-        tool("WaterBottle", (WAIT_X, -1.4), "teeth-bottle.png", 37, box3d(2.8, 1.9, center=(1.3, -0.4)),
+        tool("WaterBottle", (WAIT_X, -1.4), "teeth-bottle.png", 37, box3d(3.0, 1.9, center=(1.2, -0.4)),
              trigger("BottleTrigger", (0.1, 0), 0.5, 0.5), first=water, hint_at=(1.4, 0.7)),
     ]
 
@@ -137,6 +137,8 @@ def sounds():
             sound("remove germs from tongue", "scrape the tongue.ogg"),
             sound("remove the candy", "pick out the sweets.ogg"),
             sound("BrushComplete", "sparkling clean teeth.ogg"),
+            sound("brush the teeth", "brush the teeth.ogg"),
+            sound("rinse with water", "rinse with water.ogg"),
             sound("GermsRemover", "sparkle.ogg"),
             sound("pick", "click.ogg"),
             sound("water1", "water.ogg", loop=True),

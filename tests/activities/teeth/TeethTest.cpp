@@ -3,22 +3,22 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <functional>
+#include <iterator>
 #include <map>
 
-#include "support/ContentFixture.h"
-#include "support/GameWorld.h"
 #include "activities/teeth/MouthCollider.h"
 #include "activities/teeth/TeathCleaningManager.h"
-#include "game/base/Drag.h"
-#include "game/rewards/CoinHandler.h"
 #include "engine/audio/Audio.h"
 #include "engine/physics/Bodies.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Particles.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/base/Drag.h"
+#include "game/rewards/CoinHandler.h"
+#include "support/ContentFixture.h"
+#include "support/GameWorld.h"
 
 namespace lullwick::test {
 namespace {
@@ -53,7 +53,9 @@ struct Mouth {
         EXPECT_EQ(started % perPair, 0u);
         return started / perPair;
     }
-    size_t Played(std::string_view sound) { return w.log.Count("SoundObj name: " + std::string(sound)); }
+    size_t Played(std::string_view sound) {
+        return w.log.Count("SoundObj name: " + std::string(sound));
+    }
     // Past the opening: the mouth is open and the paste waits for the tube.
     void Open() { Run(M::kClosedSeconds + 0.1); }
     GameWorld w;
@@ -68,20 +70,24 @@ TEST(Teeth, EachOpeningOfTheMouthTakesTheChainOneStepOn) {
         std::function<void(Mouth&)> check;
     };
     std::vector<Case> cases{
-        {0, [](Mouth& t) {
+        {0,
+         [](Mouth& t) {
              EXPECT_EQ(t.m->_CountLoop, 1);
              EXPECT_EQ(t.Played("take the teath brush"), 1u) << "the paste begins";
              EXPECT_EQ(t.m->RunningSequences(), 1u);
          }},
-        {1, [](Mouth& t) {
+        {1,
+         [](Mouth& t) {
              EXPECT_EQ(t.m->_CountLoop, 2);
-             EXPECT_GT(t.Find("CandyRemover").Position().x, M::kToolOutX - 0.01f) << "a second later";
+             EXPECT_GT(t.Find("CandyRemover").Position().x, M::kToolOutX - 0.01f)
+                 << "a second later";
              t.Run(1 + 1.05);
              EXPECT_NEAR(t.Find("CandyRemover").Position().x, M::kToolInX, 1e-3f);
              EXPECT_NEAR(t.Find("CandyRemover").Position().y, M::kToolInY, 1e-3f);
              EXPECT_EQ(t.Played("remove the candy"), 1u);
          }},
-        {2, [](Mouth& t) {
+        {2,
+         [](Mouth& t) {
              EXPECT_FALSE(t.At("SmellyMouth").ActiveSelf()) << "closed for good";
              EXPECT_FALSE(t.At("TongueBase").ActiveSelf()) << "the tongue goes with the open mouth";
              EXPECT_TRUE(t.At("MouthClose").ActiveSelf());
@@ -104,7 +110,8 @@ TEST(Teeth, EachOpeningOfTheMouthTakesTheChainOneStepOn) {
         EXPECT_EQ(t.Picture("Arm").sprite, "teeth-arm-open.png");
         EXPECT_EQ(t.Picture("Arm").sortingOrder, M::kArmResting);
         EXPECT_EQ(t.At("TongueBase").ActiveSelf(), c.loop < 2);
-        EXPECT_EQ(t.w.log.Count("SoundObj name: laugh"), 2u) << "a laugh as it closes and as it opens";
+        EXPECT_EQ(t.w.log.Count("SoundObj name: laugh"), 2u)
+            << "a laugh as it closes and as it opens";
         c.check(t);
     }
 }
@@ -120,17 +127,20 @@ TEST(Teeth, ThePasteWaitsForTheTubeAsLongAsItTakesThenTheBrushCanBeTaken) {
     t.Run(600);  // ten minutes: still waiting
     EXPECT_NEAR(tube.Position().x, M::kPasteInX, 1e-4f);
     EXPECT_NEAR(tube.EulerAngles().z, 30, 1e-3f) << "not turned yet";
-    EXPECT_EQ(t.Picture("ToothBrush/paste on brush").maskInteraction, MaskInteraction::VisibleInsideMask);
+    EXPECT_EQ(t.Picture("ToothBrush/paste on brush").maskInteraction,
+              MaskInteraction::VisibleInsideMask);
     EXPECT_EQ(brush.GetComponent<Drag>(), nullptr);
     EXPECT_FALSE(t.At("ToothBrush/Hint").ActiveSelf());
 
-    EXPECT_EQ(t.Touch("ToothBrush/paste on brush", t.Find("PastTrigger")), 1u) << "a star pair for the paste";
+    EXPECT_EQ(t.Touch("ToothBrush/paste on brush", t.Find("PastTrigger")), 1u)
+        << "a star pair for the paste";
     EXPECT_TRUE(t.m->_StartPasting);
     EXPECT_FALSE(tube.GetComponent<Collider2D>()->Enabled());
     EXPECT_EQ(tube.GetComponent<Drag>(), nullptr);
     t.Run(0.35);
     EXPECT_NEAR(tube.EulerAngles().z, 0, 1e-3f) << "upright in 0.3 s";
-    EXPECT_EQ(t.Picture("ToothBrush/paste on brush").maskInteraction, MaskInteraction::VisibleOutsideMask);
+    EXPECT_EQ(t.Picture("ToothBrush/paste on brush").maskInteraction,
+              MaskInteraction::VisibleOutsideMask);
     EXPECT_FALSE(t.Picture("SmellyMouth/MouthSmoke").Enabled()) << "the smell goes";
     t.Run(1);
     EXPECT_NEAR(tube.Position().x, M::kPasteSqueezeX, 1e-3f);
@@ -141,6 +151,7 @@ TEST(Teeth, ThePasteWaitsForTheTubeAsLongAsItTakesThenTheBrushCanBeTaken) {
     t.Run(0.85);
     EXPECT_NE(brush.GetComponent<Drag>(), nullptr);
     EXPECT_TRUE(t.At("ToothBrush/Hint").ActiveSelf()) << "the hand points at the brush now";
+    EXPECT_EQ(t.Played("brush the teeth"), 1u) << "and a voice says so";
     t.Run(0.3);
     EXPECT_NEAR(tube.Position().x, M::kToolOutX, 1e-3f);
 }
@@ -223,7 +234,8 @@ TEST(Teeth, AGermAtFullColourGoesOnItsEleventhContactAndTheThirdCleansTheTongue)
     for (size_t g = 0; g < germs.size(); ++g) {
         for (int k = 1; k <= expected; ++k) {
             pairs += t.Touch("TongueCleaner/TongueCleanerTriger", *germs[g]);
-            EXPECT_EQ(germs[g]->GetComponent<Collider2D>()->Enabled(), k < expected) << "germ " << g << " contact " << k;
+            EXPECT_EQ(germs[g]->GetComponent<Collider2D>()->Enabled(), k < expected)
+                << "germ " << g << " contact " << k;
         }
         EXPECT_EQ(t.Tip("TongueCleaner/TongueCleanerTriger")._CountGerms, int(g + 1));
         EXPECT_EQ(t.Played("GermsRemover"), g + 1);
@@ -265,7 +277,9 @@ TEST(Teeth, SixCandiesFallOutEachPaidAndTheSixthSendsThePickerAwayForGood) {
     EXPECT_GT(picker.Position().x, 8.89f + 2.3f);
     EXPECT_EQ(picker.GetComponent<Drag>(), nullptr) << "no draggable picker is left";
     t.Run(0.6);
-    EXPECT_NEAR(t.Find("WaterBottle").Position().x, M::kBottleInX, 1e-3f) << "the bottle a second later";
+    EXPECT_NEAR(t.Find("WaterBottle").Position().x, M::kBottleInX, 1e-3f)
+        << "the bottle a second later";
+    EXPECT_EQ(t.Played("rinse with water"), 1u);
 }
 
 TEST(Teeth, TheRinseFillsTheMouthInTwentyStepsThenGarglesAndClosesTheMouth) {
@@ -353,7 +367,8 @@ TEST(Teeth, AMissingNameEndsItsHandlerWithALogLineAndNothingElseBreaks) {
     EXPECT_TRUE(t.w.log.Contains("teeth durt")) << "the log names it";
     t.Touch("CandyRemover/CandyRevomerTrigger", t.Find("Candy1"));
     EXPECT_TRUE(t.w.log.Contains("Candy/remover"));
-    EXPECT_EQ(t.Tip("CandyRemover/CandyRevomerTrigger")._CountCandy, 1) << "the candy still counted";
+    EXPECT_EQ(t.Tip("CandyRemover/CandyRevomerTrigger")._CountCandy, 1)
+        << "the candy still counted";
     t.Run(2);  // the game goes on
     EXPECT_EQ(t.w.SceneName(), "TeethCleaning");
 }
@@ -377,17 +392,23 @@ TEST(Teeth, ACoinIsStoredAsItLandsAndLeavingMidTaskKeepsIt) {
 TEST(Teeth, TheSceneHoldsEveryNameTagAndScaleTheActivityLooksUp) {
     Mouth t;
     ASSERT_NE(t.m, nullptr);
-    for (const char* sound : {"take the teath brush", "remove germs from tongue", "remove the candy", "BrushComplete",
-                              "GermsRemover", "pick", "water1", "gurgle2", "bubble_pop_01", "Candy/remover"}) {
+    for (const char* sound :
+         {"take the teath brush", "remove germs from tongue", "remove the candy", "BrushComplete",
+          "GermsRemover", "pick", "water1", "gurgle2", "bubble_pop_01", "Candy/remover",
+          "brush the teeth", "rinse with water"}) {
         SCOPED_TRACE(sound);
-        EXPECT_NE(t.At(std::string(sound) == "Candy/remover" ? "Candy/remover" : "TeethSounds/" + std::string(sound))
-                      .GetComponent<AudioSource>(), nullptr);
+        EXPECT_NE(t.At(std::string(sound) == "Candy/remover" ? "Candy/remover"
+                                                             : "TeethSounds/" + std::string(sound))
+                      .GetComponent<AudioSource>(),
+                  nullptr);
     }
-    for (int i = 1; i <= 20; ++i) EXPECT_NE(t.Find("laugh" + std::to_string(i)).GetComponent<AudioSource>(), nullptr);
-    for (const char* path : {"SmellyMouth/teeth durt", "TongueBase/Tongue", "SmellyMouth/mouth-water",
-                             "PasteTube/PastTrigger"})
+    for (int i = 1; i <= 20; ++i)
+        EXPECT_NE(t.Find("laugh" + std::to_string(i)).GetComponent<AudioSource>(), nullptr);
+    for (const char* path : {"SmellyMouth/teeth durt", "TongueBase/Tongue",
+                             "SmellyMouth/mouth-water", "PasteTube/PastTrigger"})
         EXPECT_NO_THROW(t.At(path)) << path;
-    std::map<std::string, std::pair<size_t, size_t>> tags{{"SoapBubble", {12, 20}}, {"T3", {3, 3}}, {"Candy", {6, 6}}};
+    std::map<std::string, std::pair<size_t, size_t>> tags{
+        {"SoapBubble", {12, 20}}, {"T3", {3, 3}}, {"Candy", {6, 6}}};
     for (auto& [tag, range] : tags) {
         SCOPED_TRACE(tag);
         size_t n = 0;
@@ -408,9 +429,11 @@ TEST(Teeth, TheSceneHoldsEveryNameTagAndScaleTheActivityLooksUp) {
         EXPECT_GE(n, range.first);
         EXPECT_LE(n, range.second);
     }
-    for (int i = 1; i <= 6; ++i) EXPECT_TRUE(t.At("SmellyMouth/Candy" + std::to_string(i)).CompareTag("Candy"));
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_TRUE(t.At("SmellyMouth/Candy" + std::to_string(i)).CompareTag("Candy"));
     // The tools: where they wait, which carry Drag, and the tips that carry the trigger.
-    for (const char* tool : {"ToothBrush", "PasteTube", "TongueCleaner", "CandyRemover", "WaterBottle"}) {
+    for (const char* tool :
+         {"ToothBrush", "PasteTube", "TongueCleaner", "CandyRemover", "WaterBottle"}) {
         SCOPED_TRACE(tool);
         GameObject& o = t.Find(tool);
         EXPECT_GE(o.Position().x, 10.0f) << "off-screen until called";
@@ -449,7 +472,8 @@ TEST(Teeth, TheContentCheckRefusesAWrongTypeFieldOperationPictureOrClip) {
     };
     std::vector<Case> cases{
         {"\"_Arm\": \"Arm\"", "\"_Arm\": \"Arm\"", nullptr},  // as it is: sound
-        {"\"_openArm\": \"teeth-arm-open.png\"", "\"_openArm\": \"teeth-arm-opn.png\"", "no file 'teeth-arm-opn.png'"},
+        {"\"_openArm\": \"teeth-arm-open.png\"", "\"_openArm\": \"teeth-arm-opn.png\"",
+         "no file 'teeth-arm-opn.png'"},
         {"\"gurgle2.ogg\"", "\"gurgel2.ogg\"", "no file 'gurgel2.ogg'"},
         {"\"type\": \"MouthCollider\"", "\"type\": \"MouthColider\"", "MouthColider"},
         {"\"_Arm\": \"Arm\"", "\"_Armm\": \"Arm\"", "_Armm"},
@@ -462,7 +486,8 @@ TEST(Teeth, TheContentCheckRefusesAWrongTypeFieldOperationPictureOrClip) {
         size_t at = edited.find(c.from);
         ASSERT_NE(at, std::string::npos);
         edited.replace(at, std::strlen(c.from), c.to);
-        TempContent folder({{"scenes/TeethCleaning.json", edited}, {"build.json", R"({"scenes": ["TeethCleaning"]})"}});
+        TempContent folder({{"scenes/TeethCleaning.json", edited},
+                            {"build.json", R"({"scenes": ["TeethCleaning"]})"}});
         for (const char* part : {"art", "audio", "fonts", "templates"})
             fs::create_directory_symlink(GameContentDir() / part, folder.Root() / part);
         auto content = Content::Open(folder.Root());
@@ -471,7 +496,8 @@ TEST(Teeth, TheContentCheckRefusesAWrongTypeFieldOperationPictureOrClip) {
             continue;
         }
         bool found = false;
-        for (const std::string& e : content->CheckAll()) found = found || e.find(c.reported) != std::string::npos;
+        for (const std::string& e : content->CheckAll())
+            found = found || e.find(c.reported) != std::string::npos;
         EXPECT_TRUE(found) << ::testing::PrintToString(content->CheckAll());
     }
 }
