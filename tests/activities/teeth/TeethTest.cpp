@@ -356,6 +356,57 @@ TEST(Teeth, AContactWithAnythingTheRoleDoesNotNameDoesNothing) {
     EXPECT_NE(t.Find("WaterBottle").GetComponent<Drag>(), nullptr);
 }
 
+// Only the finger that landed first drags: a second one neither picks up a tool nor takes over
+// the one being held.
+TEST(Teeth, ASecondFingerPicksNothingUp) {
+    Mouth t;
+    t.Open();
+    GameObject& picker = t.Find("CandyRemover");
+    GameObject& bottle = t.Find("WaterBottle");
+    picker.SetPosition({M::kToolInX, M::kToolInY, 0});
+    bottle.SetPosition({M::kBottleInX, -1.4f, 0});
+    t.Run(0.1);
+    const Vec3 pickerAt = picker.Position(), bottleAt = bottle.Position();
+    const Vec3 onPicker = pickerAt + Vec3{1, 0, 0}, onBottle = bottleAt + Vec3{1.2f, -0.4f, 0};
+    const Vec3 wall{-6, 2, 0};
+
+    // The first finger on the wall, the second on the picker.
+    t.w.Down(wall, 0);
+    t.Run(0.05);
+    t.w.Down(onPicker, 1);
+    t.Run(0.05);
+    t.w.Move(onPicker + Vec3{-2, -1, 0}, 1);
+    t.Run(0.05);
+    EXPECT_EQ(picker.Position(), pickerAt);
+    EXPECT_TRUE(t.At("CandyRemover/Hint").ActiveSelf()) << "not even pressed";
+    t.w.Up(onPicker + Vec3{-2, -1, 0}, 1);
+    t.w.Up(wall, 0);
+    t.Run(0.05);
+
+    // The first finger holds the picker; a second lands on the bottle and moves.
+    t.w.Down(onPicker, 0);
+    t.Run(0.05);
+    t.w.Down(onBottle, 1);
+    t.Run(0.05);
+    t.w.Move(onBottle + Vec3{-3, 2, 0}, 1);
+    t.Run(0.05);
+    EXPECT_EQ(bottle.Position(), bottleAt);
+    EXPECT_TRUE(t.At("WaterBottle/Hint").ActiveSelf());
+    EXPECT_EQ(picker.Position(), pickerAt) << "the second finger does not carry the held picker";
+    t.w.Move(onPicker + Vec3{-1, 0, 0}, 0);
+    t.Run(0.05);
+    EXPECT_NEAR(picker.Position().x, pickerAt.x - 1, 1e-3f) << "the first still does";
+    t.w.Up(onBottle + Vec3{-3, 2, 0}, 1);
+    t.w.Up(onPicker + Vec3{-1, 0, 0}, 0);
+    t.Run(0.05);
+    // The same press on the bottle as the only finger takes it.
+    t.w.Down(onBottle, 0);
+    t.Run(0.05);
+    t.w.Move(onBottle + Vec3{-1, 0, 0}, 0);  // short of the mouth
+    t.Run(0.05);
+    EXPECT_NEAR(bottle.Position().x, bottleAt.x - 1, 1e-3f);
+}
+
 TEST(Teeth, AMissingNameEndsItsHandlerWithALogLineAndNothingElseBreaks) {
     Mouth t;
     t.Open();
