@@ -51,7 +51,7 @@ EventMapper::Request EventMapper::Handle(const SDL_Event& e, Input& input, const
             Vec2 p = area.ToScreen(float(e.motion.x), float(e.motion.y));
             if (mouseDown_)
                 input.TouchMove(0, p);
-            else
+            else if (hover_)
                 input.MouseMove(p);
             break;
         }
