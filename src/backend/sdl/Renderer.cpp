@@ -356,6 +356,26 @@ SDL_FPoint Renderer::ToPixels(Vec3 world) const {
     return {(world.x - camPos_.x) * k + screen_.x / 2, screen_.y / 2 - (world.y - camPos_.y) * k};
 }
 
+SDL_Texture* Renderer::PlainCopy(SDL_Texture* tex, const SDL_Rect& part, int w, int h) {
+    SDL_Texture* copy =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (copy == nullptr) return nullptr;
+    // Without blending, keeping the alpha; the source's tint goes into the copy.
+    Uint8 a;
+    SDL_GetTextureAlphaMod(tex, &a);
+    SDL_BlendMode mode;
+    SDL_GetTextureBlendMode(tex, &mode);
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    SDL_SetRenderTarget(renderer_, copy);
+    SDL_RenderCopy(renderer_, tex, &part, nullptr);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_SetTextureBlendMode(tex, mode);
+    SDL_SetTextureAlphaMod(tex, a);
+    return copy;
+}
+
 void Renderer::Copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, bool keepScaled,
                     uint64_t version) {
     int w = int(std::lround(dst.w)), h = int(std::lround(dst.h));
@@ -385,25 +405,35 @@ void Renderer::Copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst,
             SDL_RenderCopyF(renderer_, tex, src, &dst);
             return;
         }
-        Scaled copy;
-        copy.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                         SDL_TEXTUREACCESS_TARGET, w, h);
-        if (copy.texture == nullptr) {
+        // A tinted picture is tinted once at its own size, and its scaled copies are plain
+        // stretches of that: under a zoom every frame needs new ones, and SDL stretches a
+        // colour-modulated picture at a fraction of the speed of a plain one.
+        SDL_Texture* from = tex;
+        SDL_Rect fromPart = part;
+        if (tint != 0xFFFFFFu) {
+            ScaledKey baseKey{tex, part.x, part.y, part.w, part.h, part.w, part.h, version, tint};
+            auto base = scaled_.find(baseKey);
+            if (base == scaled_.end() &&
+                scaledPixels_ + size_t(part.w) * part.h + size_t(w) * h <= kMaxPixels) {
+                if (SDL_Texture* t = PlainCopy(tex, part, part.w, part.h)) {
+                    scaledPixels_ += size_t(part.w) * part.h;
+                    base = scaled_.emplace(baseKey, Scaled{t, 0}).first;
+                }
+            }
+            if (base != scaled_.end()) {
+                base->second.lastFrame = frameNumber_;
+                from = base->second.texture;
+                fromPart = {0, 0, part.w, part.h};
+                SDL_SetTextureColorMod(from, 255, 255, 255);
+            }
+        }
+        SDL_Texture* made = PlainCopy(from, fromPart, w, h);
+        if (made == nullptr) {
             SDL_RenderCopyF(renderer_, tex, src, &dst);
             return;
         }
-        // Stretched once without blending (a plain stretch, tinted if it is), keeping the alpha.
-        SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-        SDL_SetTextureAlphaMod(tex, 255);
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-        SDL_SetRenderTarget(renderer_, copy.texture);
-        SDL_RenderCopy(renderer_, tex, &part, nullptr);
-        SDL_SetRenderTarget(renderer_, target);
-        SDL_SetTextureBlendMode(tex, mode);
-        SDL_SetTextureColorMod(tex, r, g, b);
-        SDL_SetTextureAlphaMod(tex, a);
         scaledPixels_ += size_t(w) * h;
-        it = scaled_.emplace(key, copy).first;
+        it = scaled_.emplace(key, Scaled{made, 0}).first;
     }
     it->second.lastFrame = frameNumber_;
     SDL_SetTextureColorMod(it->second.texture, 255, 255, 255);

@@ -144,6 +144,8 @@ class Renderer {
     // painted texture, while its `version` stays).
     void Copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, bool keepScaled,
               uint64_t version = 0);
+    // A render-target copy of `part` of `tex` at w x h, its tint in it, unblended.
+    SDL_Texture* PlainCopy(SDL_Texture* tex, const SDL_Rect& part, int w, int h);
     float PixelsPerUnit() const;
     // Frees a painted texture's upload and the scaled copies made from it.
     void DropRuntime(SDL_Texture* texture);

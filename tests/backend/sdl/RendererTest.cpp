@@ -418,6 +418,11 @@ TEST_F(Drawing, PaintedPartsKeptScaledFollowTintRepaintAndReplacement) {
     EXPECT_EQ(At(0.25f, 0.25f), kRed);  // the kept copy
     sr.color = {0, 1, 0, 1};
     EXPECT_EQ(At(0.25f, 0.25f), kGreen);
+    for (float zoom : {1.3f, 1.6f, 0.8f}) {  // new sizes of a tinted part, one a frame
+        sr.Object().SetLocalScale({zoom, zoom, 1});
+        EXPECT_EQ(At(0.25f, 0.25f), kGreen) << zoom;
+    }
+    sr.Object().SetLocalScale({1, 1, 1});
     sr.color = {1, 1, 1, 0.5f};
     EXPECT_EQ(At(0.25f, 0.25f), (Rgb{128, 128, 128}));
     sr.color = {1, 1, 1, 1};
