@@ -37,7 +37,8 @@ class Camera : public Behaviour {
     // The active camera on the object of that name, or null.
     static Camera* Named(const Engine& engine, std::string_view name);
     // The active cameras that take presses, the one drawn last first: highest depth first,
-    // and of equal depths the later one. A camera drawing into a texture takes none.
+    // and of equal depths the later one. (A camera that draws into a texture, when cameras
+    // can, must be left out: it takes no presses.)
     static std::vector<Camera*> PressOrder(const Engine& engine);
     // The first camera of PressOrder that draws objects of that layer, or null.
     static Camera* Showing(const Engine& engine, int layer);
