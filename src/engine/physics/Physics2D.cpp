@@ -209,9 +209,8 @@ bool Collider2D::Overlap(const Shape& a, const Shape& b) {
     bool cross = false;
     ForEachEdge(a.points, a.ends, [&](Vec2 p, Vec2 q) {
         if (cross) return;
-        ForEachEdge(b.points, b.ends, [&](Vec2 r, Vec2 t) {
-            cross = cross || SegmentsMeet(p, q, r, t);
-        });
+        ForEachEdge(b.points, b.ends,
+                    [&](Vec2 r, Vec2 t) { cross = cross || SegmentsMeet(p, q, r, t); });
     });
     if (cross) return true;
     return AnyOutlineInside(b, a) || AnyOutlineInside(a, b);
@@ -260,15 +259,16 @@ void CircleCollider2D::ComputeWorldShape(Shape& s) const {
 void PolygonCollider2D::Describe(TypeBuilder<PolygonCollider2D>& t) {
     DescribeCommon(t);
     t.Field("points", &PolygonCollider2D::points)
-        .Field("paths", &PolygonCollider2D::paths,
-               +[](const std::vector<std::vector<Vec2>>& outlines) {
-                   for (size_t i = 0; i < outlines.size(); ++i) {
-                       if (outlines[i].size() < 3)
-                           throw FieldError(fmt::format(
-                               "outline {} has {} points; an outline needs at least 3", i,
-                               outlines[i].size()));
-                   }
-               });
+        .Field(
+            "paths", &PolygonCollider2D::paths,
+            +[](const std::vector<std::vector<Vec2>>& outlines) {
+                for (size_t i = 0; i < outlines.size(); ++i) {
+                    if (outlines[i].size() < 3)
+                        throw FieldError(
+                            fmt::format("outline {} has {} points; an outline needs at least 3", i,
+                                        outlines[i].size()));
+                }
+            });
 }
 
 void PolygonCollider2D::ComputeWorldShape(Shape& out) const {
