@@ -5,8 +5,10 @@
 #include "activities/coloring/Register.h"
 #include "activities/decoration/Register.h"
 #include "activities/dressing/Register.h"
+#include "activities/feeding/Register.h"
 #include "activities/hair/Register.h"
 #include "activities/sleeping/Register.h"
+#include "activities/teeth/Register.h"
 #include "engine/Engine.h"
 #include "engine/EngineTypes.h"
 #include "engine/audio/Audio.h"
@@ -38,6 +40,8 @@ void RegisterAllTypes() {
     RegisterDecorationTypes(r);
     RegisterHairTypes(r);
     RegisterSleepingTypes(r);
+    RegisterFeedingTypes(r);
+    RegisterTeethTypes(r);
     RegisterColoringTypes(r);
 }
 

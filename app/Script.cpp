@@ -226,6 +226,39 @@ Command ParseLine(const std::vector<Word>& w) {
     } else if (verb == "back") {
         need(1, "back");
         c.kind = K::Back;
+    } else if (verb == "key") {
+        static const char* kKeys[] = {"left", "right", "up", "down", "back"};
+        bool known = w.size() == 2 && !w[1].quoted;
+        if (known) {
+            known = false;
+            for (const char* k : kKeys) known |= w[1].text == k;
+        }
+        if (!known) throw ScriptError("usage: key left|right|up|down|back");
+        c.kind = K::KeyPress;
+        c.word = w[1].text;
+    } else if (verb == "hover") {
+        need(2, "hover SELECTOR");
+        c.kind = K::Hover;
+        c.a = ParseSelector(w[1]);
+    } else if (verb == "scroll") {
+        need(3, "scroll SELECTOR AMOUNT");
+        c.kind = K::Scroll;
+        c.a = ParseSelector(w[1]);
+        auto amount = AsFloat(w[2].text);
+        if (w[2].quoted || !amount || std::fabs(*amount) > 1000)
+            throw ScriptError("'" + w[2].text + "' is not a wheel step from -1000 to 1000");
+        c.amount = *amount;
+    } else if (verb == "pinch") {
+        need(5, "pinch SELECTOR FROM TO SECONDS");
+        c.kind = K::Pinch;
+        c.a = ParseSelector(w[1]);
+        for (size_t i : {2u, 3u}) {
+            auto v = AsFloat(w[i].text);
+            if (w[i].quoted || !v || *v < 0 || *v > 10000)
+                throw ScriptError("'" + w[i].text + "' is not a distance of 0 to 10000 pixels");
+            (i == 2 ? c.amount : c.to) = *v;
+        }
+        c.seconds = Seconds(w[4]);
     } else if (verb == "expect" && w.size() >= 2) {
         const std::string& what = w[1].text;
         if (what == "scene") {

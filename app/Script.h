@@ -46,6 +46,10 @@ struct Command {
         Rub,
         Sweep,
         Back,
+        KeyPress,
+        Hover,
+        Scroll,
+        Pinch,
         ExpectScene,
         ExpectPref,
         ExpectAbsent,
@@ -63,6 +67,8 @@ struct Command {
     Selector a, b;
     float seconds = 0;
     int rows = 8;  // for sweep
+    float amount = 0;          // scroll: the wheel step; pinch: the distance at the start
+    float to = 0;              // pinch: the distance at the end
     std::string compare = "==";  // for expect pref
     PrefValue value;
 };

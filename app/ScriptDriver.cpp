@@ -103,15 +103,22 @@ std::vector<GameObject*> ScriptDriver::Matches(const Selector& s) const {
     return out;
 }
 
+// Through the camera that draws the object's layer, the one drawn last first, as a press
+// looks for it; the main camera when none does.
+Vec3 ScriptDriver::ScreenOf(const GameObject& o, Vec3 world) const {
+    if (Camera* c = Camera::Showing(engine_, o.Layer())) return c->WorldToScreenPoint(world);
+    return Camera::WorldToScreen(engine_, world);
+}
+
 Vec2 ScriptDriver::PointOf(const GameObject& o) const {
     for (Collider2D* c : o.GetComponents<Collider2D>()) {
         if (!c->Enabled()) continue;
         Vec2 w = c->Center();
-        Vec3 s = Camera::WorldToScreen(engine_, {w.x, w.y, 0});
+        Vec3 s = ScreenOf(o, {w.x, w.y, 0});
         return {s.x, s.y};
     }
     if (auto* r = o.GetComponent<RectTransform>()) return r->Rect().Center();
-    Vec3 s = Camera::WorldToScreen(engine_, o.Position());
+    Vec3 s = ScreenOf(o, o.Position());
     return {s.x, s.y};
 }
 
@@ -119,8 +126,8 @@ ScreenRect ScriptDriver::BoundsOf(const GameObject& o) const {
     for (Collider2D* c : o.GetComponents<Collider2D>()) {
         if (!c->Enabled()) continue;
         Collider2D::Shape shape = c->WorldShape();
-        Vec3 a = Camera::WorldToScreen(engine_, {shape.min.x, shape.min.y, 0});
-        Vec3 b = Camera::WorldToScreen(engine_, {shape.max.x, shape.max.y, 0});
+        Vec3 a = ScreenOf(o, {shape.min.x, shape.min.y, 0});
+        Vec3 b = ScreenOf(o, {shape.max.x, shape.max.y, 0});
         return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
     }
     if (auto* r = o.GetComponent<RectTransform>()) return r->Rect();
@@ -313,6 +320,61 @@ void ScriptDriver::Execute(const Command& c) {
             engine_.GetInput().KeyChange(Key::Back, false);
             Step();
             break;
+        case K::KeyPress: {
+            static const std::pair<const char*, Key> kKeys[] = {
+                {"left", Key::Left}, {"right", Key::Right}, {"up", Key::Up},
+                {"down", Key::Down}, {"back", Key::Back}};
+            Key key = Key::Back;
+            for (auto& [name, k] : kKeys) {
+                if (c.word == name) key = k;
+            }
+            engine_.GetInput().KeyChange(key, true);
+            Step();
+            engine_.GetInput().KeyChange(key, false);
+            Step();
+            break;
+        }
+        case K::Hover:
+            notPressing();
+            engine_.GetInput().MouseMove(PointOf(ActiveMatch(c.a, "hover")));
+            Step();
+            break;
+        case K::Scroll:
+            notPressing();
+            engine_.GetInput().MouseMove(PointOf(ActiveMatch(c.a, "scroll")));
+            Step();
+            engine_.GetInput().Scroll(c.amount);
+            Step();
+            break;
+        case K::Pinch: {
+            notPressing();
+            // Two fingers land together (so neither presses anything), spread or close
+            // side by side about the object's point, hold a last frame and lift together.
+            Vec2 centre = PointOf(ActiveMatch(c.a, "pinch"));
+            double s = std::max<double>(c.seconds, Engine::kFixedStep);
+            Input& input = engine_.GetInput();
+            auto place = [&](double t) {
+                float half = (c.amount + (c.to - c.amount) * float(std::clamp(t / s, 0.0, 1.0))) / 2;
+                input.TouchMove(kFinger, {centre.x - half, centre.y});
+                input.TouchMove(kFinger + 1, {centre.x + half, centre.y});
+            };
+            input.TouchDown(kFinger, {centre.x - c.amount / 2, centre.y});
+            input.TouchDown(kFinger + 1, {centre.x + c.amount / 2, centre.y});
+            Step();
+            double start = engine_.GetClock().RealTime();
+            for (;;) {
+                double t = engine_.GetClock().RealTime() - start;
+                if (t >= s - Clock::kEpsilon) break;
+                place(t);
+                Step();
+            }
+            place(s);
+            Step();
+            input.TouchUp(kFinger, {centre.x - c.to / 2, centre.y});
+            input.TouchUp(kFinger + 1, {centre.x + c.to / 2, centre.y});
+            Step();
+            break;
+        }
         case K::ExpectScene: {
             Scene* s = engine_.ActiveScene();
             if (!s || s->Name() != c.word)

@@ -46,6 +46,7 @@ class ScriptDriver {
     };
     void Execute(const Command& c);
     GameObject& ActiveMatch(const Selector& s, const char* verb) const;
+    Vec3 ScreenOf(const GameObject& o, Vec3 world) const;
     void Step();
     void Frames(double seconds);
     void Tap(const GameObject& o);

@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
 #include "engine/content/SceneManager.h"
 
 namespace lullwick {
@@ -90,6 +91,40 @@ void BM_FrameWithATouchOn1000Colliders(benchmark::State& state) {
         2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameWithATouchOn1000Colliders)->Unit(benchmark::kMicrosecond);
+
+// The same frames through cameras: the main camera alone, and with a second, zoomed camera
+// drawn after it that draws only a layer none of the colliders is on, so each press asks it
+// first, finds nothing, and falls back to the main camera.
+void BM_FrameWithATouchOn1000CollidersCameras(benchmark::State& state) {
+    BusyScene busy(1000);
+    Engine& engine = busy.engine;
+    GameObject& main = engine.CreateObject("Main Camera");
+    main.SetTag("MainCamera");
+    main.SetPosition({0, 0, -10});
+    main.AddComponent<Camera>().cullingMask = ~(1 << 8);
+    if (state.range(0) == 2) {
+        GameObject& zoom = engine.CreateObject("Drawing Camera");
+        zoom.SetPosition({1, 1, -10});
+        Camera& cam = zoom.AddComponent<Camera>();
+        cam.orthographicSize = 2.5f;
+        cam.depth = 1;
+        cam.cullingMask = 1 << 8;
+    }
+    engine.Frame();
+    for (auto _ : state) {
+        engine.GetInput().TouchDown(0, {640, 360});
+        engine.Frame();
+        engine.GetInput().TouchUp(0, {640, 360});
+        engine.Frame();
+    }
+    state.counters["per_frame"] = benchmark::Counter(
+        2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FrameWithATouchOn1000CollidersCameras)
+    ->ArgName("cameras")
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMicrosecond);
 
 // A frame of that scene with nothing touched: the physics step finds every trigger contact
 // among 1,000 colliders, 500 of them triggers.

@@ -53,21 +53,17 @@ double PlainTweenLimit(size_t n, int axes, int64_t frames) {
     return (ThreadSeconds() - t0) / static_cast<double>(frames) / static_cast<double>(n);
 }
 
-// `n` running ping-pong tweens on `n` objects, one frame per iteration. `mixed`: moves on y,
-// scales on x and y and turns on z in turn; otherwise all moves on y. Prints the cost per tween
-// beside the plain-array limit (one float for moves, three for the mix) and the heap
-// allocations per frame.
-void RunTweens(benchmark::State& state, bool mixed) {
-    Log::SetStderr(false);
-    const auto n = static_cast<size_t>(state.range(0));
-    Engine engine;
+// `n` objects in rows of a hundred, each with one running ping-pong tween of `ease`: with
+// `mixed`, moves on y, scales on x and y and turns on z in turn; otherwise all move on y. Ends
+// with the frame that starts them.
+void StartBobbing(Engine& engine, size_t n, bool mixed, Ease ease) {
     for (size_t i = 0; i < n; ++i) {
         GameObject& o = engine.CreateObject("Arrow");
         o.SetPosition({static_cast<float>(i % 100), static_cast<float>(i / 100), 0});
         TweenParams p;
         p.time = 0.5f + static_cast<float>(i % 7) * 0.1f;
         p.loop = LoopType::PingPong;
-        p.ease = Ease::OutQuad;
+        p.ease = ease;
         switch (mixed ? i % 3 : 0) {
             case 0:
                 p.y = o.Position().y - 0.2f;
@@ -83,7 +79,18 @@ void RunTweens(benchmark::State& state, bool mixed) {
                 break;
         }
     }
-    engine.Frame();  // the tweens start
+    engine.Frame();
+}
+
+// `n` running ping-pong tweens on `n` objects, one frame per iteration. `mixed`: moves on y,
+// scales on x and y and turns on z in turn; otherwise all moves on y. Prints the cost per tween
+// beside the plain-array limit (one float for moves, three for the mix) and the heap
+// allocations per frame.
+void RunTweens(benchmark::State& state, bool mixed) {
+    Log::SetStderr(false);
+    const auto n = static_cast<size_t>(state.range(0));
+    Engine engine;
+    StartBobbing(engine, n, mixed, Ease::OutQuad);
     engine.Frame();
     uint64_t allocations = bench::Allocations();
     double t0 = ThreadSeconds();
@@ -228,29 +235,7 @@ BENCHMARK(BM_Colliders)
 void BM_FrameWith10000Tweens(benchmark::State& state) {
     Log::SetStderr(false);
     Engine engine;
-    for (int i = 0; i < 10000; ++i) {
-        GameObject& o = engine.CreateObject("Arrow");
-        o.SetPosition({static_cast<float>(i % 100), static_cast<float>(i / 100), 0});
-        TweenParams p;
-        p.time = 0.5f + (i % 7) * 0.1f;
-        p.loop = LoopType::PingPong;
-        p.ease = Ease::OutSine;
-        switch (i % 3) {
-            case 0:
-                p.y = o.Position().y - 0.2f;
-                engine.Tweens().MoveTo(o, p);
-                break;
-            case 1:
-                p.x = 1.1f, p.y = 1.1f;
-                engine.Tweens().ScaleTo(o, p);
-                break;
-            default:
-                p.z = 5;
-                engine.Tweens().RotateTo(o, p);
-                break;
-        }
-    }
-    engine.Frame();  // the tweens start
+    StartBobbing(engine, 10000, true, Ease::OutSine);
     for (auto _ : state) engine.Frame();
     state.counters["tweens"] = static_cast<double>(engine.Tweens().Count());
 }

@@ -14,6 +14,7 @@
 #include "AllocationCounter.h"
 #include "activities/bath/BabyBathSceneManager.h"
 #include "activities/sleeping/SleepingManager.h"
+#include "activities/teeth/TeathCleaningManager.h"
 #include "activities/bath/BathTriggers.h"
 #include "Modules.h"
 #include "game/controls/PopUpHandler.h"
@@ -24,7 +25,11 @@
 #include "engine/EngineTypes.h"
 #include "engine/base/Log.h"
 #include "engine/content/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Png.h"
+#include "engine/render/Texture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/store/StoredSettings.h"
 #include "backend/sdl/Screen.h"
@@ -134,6 +139,20 @@ void BM_RenderNurseryLevelComplete(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderNurseryLevelComplete)->Unit(benchmark::kMillisecond);
 
+// The open mouth mid-brushing: the paste squeezed onto the brush, every other foam spot shown
+// over the stained teeth, the candies and the germs on the tongue, the brush's hint bobbing.
+void MidBrushing(Engine& engine) {
+    engine.Advance(3.2);  // the mouth opens and the paste waits for the tube
+    TeathCleaningManager::Current(engine)->_StartPasting = true;
+    int n = 0;
+    for (GameObject* spot : engine.FindAllWithTag("SoapBubble"))
+        if (n++ % 2 == 0) spot->Require<SpriteRenderer>().SetEnabled(true);
+}
+void BM_RenderTeethMidBrushing(benchmark::State& state) {
+    RenderScene(state, "TeethCleaning", 4.5, MidBrushing);
+}
+BENCHMARK(BM_RenderTeethMidBrushing)->Unit(benchmark::kMillisecond);
+
 // The bath's game logic while the soap scrubs the baby: the soap sweeps over the eighty bubble
 // spots with every spot live (they are switched on again before the count completes), the
 // drops and the hose live, the floating bubbles rising.
@@ -153,6 +172,7 @@ void BM_LogicBathRubbing(benchmark::State& state) {
         int frame = 0;
         uint64_t allocations = bench::Allocations();
         physicsAllocations = 0;
+        uint64_t versions = engine.HierarchyVersion();
         for (auto _ : st) {
             float t = static_cast<float>(frame++) / 60;
             soap.SetPosition({0.6f + 1.3f * std::sin(t * 7), 0.05f + 1.1f * std::sin(t * 2.3f), 0});
@@ -165,6 +185,8 @@ void BM_LogicBathRubbing(benchmark::State& state) {
         double frames = static_cast<double>(st.iterations());
         st.counters["allocs_per_frame"] = static_cast<double>(bench::Allocations() - allocations) / frames;
         st.counters["physics_allocs_per_frame"] = static_cast<double>(physicsAllocations) / frames;
+        st.counters["hierarchy_changes_per_frame"] =
+            static_cast<double>(engine.HierarchyVersion() - versions) / frames;
     });
 }
 BENCHMARK(BM_LogicBathRubbing)->Unit(benchmark::kMicrosecond);
@@ -282,6 +304,128 @@ void BM_RenderMasksAllSwitchedOn(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderMasksAllSwitchedOn)->Unit(benchmark::kMillisecond);
 
+// A colouring page: a 768 x 768 picture cut into 15 parts (5 columns, 3 rows), each a sprite
+// cropped from it, on a layer only the zoomable drawing camera draws, with a collider of three
+// outlines (a wavy edge of 300 points, a hole of 100, an island of 150). A part is coloured by
+// tinting its own sprite.
+struct ColoringPage {
+    static constexpr int kSide = 768, kLayer = 8;
+    ColoringPage() {
+        Log::SetEnabled(false);
+        RegisterEngineTypes();
+        PngImage picture{kSide, kSide, {}};
+        picture.rgba.reserve(size_t(kSide) * kSide * 4);
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) {
+                bool line = x % 154 < 3 || y % 256 < 3 || (x * 7 + y * 3) % 97 < 2;
+                uint8_t v = line ? 40 : 255;
+                picture.rgba.insert(picture.rgba.end(), {v, v, v, uint8_t(line ? 255 : 230)});
+            }
+        texture = Texture2D::FromImage(picture);
+
+        GameObject& main = engine.CreateObject("Main Camera");
+        main.SetTag("MainCamera");
+        main.SetPosition({0, 0, -10});
+        main.AddComponent<Camera>().cullingMask = ~(1 << kLayer);
+        GameObject& drawing = engine.CreateObject("Drawing Camera");
+        drawing.SetPosition({0.5f, 0.3f, -10});
+        zoom = &drawing.AddComponent<Camera>();
+        zoom->orthographicSize = 3.2f;
+        zoom->depth = 1;
+        zoom->clearFlags = CameraClear::DepthOnly;
+        zoom->cullingMask = 1 << kLayer;
+        auto& back = engine.CreateObject("Background").AddComponent<SpriteRenderer>();
+        back.color = {1, 1, 1, 1};
+        const float unit = 100, half = kSide / 2.0f / unit;
+        for (int i = 0; i < 15; ++i) {
+            int column = i % 5, row = i / 5;
+            PixelRect cell{column * 154, row * 256, i % 5 == 4 ? kSide - 4 * 154 : 154, 256};
+            GameObject& part = engine.CreateObject("Part" + std::to_string(i));
+            part.SetLayer(kLayer);
+            float w = cell.width / unit, h = cell.height / unit;
+            part.SetPosition({cell.x / unit + w / 2 - half, cell.y / unit + h / 2 - half, 0});
+            auto& sr = part.AddComponent<SpriteRenderer>();
+            sr.runtimeSprite = Sprite::Create(texture, cell);
+            sr.color = {0.9f, 0.5f + 0.03f * float(i), 0.3f, 1};
+            auto wavy = [](int n, float rx, float ry, float cx, float cy, float wobble) {
+                std::vector<Vec2> out;
+                for (int k = 0; k < n; ++k) {
+                    float a = 6.2831853f * float(k) / float(n);
+                    float r = 1 + wobble * std::sin(a * 9);
+                    out.push_back({cx + rx * r * std::cos(a), cy + ry * r * std::sin(a)});
+                }
+                return out;
+            };
+            auto& collider = part.AddComponent<PolygonCollider2D>();
+            collider.paths = {wavy(300, w * 0.45f, h * 0.45f, 0, 0, 0.05f),
+                              wavy(100, w * 0.12f, h * 0.1f, 0, h * 0.2f, 0.1f),
+                              wavy(150, w * 0.2f, h * 0.08f, 0, -h * 0.62f, 0.1f)};
+            parts.push_back(&sr);
+        }
+        engine.Frame();
+        // A tap inside part 7's wavy edge, off its hole, where the drawing camera shows it.
+        Vec3 at = parts[7]->Object().Position();
+        Vec3 screen = zoom->WorldToScreenPoint({at.x + 0.3f, at.y - 0.2f, 0});
+        tap = {screen.x, screen.y};
+    }
+    Engine engine;
+    std::shared_ptr<Texture2D> texture;
+    Camera* zoom;
+    std::vector<SpriteRenderer*> parts;
+    Vec2 tap;
+};
+
+// The press lookup of a tap on the page: the cameras from the drawing camera down, the screen
+// point converted, the topmost collider of the camera's layers (three outlines each).
+void BM_ColoringTapLookup(benchmark::State& state) {
+    ColoringPage page;
+    Physics2D& physics = page.engine.Physics();
+    for (auto _ : state) {
+        Collider2D* hit = nullptr;
+        for (Camera* cam : Camera::PressOrder(page.engine)) {
+            Vec3 w = cam->ScreenToWorldPoint({page.tap.x, page.tap.y, 0});
+            hit = physics.OverlapPoint({w.x, w.y}, cam->cullingMask);
+            if (hit) break;
+        }
+        if (hit == nullptr || hit->Object().Name() != "Part7") state.SkipWithError("missed part 7");
+        benchmark::DoNotOptimize(hit);
+    }
+}
+BENCHMARK(BM_ColoringTapLookup)->Unit(benchmark::kMicrosecond);
+
+// The whole frame in which the tap lands and the one it lifts in, and the tint it makes.
+void BM_ColoringTapFrames(benchmark::State& state) {
+    ColoringPage page;
+    Input& input = page.engine.GetInput();
+    for (auto _ : state) {
+        input.TouchDown(0, page.tap);
+        page.engine.Frame();
+        input.TouchUp(0, page.tap);
+        page.engine.Frame();
+    }
+    state.counters["per_frame"] = benchmark::Counter(
+        2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ColoringTapFrames)->Unit(benchmark::kMicrosecond);
+
+// The page's 15 tinted sprites drawn through a still drawing camera, and through one whose size
+// changes every frame (a zoom with the wheel or two fingers).
+void BM_RenderColoringPage(benchmark::State& state) {
+    ColoringPage page;
+    bool zooming = state.range(0) != 0;
+    auto screen = sdl::HeadlessScreen::Create({1280, 720}, kContent, nullptr);
+    sdl::Renderer& r = screen->GetRenderer();
+    r.Draw(page.engine);
+    SDL_RenderFlush(r.Sdl());
+    int frame = 0;
+    for (auto _ : state) {
+        if (zooming) page.zoom->orthographicSize = 3.2f - 0.8f * std::sin(float(frame++) * 0.05f);
+        r.Draw(page.engine);
+        SDL_RenderFlush(r.Sdl());
+    }
+}
+BENCHMARK(BM_RenderColoringPage)->ArgName("zooming")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // Switching from the selection screen into a scene whose file was read ahead (an asynchronous
 // load held at 0.9): the activation, the new scene's first frame with its Start hooks, and
 // its first drawing, which decodes every picture it shows (a fresh renderer: none is cached).
@@ -322,6 +466,8 @@ BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, BabyBath, "BabyBath")->Unit(benchmark:
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, Dressing, "Dressing")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, Playground, "Playground")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, SleepingScene, "SleepingScene")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, MomEating, "MomEating")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, TeethCleaning, "TeethCleaning")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace lullwick

@@ -123,4 +123,17 @@ sox "${parts[@]}" "$work/lul.wav"
 fx lhum synth 12 sine 131 sine 196 tremolo 0.5 40 fade q 0.5 12 0.5 gain -22
 sox -m "$work/lul.wav" "$work/lhum.wav" "$out/lullaby.ogg" reverb 50 norm -10
 count=$((count + 3))
+# WrongItemSnd: a soft "uh-uh", two low hums falling
+fx uh1 synth 0.16 sine 330:300 fade q 0.02 0.16 0.06 pad 0 0.07
+fx uh2 synth 0.22 sine 260:220 fade q 0.02 0.22 0.12
+sox "$work/uh1.wav" "$work/uh2.wav" "$out/WrongItemSnd.ogg" norm -6
+# eating: a munch, three soft crunches of filtered noise
+parts=()
+for i in 1 2 3; do fx "mu$i" synth 0.14 brownnoise sinc 200-$((1400 + i * 200)) fade q 0.01 0.14 0.1 pad 0 0.1; parts+=("$work/mu$i.wav"); done
+sox "${parts[@]}" "$out/eating.ogg" norm -5
+count=$((count + 2))
+# gurgle2: a gargle, bubbling low noise that wobbles fast
+fx gurgle synth 2.2 brownnoise lowpass 700 tremolo 14 90 tremolo 3 50 fade q 0.1 2.2 0.5
+sox "$work/gurgle.wav" "$out/gurgle2.ogg" norm -6
+count=$((count + 1))
 echo "wrote $count sounds to $out"

@@ -50,6 +50,7 @@ StoredSettings& Engine::Settings() const {
 
 Scene& Engine::CreateScene(std::string name, int buildIndex) {
     scenes_.push_back(std::make_unique<Scene>(std::move(name), buildIndex));
+    HierarchyChanged();
     return *scenes_.back();
 }
 
@@ -67,6 +68,7 @@ void Engine::DontDestroyOnLoad(GameObject& object) {
         o->scene_ = persistent_.get();
         for (GameObject* c : o->children_) stack.push_back(c);
     }
+    HierarchyChanged();
 }
 
 void Engine::UnloadScene(Scene& scene) {
@@ -78,6 +80,7 @@ void Engine::UnloadScene(Scene& scene) {
     if (it == scenes_.end()) return;
     unloadedScenes_.push_back(std::move(*it));
     scenes_.erase(it);
+    HierarchyChanged();
     if (activeScene_ == &scene) activeScene_ = scenes_.empty() ? nullptr : scenes_.front().get();
 }
 
@@ -111,6 +114,7 @@ void Engine::Register(GameObject& object, GameObject* parent) {
         activeScene_->roots_.push_back(&object);
         object.activeInHierarchy_ = object.activeSelf_;
     }
+    HierarchyChanged();
 }
 
 void Engine::OnComponentAttached(Component& c) {
@@ -260,6 +264,25 @@ GameObject& Engine::Instantiate(const TemplateRef& templateRef, GameObject* pare
 }
 
 GameObject& Engine::CloneTree(const GameObject& original, GameObject* parent) {
+    // The tree as it stands before its first copy exists, depth first (the order the copies
+    // are made in), each with the place of its parent: a copy put inside its own original, under
+    // it or one of its children, is not copied again (copying while walking never ended).
+    std::vector<std::pair<const GameObject*, size_t>> plan, stack{{&original, SIZE_MAX}};
+    while (!stack.empty()) {
+        auto [o, up] = stack.back();
+        stack.pop_back();
+        plan.emplace_back(o, up);
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
+            if (!(*it)->marked_) stack.emplace_back(*it, plan.size() - 1);
+    }
+    std::vector<GameObject*> copies(plan.size());
+    for (size_t i = 0; i < plan.size(); ++i)
+        copies[i] =
+            &CloneOne(*plan[i].first, plan[i].second == SIZE_MAX ? parent : copies[plan[i].second]);
+    return *copies[0];
+}
+
+GameObject& Engine::CloneOne(const GameObject& original, GameObject* parent) {
     GameObject& copy = CreateObject(original.name_, parent);
     copy.tag_ = original.tag_;
     copy.layer_ = original.layer_;
@@ -269,6 +292,7 @@ GameObject& Engine::CloneTree(const GameObject& original, GameObject* parent) {
     copy.Touch();
     copy.activeSelf_ = original.activeSelf_;
     copy.activeInHierarchy_ = copy.activeSelf_ && (parent == nullptr || parent->activeInHierarchy_);
+    HierarchyChanged();
     for (const auto& c : original.components_) {
         if (c->marked_) continue;
         if (!c->type_->clone) {
@@ -276,9 +300,6 @@ GameObject& Engine::CloneTree(const GameObject& original, GameObject* parent) {
             continue;
         }
         copy.Attach(c->type_->clone(*c), *c->type_);
-    }
-    for (GameObject* child : original.children_) {
-        if (!child->marked_) CloneTree(*child, &copy);
     }
     return copy;
 }
@@ -292,6 +313,7 @@ void Engine::Destroy(GameObject& object) {
         o->marked_ = true;
         for (GameObject* c : o->children_) stack.push_back(c);
     }
+    HierarchyChanged();  // lookups skip it from now on
     destroyQueue_.push_back(&object);
 }
 
@@ -347,6 +369,28 @@ void Engine::ForEachObject(const std::function<void(GameObject&)>& fn) const {
 }
 
 GameObject* Engine::Find(std::string_view nameOrPath) const {
+    auto it = foundNames_.find(nameOrPath);
+    if (it != foundNames_.end() && it->second.version == hierarchyVersion_) {
+        if (it->second.id == SlotId{}) return nullptr;
+        // With the version unchanged the object is there, active and unmarked; should a change
+        // ever miss its version step, the checked reference and these tests send it to a walk
+        // instead of handing out a gone or hidden object.
+        GameObject* o = objects_.Get(it->second.id);
+        if (o != nullptr && !o->marked_ && o->activeInHierarchy_) return o;
+    }
+    GameObject* found = FindByWalk(nameOrPath);
+    FoundName answer{found != nullptr ? found->id_ : SlotId{}, hierarchyVersion_};
+    if (it != foundNames_.end()) {
+        it->second = answer;
+    } else {
+        // Code names a few dozen things; one that makes up names without end starts afresh.
+        if (foundNames_.size() >= 512) foundNames_.clear();
+        foundNames_.emplace(std::string(nameOrPath), answer);
+    }
+    return found;
+}
+
+GameObject* Engine::FindByWalk(std::string_view nameOrPath) const {
     GameObject* found = nullptr;
     if (nameOrPath.find('/') == std::string_view::npos) {
         ForEachUntil([&](GameObject& o) {
@@ -577,6 +621,7 @@ void Engine::DestroyNow(GameObject& root) {
             }
         }
     }
+    HierarchyChanged();
     DetachFromParent(root);
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         GameObject* o = *it;
@@ -593,6 +638,7 @@ void Engine::DestroyNow(GameObject& root) {
         objects_.Remove(o->id_, o->Path());
         owned_[index].reset();
     }
+    HierarchyChanged();
 }
 
 void Engine::DetachFromParent(GameObject& object) {
@@ -603,6 +649,7 @@ void Engine::DetachFromParent(GameObject& object) {
     } else if (object.scene_ != nullptr) {
         std::erase(object.scene_->roots_, &object);
     }
+    HierarchyChanged();
 }
 
 }  // namespace lullwick

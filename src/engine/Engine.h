@@ -151,7 +151,13 @@ class Engine {
 
     // Finding. Active objects only, in hierarchy order (scenes in load order, then each tree
     // depth first), except where said.
+    // Find remembers each answer (none included) as a checked reference, with the hierarchy
+    // version it was found at; while the version stays, the same name costs a hash lookup
+    // instead of a walk, and any change that could alter the answer makes the next one walk.
     GameObject* Find(std::string_view nameOrPath) const;
+    // Grows with every change a name lookup reads: an object made or destroyed, renamed,
+    // activated or deactivated, given another parent, sibling place or scene, a scene unloaded.
+    uint64_t HierarchyVersion() const { return hierarchyVersion_; }
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
     // Every object, inactive ones included, in hierarchy order.
@@ -223,6 +229,8 @@ class Engine {
 
     static void ReportFailure(const std::string& what, const char* error);
     void ForEachUntil(const std::function<bool(GameObject&)>& fn) const;
+    GameObject* FindByWalk(std::string_view nameOrPath) const;
+    void HierarchyChanged() { ++hierarchyVersion_; }
     void Register(GameObject& object, GameObject* parent);
     void OnComponentAttached(Component& component);
     void Activate(std::vector<GameObject*>& changed, bool nowActive);
@@ -238,6 +246,7 @@ class Engine {
     void DestroyNow(GameObject& object);
     void DetachFromParent(GameObject& object);
     GameObject& CloneTree(const GameObject& original, GameObject* parent);
+    GameObject& CloneOne(const GameObject& original, GameObject* parent);
     void RemapCopy(const GameObject& original, GameObject& copy);
     void RunSystems(Phase phase);
     void SendToActive(const std::function<void(Behaviour&)>& fn, std::string_view what);
@@ -276,6 +285,17 @@ class Engine {
     std::vector<TimedDestroy> timedDestroys_;
     std::vector<std::pair<Phase, std::function<void()>>> systems_;
     std::unordered_map<std::type_index, std::vector<Component*>> tracked_;
+    uint64_t hierarchyVersion_ = 0;
+    // Find's answers by name: the object's slot (empty for "none") and the hierarchy version.
+    struct FoundName {
+        SlotId id;
+        uint64_t version;
+    };
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    mutable std::unordered_map<std::string, FoundName, NameHash, std::equal_to<>> foundNames_;
     bool sweepBehaviours_ = false;
     bool appPaused_ = false;
     // Last, so the run's states go first, while everything they might name is still there.

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Particles.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/SpriteButton.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Ui.h"
@@ -36,6 +37,8 @@ void RegisterEngineTypes() {
     r.Register<Shadow>();
     r.Register<EventTrigger>();
     r.Register<SpriteButton>();
+    r.Register<GridLayoutGroup>();
+    r.Register<ScrollRect>();
 }
 
 }  // namespace lullwick

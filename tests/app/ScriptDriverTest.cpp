@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 #include <fmt/format.h>
@@ -9,6 +11,8 @@
 #include "Script.h"
 #include "ScriptDriver.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Ui.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/store/StoredSettings.h"
@@ -236,6 +240,58 @@ TEST_F(Driven, PrefsAreComparedByTheKindTheKeyHolds) {
     EXPECT_TRUE(log.Contains("expect pref Coins 3.0 (the key holds an int, the script gave a float)"));
 }
 
+// What the frame's input looks like to a game: keys, the wheel, the mouse and fingers.
+class InputWatch : public Behaviour {
+  public:
+    static constexpr std::string_view kTypeName = "InputWatch";
+    std::vector<std::string> keys;
+    float wheel = 0;
+    Vec2 wheelAt;
+    int mostTouches = 0;
+    std::vector<float> spreads;  // the distance between two fingers, frame by frame
+    void Update() override {
+        Input& in = GetEngine().GetInput();
+        const std::pair<Key, const char*> named[] = {
+            {Key::Left, "left"}, {Key::Right, "right"}, {Key::Up, "up"}, {Key::Down, "down"},
+            {Key::Back, "back"}};
+        for (auto& [k, name] : named) {
+            if (in.GetKeyDown(k)) keys.push_back(std::string(name) + " down");
+            if (in.GetKeyUp(k)) keys.push_back(std::string(name) + " up");
+        }
+        if (in.ScrollDelta() != 0) {
+            wheel += in.ScrollDelta();
+            wheelAt = in.MousePosition();
+        }
+        mostTouches = std::max(mostTouches, in.TouchCount());
+        if (in.TouchCount() == 2)
+            spreads.push_back(std::fabs(in.GetTouch(1).position.x - in.GetTouch(0).position.x));
+    }
+};
+
+TEST_F(Driven, KeysHoverTheWheelAndTwoFingers) {
+    InputWatch& watch = engine.CreateObject("Watch").AddComponent<InputWatch>();
+    // A collider only the zoomed camera draws is tapped where that camera shows it.
+    EXPECT_EQ(Play("tap Sticker\nexpect text Status \"sticker up\"\n"
+                   "hover Pad\nexpect text Status \"pad entered\"\n"
+                   "hover Box\nexpect text Status \"pad left\"\n"
+                   "key left\nkey back\nscroll Pad -2\npinch Box 100 300 0.5\n"
+                   "expect text Status \"pad left\""),
+              0)
+        << driver->Failure();
+    EXPECT_EQ(watch.keys, (std::vector<std::string>{"left down", "left up", "back down", "back up"}));
+    EXPECT_EQ(watch.wheel, -2);
+    Vec2 pad = engine.Find("Canvas/Pad")->GetComponent<RectTransform>()->Rect().Center();
+    EXPECT_EQ(watch.wheelAt, pad);
+    EXPECT_EQ(watch.mostTouches, 2);
+    ASSERT_GE(watch.spreads.size(), 20u);
+    EXPECT_NEAR(watch.spreads.front(), 100, 1e-3);
+    EXPECT_NEAR(watch.spreads.back(), 300, 1e-3);
+    EXPECT_TRUE(std::is_sorted(watch.spreads.begin(), watch.spreads.end()));
+    Vec2 sticker = driver->PointOf(*engine.Find("Sticker"));
+    Vec3 zoomed = Camera::Named(engine, "Zoom Camera")->WorldToScreenPoint({7, -3.5f, 0});
+    EXPECT_EQ(sticker, (Vec2{zoomed.x, zoomed.y}));
+}
+
 TEST(ScriptParse, BadScriptsNameTheirLine) {
     RegisterTestTypes();
     const std::pair<const char*, const char*> cases[] = {
@@ -259,6 +315,11 @@ TEST(ScriptParse, BadScriptsNameTheirLine) {
         {"sweep Comb over Target 2 rows 101", "'101' is not a number of rows"},
         {"sweep Comb over Target 2 rows 2.5", "'2.5' is not a number of rows"},
         {"expect colour Box", "expect what?"},
+        {"key space", "usage: key left|right|up|down|back"},
+        {"hover", "usage: hover SELECTOR"},
+        {"scroll Pad up", "'up' is not a wheel step"},
+        {"pinch Box 100 0.5", "usage: pinch SELECTOR FROM TO SECONDS"},
+        {"pinch Box -5 100 0.5", "'-5' is not a distance"},
         // Times are capped as --seconds is: these ran until killed.
         {"wait 1e30", "'1e30' is more seconds than a run may last (1e+07)"},
         {"until scene MainMenu 1e30", "more seconds than a run may last"},

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The selection screen with sixteen tiles, as it will be once the activities to come are in:
-eleven stand-in activities (each a copy of content/scenes/_ActivityTemplate.json, some behind
-locks) join the five real ones in a scratch content folder, the selection generator lays them
+ten stand-in activities (each a copy of content/scenes/_ActivityTemplate.json, some behind
+locks) join the six real ones in a scratch content folder, the selection generator lays them
 out (and asserts that no tile overlaps another, the banner or the edge), --check-content
 checks the folder, and a script turns the pages and opens a tile of the second page through
 the loading screen.
@@ -22,8 +22,6 @@ sys.path.insert(0, str(ROOT / "tools/scenes"))
 import scenelib  # noqa: E402
 
 COMING = [
-    ("Feeding", "bottle.png", "Feeding", None),
-    ("Teeth", "toothbrush.png", "Teeth", None),
     ("Hair", "ribbon.png", "Hair", {"kind": "coin", "name": "HairLock", "coins": 60, "popUp": "HairLockPopUp"}),
     ("Cleaning", "sponge.png", "Cleaning", None),
     ("Decorating", "balloon.png", "Decorating", {"kind": "video", "name": "DecoratingLock", "videos": 2,
@@ -37,7 +35,7 @@ COMING = [
 ]
 
 SCRIPT = """\
-# Page one holds the five activities and three stand-ins; the arrow turns to page two.
+# Page one holds the six activities and two stand-ins; the arrow turns to page two.
 wait 0.5
 expect active BabyBath
 expect active Teeth

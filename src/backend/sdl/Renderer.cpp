@@ -147,7 +147,7 @@ SDL_Texture* Renderer::RuntimeTexture(const Sprite& sprite) {
     Texture2D* tex = sprite.texture.get();
     auto& entry = runtime_[tex];
     if (entry.texture && entry.source.expired()) {  // a new texture at a freed one's address
-        SDL_DestroyTexture(entry.texture);
+        DropRuntime(entry.texture);
         entry = {};
     }
     if (entry.texture == nullptr) {
@@ -356,7 +356,28 @@ SDL_FPoint Renderer::ToPixels(Vec3 world) const {
     return {(world.x - camPos_.x) * k + screen_.x / 2, screen_.y / 2 - (world.y - camPos_.y) * k};
 }
 
-void Renderer::Copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, bool keepScaled) {
+SDL_Texture* Renderer::PlainCopy(SDL_Texture* tex, const SDL_Rect& part, int w, int h) {
+    SDL_Texture* copy =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (copy == nullptr) return nullptr;
+    // Without blending, keeping the alpha; the source's tint goes into the copy.
+    Uint8 a;
+    SDL_GetTextureAlphaMod(tex, &a);
+    SDL_BlendMode mode;
+    SDL_GetTextureBlendMode(tex, &mode);
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_SetTextureAlphaMod(tex, 255);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+    SDL_SetRenderTarget(renderer_, copy);
+    SDL_RenderCopy(renderer_, tex, &part, nullptr);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_SetTextureBlendMode(tex, mode);
+    SDL_SetTextureAlphaMod(tex, a);
+    return copy;
+}
+
+void Renderer::Copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, bool keepScaled,
+                    uint64_t version) {
     int w = int(std::lround(dst.w)), h = int(std::lround(dst.h));
     int tw = 0, th = 0;
     SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
@@ -374,36 +395,48 @@ void Renderer::Copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst,
     SDL_GetTextureAlphaMod(tex, &a);
     SDL_BlendMode mode;
     SDL_GetTextureBlendMode(tex, &mode);
-    ScaledKey key{tex, part.x, part.y, part.w, part.h, w, h};
+    // A tinted picture (a coloured part) gets its tint baked into its copy: SDL blends a
+    // colour-modulated picture far slower than a plain one.
+    uint32_t tint = uint32_t(r) << 16 | uint32_t(g) << 8 | b;
+    ScaledKey key{tex, part.x, part.y, part.w, part.h, w, h, version, tint};
     auto it = scaled_.find(key);
     if (it == scaled_.end()) {
         if (scaledPixels_ + size_t(w) * h > kMaxPixels) {
             SDL_RenderCopyF(renderer_, tex, src, &dst);
             return;
         }
-        Scaled copy;
-        copy.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                         SDL_TEXTUREACCESS_TARGET, w, h);
-        if (copy.texture == nullptr) {
+        // A tinted picture is tinted once at its own size, and its scaled copies are plain
+        // stretches of that: under a zoom every frame needs new ones, and SDL stretches a
+        // colour-modulated picture at a fraction of the speed of a plain one.
+        SDL_Texture* from = tex;
+        SDL_Rect fromPart = part;
+        if (tint != 0xFFFFFFu) {
+            ScaledKey baseKey{tex, part.x, part.y, part.w, part.h, part.w, part.h, version, tint};
+            auto base = scaled_.find(baseKey);
+            if (base == scaled_.end() &&
+                scaledPixels_ + size_t(part.w) * part.h + size_t(w) * h <= kMaxPixels) {
+                if (SDL_Texture* t = PlainCopy(tex, part, part.w, part.h)) {
+                    scaledPixels_ += size_t(part.w) * part.h;
+                    base = scaled_.emplace(baseKey, Scaled{t, 0}).first;
+                }
+            }
+            if (base != scaled_.end()) {
+                base->second.lastFrame = frameNumber_;
+                from = base->second.texture;
+                fromPart = {0, 0, part.w, part.h};
+                SDL_SetTextureColorMod(from, 255, 255, 255);
+            }
+        }
+        SDL_Texture* made = PlainCopy(from, fromPart, w, h);
+        if (made == nullptr) {
             SDL_RenderCopyF(renderer_, tex, src, &dst);
             return;
         }
-        // Stretched once without blending or tint (a plain stretch), keeping the alpha.
-        SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-        SDL_SetTextureColorMod(tex, 255, 255, 255);
-        SDL_SetTextureAlphaMod(tex, 255);
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-        SDL_SetRenderTarget(renderer_, copy.texture);
-        SDL_RenderCopy(renderer_, tex, &part, nullptr);
-        SDL_SetRenderTarget(renderer_, target);
-        SDL_SetTextureBlendMode(tex, mode);
-        SDL_SetTextureColorMod(tex, r, g, b);
-        SDL_SetTextureAlphaMod(tex, a);
         scaledPixels_ += size_t(w) * h;
-        it = scaled_.emplace(key, copy).first;
+        it = scaled_.emplace(key, Scaled{made, 0}).first;
     }
     it->second.lastFrame = frameNumber_;
-    SDL_SetTextureColorMod(it->second.texture, r, g, b);
+    SDL_SetTextureColorMod(it->second.texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(it->second.texture, a);
     SDL_SetTextureBlendMode(it->second.texture, mode);
     SDL_Rect at{int(std::lround(dst.x)), int(std::lround(dst.y)), w, h};
@@ -479,7 +512,10 @@ void Renderer::DrawSprite(const SpriteRenderer& sr, const Frame& frame) {
         // The plain copy where it will do: the software renderer's turned copy rotates a
         // temporary surface on every call.
         if (flip == 0 && std::abs(angle) < 0.01)
-            Copy(tex, from, dst, !sr.runtimeSprite && sr.maskInteraction == MaskInteraction::None);
+            // A part of a painted picture (a colouring page's region) is kept scaled too,
+            // until the picture is painted again.
+            Copy(tex, from, dst, sr.maskInteraction == MaskInteraction::None,
+                 sr.runtimeSprite ? sr.runtimeSprite->texture->Version() : 0);
         else
             SDL_RenderCopyExF(renderer_, tex, from, &dst, angle, &centre,
                               static_cast<SDL_RendererFlip>(flip));
@@ -972,6 +1008,18 @@ void Renderer::DrawText(const Text& text, Vec2 offset, const Color* shadow) {
     SDL_RenderCopyF(renderer_, img.texture, nullptr, &dst);
 }
 
+void Renderer::DropRuntime(SDL_Texture* texture) {
+    // Its scaled copies go with it: a later texture may be made at the same address, and a
+    // fresh texture's version starts where the freed one's may have stood.
+    std::erase_if(scaled_, [&](auto& entry) {
+        if (entry.first.source != texture) return false;
+        SDL_DestroyTexture(entry.second.texture);
+        scaledPixels_ -= size_t(entry.first.width) * entry.first.height;
+        return true;
+    });
+    SDL_DestroyTexture(texture);
+}
+
 void Renderer::Sweep() {
     // Scaled copies live while they are drawn: a sprite growing in a tween leaves one a frame.
     std::erase_if(scaled_, [this](auto& entry) {
@@ -988,9 +1036,9 @@ void Renderer::Sweep() {
     };
     std::erase_if(texts_, unused);
     std::erase_if(masked_, unused);
-    std::erase_if(runtime_, [](auto& entry) {
+    std::erase_if(runtime_, [this](auto& entry) {
         if (!entry.second.source.expired()) return false;
-        SDL_DestroyTexture(entry.second.texture);
+        DropRuntime(entry.second.texture);
         return true;
     });
 }

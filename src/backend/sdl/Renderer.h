@@ -97,9 +97,11 @@ class Renderer {
         SDL_Texture* source;
         int x, y, w, h;  // the part of the source
         int width, height;
+        uint64_t version;  // a painted texture's Version(): repainted, it is copied anew
+        uint32_t tint;     // the colour baked into the copy (RGB), so it blends untinted
         friend bool operator<(const ScaledKey& a, const ScaledKey& b) {
-            return std::tie(a.source, a.x, a.y, a.w, a.h, a.width, a.height) <
-                   std::tie(b.source, b.x, b.y, b.w, b.h, b.width, b.height);
+            return std::tie(a.source, a.x, a.y, a.w, a.h, a.width, a.height, a.version, a.tint) <
+                   std::tie(b.source, b.x, b.y, b.w, b.h, b.width, b.height, b.version, b.tint);
         }
     };
     struct Scaled {
@@ -138,9 +140,15 @@ class Renderer {
     // World to viewport pixels (y down) through the camera being drawn.
     SDL_FPoint ToPixels(Vec3 world) const;
     // An unturned copy. The software renderer blends a scaled picture at a third of the speed
-    // of an unscaled one, so there it draws a scaled copy kept from frame to frame.
-    void Copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, bool keepScaled);
+    // of an unscaled one, so there it draws a scaled copy kept from frame to frame (for a
+    // painted texture, while its `version` stays).
+    void Copy(SDL_Texture* tex, const SDL_Rect* src, const SDL_FRect& dst, bool keepScaled,
+              uint64_t version = 0);
+    // A render-target copy of `part` of `tex` at w x h, its tint in it, unblended.
+    SDL_Texture* PlainCopy(SDL_Texture* tex, const SDL_Rect& part, int w, int h);
     float PixelsPerUnit() const;
+    // Frees a painted texture's upload and the scaled copies made from it.
+    void DropRuntime(SDL_Texture* texture);
     void Sweep();
 
     SDL_Renderer* renderer_;

@@ -44,10 +44,17 @@ EventMapper::Request EventMapper::Handle(const SDL_Event& e, Input& input, const
             }
             break;
         }
-        case SDL_MOUSEMOTION:
-            if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
-            input.TouchMove(0, area.ToScreen(float(e.motion.x), float(e.motion.y)));
+        case SDL_MOUSEMOTION: {
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            // With the left button down the mouse is touch 0; without, it only moves (a cursor
+            // drawn by the game, hover, a pan with the secondary button held).
+            Vec2 p = area.ToScreen(float(e.motion.x), float(e.motion.y));
+            if (mouseDown_)
+                input.TouchMove(0, p);
+            else if (hover_)
+                input.MouseMove(p);
             break;
+        }
         case SDL_MOUSEWHEEL:
             if (e.wheel.which != SDL_TOUCH_MOUSEID) input.Scroll(e.wheel.preciseY);
             break;

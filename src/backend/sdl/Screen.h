@@ -40,8 +40,12 @@ class EventMapper {
   public:
     enum class Request { None, Quit, ToggleFullscreen, Background, Foreground, Unfocus, Focus };
     Request Handle(const SDL_Event& e, Input& input, const GameArea& area);
+    // Whether the mouse's motion without a press reaches the game; a script that drives the
+    // window owns the mouse (wherever the real pointer rests) and switches it off.
+    void SetHover(bool on) { hover_ = on; }
 
   private:
+    bool hover_ = true;
     std::map<SDL_FingerID, int> fingers_;  // SDL's finger to the game's touch id
     bool mouseDown_ = false;
 };
@@ -75,7 +79,10 @@ class Window {
     // Frames of `seconds` each instead of the wall clock's: a script plays the same frames
     // as headless, drawing each, so a starved window cannot miss a tap. 0 goes back to the
     // wall clock.
-    void SetFixedStep(double seconds) { fixedStep_ = seconds; }
+    void SetFixedStep(double seconds) {
+        fixedStep_ = seconds;
+        mapper_.SetHover(seconds <= 0);
+    }
     // Draws the current state again and writes it as a PNG.
     bool Capture(const std::filesystem::path& file, std::string* error);
     SDL_Window* Sdl() const { return window_; }

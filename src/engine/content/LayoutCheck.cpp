@@ -65,8 +65,14 @@ std::optional<Box> PressBox(const Engine& engine, const GameObject& o) {
     } else {
         return std::nullopt;
     }
-    Vec3 a = Camera::WorldToScreen(engine, {lo.x, lo.y, 0});
-    Vec3 b = Camera::WorldToScreen(engine, {hi.x, hi.y, 0});
+    // Where the player sees it: through the camera that draws its layer, as presses find it.
+    auto toScreen = [&](Vec2 w) {
+        if (Camera* cam = Camera::Showing(engine, o.Layer()))
+            return cam->WorldToScreenPoint({w.x, w.y, 0});
+        return Camera::WorldToScreen(engine, {w.x, w.y, 0});
+    };
+    Vec3 a = toScreen(lo);
+    Vec3 b = toScreen(hi);
     return Box{Vec2{std::min(a.x, b.x), std::min(a.y, b.y)} * (1 / scale),
                Vec2{std::max(a.x, b.x), std::max(a.y, b.y)} * (1 / scale)};
 }

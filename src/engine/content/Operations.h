@@ -282,6 +282,19 @@ class TypeBuilder {
         };
         return *this;
     }
+    // The field just added is refused, as a content error naming it, when `check` throws a
+    // FieldError for the value read.
+    template <class C, class V>
+    TypeBuilder& Field(std::string name, V C::*member, void (*check)(const V&)) {
+        Field(std::move(name), member);
+        FieldInfo& f = info_.LastField();
+        f.read = [member, check, read = std::move(f.read)](Component& c, const Json& j,
+                                                           FieldContext& ctx) {
+            read(c, j, ctx);
+            check(static_cast<T&>(c).*member);
+        };
+        return *this;
+    }
     // An enum field, written in files by the names given (or by its number).
     template <class C, class E>
     requires std::is_enum_v<E> TypeBuilder& Field(std::string name, E C::*member,

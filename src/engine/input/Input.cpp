@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/Engine.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Ui.h"
 
 namespace lullwick {
@@ -32,6 +33,9 @@ void Input::KeyChange(Key key, bool down) {
 }
 void Input::Scroll(float amount) {
     queue_.push_back({Event::ScrollEvent, 0, {}, false, amount});
+}
+void Input::MouseMove(Vec2 p) {
+    queue_.push_back({Event::MouseMoveEvent, 0, p});
 }
 
 const Touch& Input::GetTouch(int index) const {
@@ -89,6 +93,9 @@ void Input::BeginFrame() {
             continue;
         }
         Touch* t = touch ? FindTouch(e.id) : nullptr;
+        // The left button is touch 0: where it lands, moves and lifts, the mouse is.
+        if (e.kind != Event::Cancel && touch && e.id == 0 && (e.kind == Event::Down || t))
+            mouse_ = e.position;
         switch (e.kind) {
             case Event::Down:
                 if (t != nullptr) break;  // already down: a repeated event
@@ -131,6 +138,10 @@ void Input::BeginFrame() {
             case Event::ScrollEvent:
                 scroll_ += e.amount;
                 break;
+            case Event::MouseMoveEvent:
+                mouse_ = e.position;
+                mouseSeen_ = true;
+                break;
         }
     }
     queue_.insert(queue_.begin(), later.begin(), later.end());
@@ -143,7 +154,12 @@ void Input::BeginFrame() {
 }
 
 void Input::Send(void (Behaviour::*hook)(const PointerEvent&), const PointerEvent& e) {
-    for (SlotId id : receivers_) {
+    Send(receivers_, hook, e);
+}
+
+void Input::Send(const std::vector<SlotId>& to, void (Behaviour::*hook)(const PointerEvent&),
+                 const PointerEvent& e) {
+    for (SlotId id : std::vector<SlotId>(to)) {  // a copy: a hook may end the press
         Component* c = engine_.ResolveComponent(id);
         if (c == nullptr || c->MarkedForDestroy()) continue;  // removed mid-hold
         auto* b = static_cast<Behaviour*>(c);
@@ -177,25 +193,76 @@ void Input::Hover(GameObject* over, const PointerEvent& e) {
     if (over != nullptr) SendTo(hovered_, &Behaviour::OnPointerEnter, e);
 }
 
-// Who a press belongs to: the UI handler under the finger, else the topmost collider's object.
+std::vector<SlotId> Input::ReceiversOn(GameObject& o) {
+    std::vector<SlotId> out;
+    for (auto& c : o.Components()) {
+        if (c->Type().isBehaviour && !c->MarkedForDestroy()) out.push_back(c->Id());
+    }
+    return out;
+}
+
+GameObject* Input::WorldTargetAt(Vec2 screen, SlotId* camera) const {
+    *camera = {};
+    std::vector<Camera*> cameras = Camera::PressOrder(engine_);
+    if (cameras.empty()) {
+        Vec3 w = Camera::ScreenToWorld(engine_, {screen.x, screen.y, 0});
+        Collider2D* c = engine_.Physics().OverlapPoint({w.x, w.y});
+        return c ? &c->Object() : nullptr;
+    }
+    for (Camera* cam : cameras) {
+        Vec3 w = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
+        if (Collider2D* c = engine_.Physics().OverlapPoint({w.x, w.y}, cam->cullingMask)) {
+            *camera = cam->Id();
+            return &c->Object();
+        }
+    }
+    return nullptr;
+}
+
+// Through the camera that found the press; the main one for UI presses, or once it is gone.
+Vec3 Input::WorldThrough(SlotId camera, Vec2 screen) const {
+    if (auto* cam = dynamic_cast<Camera*>(engine_.ResolveComponent(camera)))
+        return cam->ScreenToWorldPoint({screen.x, screen.y, 0});
+    return Camera::ScreenToWorld(engine_, {screen.x, screen.y, 0});
+}
+
+// Who a press belongs to: the UI handler under the finger, else the topmost collider's object
+// through the cameras. A UI handler whose event trigger lets presses through shares the press
+// with the world target under it.
 void Input::Press(const Touch& t) {
     pressUi_ = false;
     dragging_ = false;
+    scrolling_ = false;
     pressed_ = {};
+    pressCamera_ = {};
+    scrollView_ = {};
     receivers_.clear();
+    through_.clear();
+    throughCamera_ = {};
+    viewReceivers_.clear();
+    pressAt_ = t.position;
     GameObject* target = nullptr;
     if (GameObject* ui = UiHandlerAt(engine_, t.position)) {
         pressUi_ = true;
         target = ui;
+        auto* trigger = ui->GetComponent<EventTrigger>();
+        if (trigger != nullptr && trigger->Enabled() && trigger->passThrough) {
+            if (GameObject* under = WorldTargetAt(t.position, &throughCamera_))
+                through_ = ReceiversOn(*under);
+        }
+        for (GameObject* o = ui; o != nullptr; o = o->Parent()) {
+            auto* view = o->GetComponent<ScrollRect>();
+            if (view != nullptr && view->IsActiveAndEnabled()) {
+                scrollView_ = o->Ref();
+                break;
+            }
+        }
     } else {
-        Vec3 w = Camera::ScreenToWorld(engine_, {t.position.x, t.position.y, 0});
-        if (Collider2D* c = engine_.Physics().OverlapPoint({w.x, w.y})) target = &c->Object();
+        target = WorldTargetAt(t.position, &pressCamera_);
     }
     if (target == nullptr) return;
     pressed_ = target->Ref();
-    for (auto& c : target->Components()) {
-        if (c->Type().isBehaviour && !c->MarkedForDestroy()) receivers_.push_back(c->Id());
-    }
+    receivers_ = ReceiversOn(*target);
 }
 
 const GameObject* Input::HeldUi() const {
@@ -213,38 +280,69 @@ void Input::DispatchPointer() {
     if (t == nullptr) {
         primary_ = -1;
         receivers_.clear();
+        through_.clear();
+        viewReceivers_.clear();
         // A new primary only when this is the one touch on the screen.
         if (touches_.size() != 1 || touches_[0].phase != TouchPhase::Began) {
-            Hover(nullptr, {pointer_, {}, {}, 0});
+            // No press: the mouse alone enters and leaves UI on desktop.
+            bool hover = MouseHovers() && touches_.empty();
+            Vec2 at = hover ? mouse_ : pointer_;
+            Hover(hover ? UiHandlerAt(engine_, mouse_) : nullptr,
+                  {at, {}, Camera::ScreenToWorld(engine_, {at.x, at.y, 0}), 0});
             return;
         }
         t = &touches_[0];
         primary_ = t->fingerId;
     }
     pointer_ = t->position;
-    Vec3 world = Camera::ScreenToWorld(engine_, {t->position.x, t->position.y, 0});
+    bool began = t->phase == TouchPhase::Began;
+    if (began) Press(*t);
+    Vec3 world = WorldThrough(pressUi_ ? SlotId{} : pressCamera_, t->position);
     PointerEvent e{t->position, t->deltaPosition, world, t->fingerId};
+    PointerEvent under{t->position, t->deltaPosition, WorldThrough(throughCamera_, t->position),
+                       t->fingerId};
     bool lifting = t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled;
     if (!lifting) Hover(UiHandlerAt(engine_, t->position), e);
 
     switch (t->phase) {
         case TouchPhase::Began:
-            Press(*t);
             Send(&Behaviour::OnPointerDown, e);
+            Send(through_, &Behaviour::OnPointerDown, under);
             break;
         case TouchPhase::Moved:
-        case TouchPhase::Stationary:
-            // World presses hear a drag every frame they are held; UI ones when the finger moves.
-            if (pressUi_ && t->phase == TouchPhase::Moved && !dragging_) {
-                dragging_ = true;
-                Send(&Behaviour::OnBeginDrag, e);
+        case TouchPhase::Stationary: {
+            // A press under a scroll view that moves past the threshold drags the view: it
+            // and the behaviours beside it hear begin, drag and end, and nothing clicks.
+            GameObject* view = scrollView_.Get();
+            if (pressUi_ && view != nullptr && !scrolling_ && t->phase == TouchPhase::Moved) {
+                float dx = t->position.x - pressAt_.x, dy = t->position.y - pressAt_.y;
+                float threshold = ScrollRect::kDragThreshold * Canvas::ScaleFactor(engine_);
+                if (dx * dx + dy * dy > threshold * threshold) {
+                    scrolling_ = true;
+                    viewReceivers_ = ReceiversOn(*view);
+                    PointerEvent begin{t->position, {dx, dy}, world, t->fingerId};
+                    Send(viewReceivers_, &Behaviour::OnBeginDrag, begin);
+                }
             }
-            if (!pressUi_ || t->phase == TouchPhase::Moved) Send(&Behaviour::OnPointerDrag, e);
+            if (scrolling_) {
+                if (t->phase == TouchPhase::Moved) Send(viewReceivers_, &Behaviour::OnPointerDrag, e);
+            } else if (!(pressUi_ && view != nullptr)) {
+                // World presses hear a drag every frame they are held; UI ones when the finger
+                // moves.
+                if (pressUi_ && t->phase == TouchPhase::Moved && !dragging_) {
+                    dragging_ = true;
+                    Send(&Behaviour::OnBeginDrag, e);
+                }
+                if (!pressUi_ || t->phase == TouchPhase::Moved) Send(&Behaviour::OnPointerDrag, e);
+            }
+            Send(through_, &Behaviour::OnPointerDrag, under);
             break;
+        }
         case TouchPhase::Ended:
         case TouchPhase::Canceled: {
             Send(&Behaviour::OnPointerUp, e);
-            if (pressUi_ && t->phase == TouchPhase::Ended) {
+            Send(through_, &Behaviour::OnPointerUp, under);
+            if (pressUi_ && !scrolling_ && t->phase == TouchPhase::Ended) {
                 GameObject* over = UiHit(engine_, t->position);
                 bool onIt = false;
                 for (GameObject* o = over; o != nullptr && !onIt; o = o->Parent())
@@ -252,11 +350,17 @@ void Input::DispatchPointer() {
                 if (onIt) Send(&Behaviour::OnPointerClick, e);
             }
             if (dragging_) Send(&Behaviour::OnEndDrag, e);
-            Hover(nullptr, e);
+            if (scrolling_) Send(viewReceivers_, &Behaviour::OnEndDrag, e);
+            // The mouse stays over what it lifted on; a finger leaves the screen.
+            Hover(MouseHovers() ? UiHandlerAt(engine_, t->position) : nullptr, e);
             primary_ = -1;
             dragging_ = false;
+            scrolling_ = false;
             receivers_.clear();
+            through_.clear();
+            viewReceivers_.clear();
             pressed_ = {};
+            scrollView_ = {};
             break;
         }
     }

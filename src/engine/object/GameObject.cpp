@@ -9,6 +9,12 @@
 
 namespace lullwick {
 
+void GameObject::SetName(std::string name) {
+    if (name == name_) return;
+    name_ = std::move(name);
+    engine_->HierarchyChanged();
+}
+
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active || marked_) {
         activeSelf_ = active;
@@ -18,6 +24,7 @@ void GameObject::SetActive(bool active) {
     bool parentActive = parent_ == nullptr || parent_->activeInHierarchy_;
     std::vector<GameObject*> changed;
     UpdateActiveInHierarchy(parentActive, changed);
+    engine_->HierarchyChanged();  // before the hooks, which may look names up
     engine_->Activate(changed, active);
 }
 
@@ -51,6 +58,7 @@ void GameObject::SetSiblingIndex(int index) {
     list.erase(it);
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, this);
+    engine_->HierarchyChanged();
 }
 
 void GameObject::SetParent(GameObject* parent, bool keepWorld) {
@@ -86,6 +94,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     }
     std::vector<GameObject*> changed;
     UpdateActiveInHierarchy(parent == nullptr || parent->activeInHierarchy_, changed);
+    engine_->HierarchyChanged();
     engine_->Activate(changed, activeInHierarchy_);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/physics/Physics2D.h"
 
 #include <box2d/b2_dynamic_tree.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,14 +13,50 @@ namespace lullwick {
 
 namespace {
 
-// Even-odd rule: works for convex and concave outlines alike.
-bool InsidePolygon(const std::vector<Vec2>& p, Vec2 q) {
-    bool inside = false;
-    for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
-        if ((p[i].y > q.y) != (p[j].y > q.y) &&
-            q.x < (p[j].x - p[i].x) * (q.y - p[i].y) / (p[j].y - p[i].y) + p[i].x)
-            inside = !inside;
+// Calls f(begin, end) for every outline of the shape's points (`ends` empty: all one outline).
+template <class F>
+void ForEachOutline(size_t count, const std::vector<size_t>& ends, F&& f) {
+    if (ends.empty()) {
+        f(size_t{0}, count);
+        return;
     }
+    size_t begin = 0;
+    for (size_t end : ends) {
+        end = std::min(end, count);
+        if (end > begin) f(begin, end);
+        begin = std::max(begin, end);
+    }
+}
+
+// Calls f(a, b) for every edge of every outline of the shape's points.
+template <class F>
+void ForEachEdge(const std::vector<Vec2>& p, const std::vector<size_t>& ends, F&& f) {
+    ForEachOutline(p.size(), ends, [&](size_t begin, size_t end) {
+        if (end - begin < 2) return;
+        for (size_t i = begin, j = end - 1; i < end; j = i++) f(p[j], p[i]);
+    });
+}
+
+// Even-odd rule over every outline: works for convex and concave outlines, holes and islands.
+bool InsidePolygon(const std::vector<Vec2>& p, const std::vector<size_t>& ends, Vec2 q) {
+    bool inside = false;
+    ForEachEdge(p, ends, [&](Vec2 a, Vec2 b) {
+        if ((b.y > q.y) != (a.y > q.y) && q.x < (a.x - b.x) * (q.y - b.y) / (a.y - b.y) + b.x)
+            inside = !inside;
+    });
+    return inside;
+}
+
+bool InsidePolygon(const Collider2D::Shape& s, Vec2 q) {
+    return InsidePolygon(s.points, s.ends, q);
+}
+
+// Whether the first point of any outline of `s` lies inside `other`.
+bool AnyOutlineInside(const Collider2D::Shape& s, const Collider2D::Shape& other) {
+    bool inside = false;
+    ForEachOutline(s.points.size(), s.ends, [&](size_t begin, size_t) {
+        inside = inside || InsidePolygon(other, s.points[begin]);
+    });
     return inside;
 }
 
@@ -40,9 +77,10 @@ bool SegmentsMeet(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
            (d3 == 0 && OnSegment(a, b, c)) || (d4 == 0 && OnSegment(a, b, d));
 }
 
-float Area(const std::vector<Vec2>& p) {
+// The area of one outline.
+float Area(const std::vector<Vec2>& p, size_t begin, size_t end) {
     float twice = 0;
-    for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++)
+    for (size_t i = begin, j = end - 1; i < end; j = i++)
         twice += p[j].x * p[i].y - p[i].x * p[j].y;
     return std::fabs(twice) / 2;
 }
@@ -54,9 +92,15 @@ float DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
     return std::sqrt(ex * ex + ey * ey);
 }
 
+// A shape with no area meets nothing: a circle of radius 0, or outlines each of fewer than
+// three points or of no area (a scale of 0).
 bool Empty(const Collider2D::Shape& s) {
     if (s.points.empty()) return !(s.radius > 0);
-    return s.points.size() < 3 || !(Area(s.points) > 1e-9f);
+    bool empty = true;
+    ForEachOutline(s.points.size(), s.ends, [&](size_t begin, size_t end) {
+        empty = empty && !(end >= begin + 3 && Area(s.points, begin, end) > 1e-9f);
+    });
+    return empty;
 }
 
 }  // namespace
@@ -64,11 +108,30 @@ bool Empty(const Collider2D::Shape& s) {
 // Collider2D
 
 void Collider2D::Polygon(std::span<const Vec2> localPoints, Shape& s) const {
-    const GameObject& o = Object();
     s.points.clear();
+    s.ends.clear();
     s.radius = 0;
     s.min = {INFINITY, INFINITY};
     s.max = {-INFINITY, -INFINITY};
+    AddOutline(localPoints, s);
+    s.center = {(s.min.x + s.max.x) / 2, (s.min.y + s.max.y) / 2};
+}
+
+void Collider2D::Polygon(const std::vector<std::vector<Vec2>>& localOutlines, Shape& s) const {
+    s.points.clear();
+    s.ends.clear();
+    s.radius = 0;
+    s.min = {INFINITY, INFINITY};
+    s.max = {-INFINITY, -INFINITY};
+    for (const auto& outline : localOutlines) {
+        AddOutline(outline, s);
+        s.ends.push_back(s.points.size());
+    }
+    s.center = {(s.min.x + s.max.x) / 2, (s.min.y + s.max.y) / 2};
+}
+
+void Collider2D::AddOutline(std::span<const Vec2> localPoints, Shape& s) const {
+    const GameObject& o = Object();
     for (Vec2 lp : localPoints) {
         Vec3 w = o.TransformPoint({lp.x + offset.x, lp.y + offset.y, 0});
         Vec2 p{w.x, w.y};
@@ -76,7 +139,6 @@ void Collider2D::Polygon(std::span<const Vec2> localPoints, Shape& s) const {
         s.min = {std::min(s.min.x, p.x), std::min(s.min.y, p.y)};
         s.max = {std::max(s.max.x, p.x), std::max(s.max.y, p.y)};
     }
-    s.center = {(s.min.x + s.max.x) / 2, (s.min.y + s.max.y) / 2};
 }
 
 Collider2D::Shape Collider2D::WorldShape() const {
@@ -92,7 +154,7 @@ bool Collider2D::Contains(Vec2 q) const {
         float dx = q.x - s.center.x, dy = q.y - s.center.y;
         return s.radius > 0 && dx * dx + dy * dy <= s.radius * s.radius;
     }
-    return s.points.size() >= 3 && InsidePolygon(s.points, q);
+    return !Empty(s) && InsidePolygon(s, q);
 }
 
 std::optional<float> Collider2D::RayDistance(Vec2 o, Vec2 d, float distance) const {
@@ -110,15 +172,16 @@ std::optional<float> Collider2D::RayDistance(Vec2 o, Vec2 d, float distance) con
         if (s.radius > 0 && disc >= 0) keep(-b - std::sqrt(disc));
         return best;
     }
-    for (size_t i = 0, j = s.points.size() - 1; i < s.points.size(); j = i++) {
-        Vec2 a = s.points[j], e{s.points[i].x - a.x, s.points[i].y - a.y};
+    // The nearest crossing of any outline's edge.
+    ForEachEdge(s.points, s.ends, [&](Vec2 a, Vec2 b) {
+        Vec2 e{b.x - a.x, b.y - a.y};
         float denom = d.x * e.y - d.y * e.x;
-        if (std::fabs(denom) < 1e-12f) continue;  // parallel
+        if (std::fabs(denom) < 1e-12f) return;  // parallel
         float ax = a.x - o.x, ay = a.y - o.y;
         float t = (ax * e.y - ay * e.x) / denom;  // along the ray
         float u = (ax * d.y - ay * d.x) / denom;  // along the edge
         if (u >= 0 && u <= 1) keep(t);
-    }
+    });
     return best;
 }
 
@@ -134,20 +197,23 @@ bool Collider2D::Overlap(const Shape& a, const Shape& b) {
     if (ca || cb) {
         const Shape& circle = ca ? a : b;
         const Shape& poly = ca ? b : a;
-        if (InsidePolygon(poly.points, circle.center)) return true;
-        for (size_t i = 0, j = poly.points.size() - 1; i < poly.points.size(); j = i++) {
-            if (DistanceToSegment(circle.center, poly.points[j], poly.points[i]) <= circle.radius)
-                return true;
-        }
-        return false;
+        if (InsidePolygon(poly, circle.center)) return true;
+        bool near = false;
+        ForEachEdge(poly.points, poly.ends, [&](Vec2 p, Vec2 q) {
+            near = near || DistanceToSegment(circle.center, p, q) <= circle.radius;
+        });
+        return near;
     }
-    // Any two outlines, concave too: their edges cross, or one holds the other.
-    for (size_t i = 0, j = a.points.size() - 1; i < a.points.size(); j = i++) {
-        for (size_t k = 0, l = b.points.size() - 1; k < b.points.size(); l = k++) {
-            if (SegmentsMeet(a.points[j], a.points[i], b.points[l], b.points[k])) return true;
-        }
-    }
-    return InsidePolygon(a.points, b.points[0]) || InsidePolygon(b.points, a.points[0]);
+    // Any two shapes, concave, holed or in islands too: their edges cross, or an outline of
+    // one lies inside the other (with no crossing, each outline is wholly in or out).
+    bool cross = false;
+    ForEachEdge(a.points, a.ends, [&](Vec2 p, Vec2 q) {
+        if (cross) return;
+        ForEachEdge(b.points, b.ends,
+                    [&](Vec2 r, Vec2 t) { cross = cross || SegmentsMeet(p, q, r, t); });
+    });
+    if (cross) return true;
+    return AnyOutlineInside(b, a) || AnyOutlineInside(a, b);
 }
 
 Vec2 Collider2D::Center() const {
@@ -192,11 +258,24 @@ void CircleCollider2D::ComputeWorldShape(Shape& s) const {
 
 void PolygonCollider2D::Describe(TypeBuilder<PolygonCollider2D>& t) {
     DescribeCommon(t);
-    t.Field("points", &PolygonCollider2D::points);
+    t.Field("points", &PolygonCollider2D::points)
+        .Field(
+            "paths", &PolygonCollider2D::paths,
+            +[](const std::vector<std::vector<Vec2>>& outlines) {
+                for (size_t i = 0; i < outlines.size(); ++i) {
+                    if (outlines[i].size() < 3)
+                        throw FieldError(
+                            fmt::format("outline {} has {} points; an outline needs at least 3", i,
+                                        outlines[i].size()));
+                }
+            });
 }
 
 void PolygonCollider2D::ComputeWorldShape(Shape& out) const {
-    Polygon(points, out);
+    if (paths.empty())
+        Polygon(points, out);
+    else
+        Polygon(paths, out);
 }
 
 void BoxCollider::Describe(TypeBuilder<BoxCollider>& t) {
@@ -319,7 +398,7 @@ bool Physics2D::Usable(const Collider2D& c) const {
     return c.IsActiveAndEnabled();
 }
 
-std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 p) {
+std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 p, int layerMask) {
     auto candidates = Candidates(p, p);
 
     struct Hit {
@@ -329,7 +408,9 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 p) {
     };
     std::vector<Hit> hits;
     for (Collider2D* c : candidates) {
-        if (!Usable(*c) || !c->Contains(p)) continue;
+        int layer = c->Object().Layer();
+        bool inMask = layer >= 0 && layer < 32 && ((unsigned(layerMask) >> layer) & 1u);
+        if (!inMask || !Usable(*c) || !c->Contains(p)) continue;
         auto* r = c->Object().GetComponent<SpriteRenderer>();
         hits.push_back({c, r ? r->sortingLayer : 0, r ? r->sortingOrder : 0,
                         engine_.HierarchyKey(c->Object())});
@@ -360,8 +441,8 @@ std::optional<RayHit> Physics2D::Raycast(Vec2 o, Vec2 direction, float distance)
     return best;
 }
 
-Collider2D* Physics2D::OverlapPoint(Vec2 p) {
-    auto all = OverlapPointAll(p);
+Collider2D* Physics2D::OverlapPoint(Vec2 p, int layerMask) {
+    auto all = OverlapPointAll(p, layerMask);
     return all.empty() ? nullptr : all.front();
 }
 

@@ -34,6 +34,9 @@ class Collider2D : public Component {
     // The footprint in world space: a polygon (boxes and polygons) or a circle.
     struct Shape {
         std::vector<Vec2> points;  // empty for a circle
+        // Where each outline of `points` ends (one past its last point); empty when all of
+        // `points` is one outline. Inside is the even-odd rule over every outline.
+        std::vector<size_t> ends;
         Vec2 center;
         float radius = 0;
         Vec2 min, max;  // bounds
@@ -60,7 +63,10 @@ class Collider2D : public Component {
     static void DescribeCommon(TypeBuilder<T>& t) {
         t.Field("isTrigger", &T::isTrigger).Field("offset", &T::offset);
     }
+    // The footprint of one outline, or of several (even-odd over all of them), in `out`.
     void Polygon(std::span<const Vec2> localPoints, Shape& out) const;
+    void Polygon(const std::vector<std::vector<Vec2>>& localOutlines, Shape& out) const;
+    void AddOutline(std::span<const Vec2> localPoints, Shape& out) const;
     // True (and remembered) when `now` differs from what was seen last.
     template <class T>
     static bool Remember(const T& now, std::optional<T>& seen) {
@@ -107,17 +113,22 @@ class CircleCollider2D : public Collider2D {
     std::optional<std::pair<float, Vec2>> seen_;
 };
 
-// Any simple polygon, convex or not, in local units.
+// Any simple polygon, convex or not, in local units. A region with holes or several islands
+// (a picture part with the parts above it cut away) gives `paths`, its outlines; then
+// `points` is ignored. A point is inside when it lies inside an odd number of outlines.
 class PolygonCollider2D : public Collider2D {
   public:
     static constexpr std::string_view kTypeName = "PolygonCollider2D";
     static void Describe(TypeBuilder<PolygonCollider2D>& t);
     std::vector<Vec2> points{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    std::vector<std::vector<Vec2>> paths;
     void ComputeWorldShape(Shape& out) const override;
-    bool ShapeFieldsChanged() override { return Remember(std::pair{points, offset}, seen_); }
+    bool ShapeFieldsChanged() override {
+        return Remember(std::tuple{points, paths, offset}, seen_);
+    }
 
   private:
-    std::optional<std::pair<std::vector<Vec2>, Vec2>> seen_;
+    std::optional<std::tuple<std::vector<Vec2>, std::vector<std::vector<Vec2>>, Vec2>> seen_;
 };
 
 // A 3D box collider; its footprint is the box's x-y rectangle.
@@ -147,10 +158,11 @@ class Physics2D {
     ~Physics2D();
 
     // The topmost enabled collider at the point (sorting layer and order of the object's
-    // sprite, then hierarchy: later is on top), or null.
-    Collider2D* OverlapPoint(Vec2 world);
+    // sprite, then hierarchy: later is on top), or null. `layerMask` has a bit per object
+    // layer: only colliders whose object's layer bit is set are hit (a camera's culling mask).
+    Collider2D* OverlapPoint(Vec2 world, int layerMask = -1);
     // Every enabled collider at the point, topmost first.
-    std::vector<Collider2D*> OverlapPointAll(Vec2 world);
+    std::vector<Collider2D*> OverlapPointAll(Vec2 world, int layerMask = -1);
     // The first enabled collider along the ray within `distance`; one containing the origin
     // is hit at distance 0. A zero direction hits nothing.
     std::optional<RayHit> Raycast(Vec2 origin, Vec2 direction, float distance);

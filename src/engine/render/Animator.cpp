@@ -1,6 +1,7 @@
 #include "engine/render/Animator.h"
 
 #include <algorithm>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 #include "engine/time/Clock.h"
@@ -196,13 +197,30 @@ void Animator::Awake() {
     Rebind();
 }
 
-void Animator::Rebind() {
+void Animator::OnEnable() {
+    if (!std::exchange(wasDisabled_, false)) return;  // the first enabling keeps Awake's state
+    Sample();
+}
+
+// Rewound without sampling: a pose the game froze by disabling stays until it is enabled.
+void Animator::OnDisable() {
+    wasDisabled_ = true;
+    Rewind();
+}
+
+void Animator::Rewind() {
     boolValues_.clear();
     triggerValues_.clear();
     for (auto& b : bools) boolValues_[b] = false;
     for (auto& t : triggers) triggerValues_[t] = false;
     int first = defaultState.empty() ? 0 : FindState(defaultState);
-    Enter(first < 0 ? 0 : first);
+    state_ = first >= 0 && first < int(states.size()) ? first : (states.empty() ? -1 : 0);
+    time_ = 0;
+}
+
+void Animator::Rebind() {
+    Rewind();
+    Sample();
 }
 
 int Animator::FindState(std::string_view name) const {

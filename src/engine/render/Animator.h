@@ -106,15 +106,23 @@ class Animator : public Behaviour {
 
   protected:
     void Awake() override;
+    // Disabled, or its object deactivated, it goes back to the default state at time 0 with its
+    // parameters cleared, as Rebind does, and shows that when it is enabled again: a one-shot
+    // state plays (and calls its events) once more. What code sets while it is off (a bool
+    // set just before enabling it) is kept. The first enabling after Awake changes nothing.
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
   private:
     int FindState(std::string_view name) const;
     void Enter(int state);
+    void Rewind();  // Rebind without applying the tracks
     bool Holds(const AnimTransition& t, bool ended);
 
     int state_ = -1;
     float time_ = 0;
+    bool wasDisabled_ = false;
     std::map<std::string, bool, std::less<>> boolValues_;
     std::map<std::string, bool, std::less<>> triggerValues_;
 };

@@ -1,5 +1,7 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 
 namespace lullwick {
@@ -36,6 +38,26 @@ Camera* Camera::Named(const Engine& engine, std::string_view name) {
     for (Component* component : engine.Tracked<Camera>()) {
         auto* c = static_cast<Camera*>(component);
         if (c->IsActiveAndEnabled() && c->Object().Name() == name) return c;
+    }
+    return nullptr;
+}
+
+std::vector<Camera*> Camera::PressOrder(const Engine& engine) {
+    std::vector<Camera*> out;
+    for (Component* component : engine.Tracked<Camera>()) {
+        auto* c = static_cast<Camera*>(component);
+        if (c->IsActiveAndEnabled()) out.push_back(c);
+    }
+    // The order they are drawn in, reversed: what is drawn last is seen on top.
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::reverse(out.begin(), out.end());
+    return out;
+}
+
+Camera* Camera::Showing(const Engine& engine, int layer) {
+    for (Camera* c : PressOrder(engine)) {
+        if (c->Sees(layer)) return c;
     }
     return nullptr;
 }

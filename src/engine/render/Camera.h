@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/object/Behaviour.h"
 #include "engine/base/Math.h"
@@ -35,6 +36,12 @@ class Camera : public Behaviour {
     static Camera* Main(const Engine& engine);
     // The active camera on the object of that name, or null.
     static Camera* Named(const Engine& engine, std::string_view name);
+    // The active cameras that take presses, the one drawn last first: highest depth first,
+    // and of equal depths the later one. (A camera that draws into a texture, when cameras
+    // can, must be left out: it takes no presses.)
+    static std::vector<Camera*> PressOrder(const Engine& engine);
+    // The first camera of PressOrder that draws objects of that layer, or null.
+    static Camera* Showing(const Engine& engine, int layer);
 
     Vec3 ScreenToWorldPoint(Vec3 screen) const;  // screen z is the depth in front of the camera
     Vec3 WorldToScreenPoint(Vec3 world) const;

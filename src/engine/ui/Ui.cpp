@@ -178,6 +178,7 @@ void EventTrigger::Describe(TypeBuilder<EventTrigger>& t) {
         .Field("onPointerExit", &EventTrigger::onPointerExit)
         .Field("onBeginDrag", &EventTrigger::onBeginDrag)
         .Field("onEndDrag", &EventTrigger::onEndDrag)
+        .Field("passThrough", &EventTrigger::passThrough)
         .Presses(&EventTrigger::onPointerClick);
 }
 

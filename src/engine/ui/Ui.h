@@ -165,6 +165,10 @@ class EventTrigger : public Behaviour {
     static void Describe(TypeBuilder<EventTrigger>& t);
     std::vector<Binding> onPointerDown, onPointerUp, onPointerClick, onDrag;
     std::vector<Binding> onPointerEnter, onPointerExit, onBeginDrag, onEndDrag;  // UI only
+    // A see-through UI area over world objects (a drawing area over stickers): a press on it
+    // also goes to the world target under it, found as if no UI were there. That target hears
+    // down, drag and up; this object all its events, as without the flag.
+    bool passThrough = false;
 
     void OnPointerDown(const PointerEvent&) override { CallAll(onPointerDown); }
     void OnPointerDrag(const PointerEvent&) override { CallAll(onDrag); }

@@ -9,8 +9,10 @@
 
 namespace lullwick {
 
+// Through the camera the press was found through: a sticker drawn by a zoomed camera follows
+// the finger under it, not where the main camera would put it.
 Vec3 Drag::PointerWorld(const PointerEvent& e) const {
-    return Camera::ScreenToWorld(GetEngine(), {e.position.x, e.position.y, screenPoint.z});
+    return {e.world.x, e.world.y, e.world.z + screenPoint.z};
 }
 
 void Drag::SetRotationZ(float z) {

@@ -23,6 +23,8 @@ ACTIVITIES = [
     {"name": "Playground", "scene": "Playground", "picture": "duck.png", "label": "Bath toys",
      "lock": {"kind": "video", "name": "BathToysLock", "videos": 3, "coins": 80, "popUp": "ToysLockPopUp"}},
     {"name": "Bedtime", "scene": "SleepingScene", "picture": "crescent-moon.png", "label": "Bedtime"},
+    {"name": "MomEating", "scene": "MomEating", "picture": "meal.png", "label": "Feed mum"},
+    {"name": "Teeth", "scene": "TeethCleaning", "picture": "tooth.png", "label": "Brush teeth"},
 ]
 
 # The reference screen is 1280 x 720 with (0, 0) in its middle. The bottom banner covers the

@@ -64,7 +64,10 @@ TEST(Letterbox, KeepsSixteenByNineCentredInAnyWindow) {
 
 // The left button is touch 0 through its phases; other buttons stay mouse buttons.
 TEST_F(Mapping, TheMouseIsOneTouch) {
-    Send(Mouse(SDL_MOUSEMOTION, 10, 10));  // hovering is not touching
+    Send(Mouse(SDL_MOUSEMOTION, 10, 10));  // hovering is not touching, but moves the mouse
+    engine.Frame();
+    EXPECT_EQ(input().TouchCount(), 0);
+    EXPECT_EQ(input().MousePosition(), (Vec2{10, 710}));
     Send(Mouse(SDL_MOUSEBUTTONDOWN, 100, 620));
     engine.Frame();
     ASSERT_EQ(input().TouchCount(), 1);
@@ -80,6 +83,12 @@ TEST_F(Mapping, TheMouseIsOneTouch) {
     EXPECT_TRUE(input().GetMouseButtonDown(1));
     engine.Frame();
     EXPECT_EQ(input().TouchCount(), 0);
+    // A drag with the secondary button (a pan) moves the mouse and touches nothing.
+    Send(Mouse(SDL_MOUSEMOTION, 300, 420));
+    engine.Frame();
+    EXPECT_EQ(input().TouchCount(), 0);
+    EXPECT_TRUE(input().GetMouseButton(1));
+    EXPECT_EQ(input().MousePosition(), (Vec2{300, 300}));
 }
 
 TEST_F(Mapping, TwoFingersAreTwoTouchesAndTheirMouseCopiesAreIgnored) {

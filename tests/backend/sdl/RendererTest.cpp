@@ -405,6 +405,42 @@ TEST_F(Drawing, PaintedTexturesShowAfterApply) {
     EXPECT_EQ(At(-0.25f, -0.25f), kRed);
 }
 
+// A painted part is kept as a scaled copy with its tint: a new tint, a repaint or a new
+// texture in place of a freed one (often at the freed one's address) is drawn anew.
+TEST_F(Drawing, PaintedPartsKeptScaledFollowTintRepaintAndReplacement) {
+    auto texture = std::make_shared<Texture2D>(100, 100);
+    texture->Fill({255, 255, 255, 255});
+    texture->Apply();
+    auto& sr = engine.CreateObject("Part").AddComponent<SpriteRenderer>();
+    sr.runtimeSprite = lullwick::Sprite::Create(texture, {});
+    sr.color = {1, 0, 0, 1};
+    EXPECT_EQ(At(0.25f, 0.25f), kRed);
+    EXPECT_EQ(At(0.25f, 0.25f), kRed);  // the kept copy
+    sr.color = {0, 1, 0, 1};
+    EXPECT_EQ(At(0.25f, 0.25f), kGreen);
+    for (float zoom : {1.3f, 1.6f, 0.8f}) {  // new sizes of a tinted part, one a frame
+        sr.Object().SetLocalScale({zoom, zoom, 1});
+        EXPECT_EQ(At(0.25f, 0.25f), kGreen) << zoom;
+    }
+    sr.Object().SetLocalScale({1, 1, 1});
+    sr.color = {1, 1, 1, 0.5f};
+    EXPECT_EQ(At(0.25f, 0.25f), (Rgb{128, 128, 128}));
+    sr.color = {1, 1, 1, 1};
+    texture->Fill({0, 0, 255, 255});
+    texture->Apply();
+    EXPECT_EQ(At(0.25f, 0.25f), kBlue);
+    for (int round = 0; round < 3; ++round) {
+        sr.runtimeSprite.reset();
+        texture.reset();
+        texture = std::make_shared<Texture2D>(100, 100);
+        Color32 c = round % 2 ? Color32{0, 0, 255, 255} : Color32{255, 0, 0, 255};
+        texture->Fill(c);
+        texture->Apply();
+        sr.runtimeSprite = lullwick::Sprite::Create(texture, {});
+        EXPECT_EQ(At(0.25f, 0.25f), round % 2 ? kBlue : kRed) << "round " << round;
+    }
+}
+
 TEST_F(Drawing, LinesRunTheirColourAndWidth) {
     auto& line = engine.CreateObject("Hose").AddComponent<LineRenderer>();
     line.positions = {{-4, 0}, {4, 0}};

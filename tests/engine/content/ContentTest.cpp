@@ -152,6 +152,16 @@ const BadCase kBadCases[] = {
        Scene(R"({"name": "A", "components": [{"type": "Text", "text": ")" + std::string(100000, 'a') +
              R"("}]})")}},
      "scenes/Bad.json: object 'A': Text.text: a text of 100000 characters; at most 2000"},
+    {"an outline of two points",
+     {{"scenes/Bad.json",
+       Scene(R"({"name": "A", "components": [{"type": "PolygonCollider2D",
+         "paths": [[[0, 0], [1, 0], [1, 1]], [[0, 0], [1, 1]]]}]})")}},
+     "scenes/Bad.json: object 'A': PolygonCollider2D.paths: outline 1 has 2 points; an outline "
+     "needs at least 3"},
+    {"a grid padding of two numbers",
+     {{"scenes/Bad.json",
+       Scene(R"({"name": "A", "components": [{"type": "GridLayoutGroup", "padding": [1, 2]}]})")}},
+     "object 'A': GridLayoutGroup.padding: padding is [left, right, top, bottom]"},
     {"bad enum name",
      {{"scenes/Bad.json",
        Scene(R"({"name": "A", "components": [{"type": "Image", "fillMethod": "Diagonal"}]})")}},

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -340,6 +341,243 @@ TEST_F(Pointer, ASpriteButtonCallsOnAReleaseOverItselfWhileSwitchedOn) {
     button.SetEnabled(false);
     tap({0, 3}, {0, 3});
     EXPECT_EQ(presses.count, 1);
+}
+
+
+// Picture parts: a ring (a hole in the middle) and two islands, given as outlines.
+TEST(PointQuery, OutlinesByTheEvenOddRuleWithHolesAndIslands) {
+    Engine engine;
+    GameObject& ring = engine.CreateObject("Ring");
+    ring.AddComponent<PolygonCollider2D>().paths = {
+        {{-2, -2}, {2, -2}, {2, 2}, {-2, 2}}, {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}};
+    GameObject& islands = engine.CreateObject("Islands");
+    islands.SetPosition({10, 0, 0});
+    auto& two = islands.AddComponent<PolygonCollider2D>();
+    two.points = {{-50, -50}, {50, -50}, {50, 50}};  // ignored once paths are given
+    two.paths = {{{-3, -1}, {-1, -1}, {-1, 1}, {-3, 1}}, {{2, -1}, {4, -1}, {4, 1}, {2, 1}}};
+    engine.Frame();
+    Physics2D& physics = engine.Physics();
+    struct PointCase {
+        Vec2 at;
+        const char* hit;  // "" for nothing
+    } points[] = {
+        {{1.5f, 0}, "Ring"},      {{0, 0}, ""},  // the hole is not hit
+        {{0, -1.5f}, "Ring"},     {{2.5f, 0}, ""},
+        {{8, 0}, "Islands"},      {{13, 0}, "Islands"},
+        {{10, 0}, ""},  // between the islands
+        {{10, 30}, ""},  // inside the ignored points
+    };
+    for (const PointCase& c : points) {
+        SCOPED_TRACE(testing::Message() << c.at.x << ", " << c.at.y);
+        Collider2D* hit = physics.OverlapPoint(c.at);
+        EXPECT_EQ(hit ? hit->Object().Name() : "", c.hit);
+    }
+    struct RayCase {
+        Vec2 origin, direction;
+        const char* hit;
+        float distance;
+    } rays[] = {
+        {{0, 0}, {1, 0}, "Ring", 1},          // from the hole to its edge
+        {{1.5f, 0}, {1, 0}, "Ring", 0},       // from inside the ring itself
+        {{-5, 0}, {1, 0}, "Ring", 3},         // from outside to the outer edge
+        {{10.5f, 0}, {1, 0}, "Islands", 1.5f},  // from the gap: the nearer island
+        {{9.5f, 0}, {-1, 0}, "Islands", 0.5f},
+        {{10, 0}, {0, 1}, "", 0},             // up through the gap: nothing
+    };
+    for (const RayCase& c : rays) {
+        SCOPED_TRACE(testing::Message() << c.origin.x << ", " << c.origin.y);
+        auto hit = physics.Raycast(c.origin, c.direction, 4);
+        EXPECT_EQ(hit ? hit->collider->Object().Name() : "", c.hit);
+        if (hit) {
+            EXPECT_NEAR(hit->distance, c.distance, 1e-5);
+        }
+    }
+    // The bounds are the union of the outlines.
+    Collider2D::Shape shape = two.WorldShape();
+    EXPECT_EQ(shape.min, (Vec2{7, -1}));
+    EXPECT_EQ(shape.max, (Vec2{14, 1}));
+    // A small box inside the hole meets nothing; one across the gap meets the islands.
+    GameObject& inHole = Box(engine, "InHole", {0, 0}, {1, 1});
+    GameObject& across = Box(engine, "Across", {10, 0}, {6, 0.5f});
+    Collider2D::Shape hole = inHole.GetComponent<BoxCollider2D>()->WorldShape();
+    Collider2D::Shape bar = across.GetComponent<BoxCollider2D>()->WorldShape();
+    EXPECT_FALSE(Collider2D::Overlap(ring.GetComponent<PolygonCollider2D>()->WorldShape(), hole));
+    EXPECT_TRUE(Collider2D::Overlap(shape, bar));
+}
+
+// Journals pointer events with the world position they carry: "<object>:<event>@x,y".
+class WorldLog : public Behaviour {
+  public:
+    static constexpr std::string_view kTypeName = "WorldLog";
+    explicit WorldLog(std::vector<std::string>* out) : out_(out) {}
+    void OnPointerDown(const PointerEvent& e) override { Note("down", e); }
+    void OnPointerDrag(const PointerEvent& e) override { Note("drag", e); }
+    void OnPointerUp(const PointerEvent& e) override { Note("up", e); }
+    void OnPointerClick(const PointerEvent& e) override { Note("click", e); }
+
+  private:
+    void Note(const char* what, const PointerEvent& e) {
+        out_->push_back(fmt::format("{}:{}@{:.2f},{:.2f}", Object().Name(), what, e.world.x,
+                                    e.world.y));
+    }
+    std::vector<std::string>* out_;
+};
+
+// A main camera of size 5 draws layer 0; a zoomed one of size 2.5 at (1, 1), drawn after it,
+// draws layer 8. Points are given where the main camera would show them.
+class TwoCameras : public ::testing::Test {
+  protected:
+    TwoCameras() {
+        GameObject& main = engine.CreateObject("Main Camera");
+        main.SetTag("MainCamera");
+        main.SetPosition({0, 0, -10});
+        main.AddComponent<Camera>().cullingMask = 1 << 0;
+        GameObject& zoom = engine.CreateObject("Zoom");
+        zoom.SetPosition({1, 1, -10});
+        Camera& z = zoom.AddComponent<Camera>();
+        z.orthographicSize = 2.5f;
+        z.depth = 1;
+        z.cullingMask = 1 << 8;
+        Layered("Page", {-3, 0}, {2, 2}, 0);
+        Layered("Sticker", {1.5f, 0.5f}, {1, 1}, 8);  // the zoom shows it where main has (1, -1)
+        Layered("Ghost", {5, 3}, {2, 2}, 9);           // no camera draws layer 9
+        engine.Frame();
+    }
+    void Layered(const char* name, Vec2 at, Vec2 size, int layer) {
+        GameObject& o = Box(engine, name, at, size);
+        o.SetLayer(layer);
+        o.AddComponent<WorldLog>(&log);
+    }
+    Vec2 At(Vec2 mainWorld) {
+        Vec3 s = Camera::Named(engine, "Main Camera")->WorldToScreenPoint({mainWorld.x, mainWorld.y, 0});
+        return {s.x, s.y};
+    }
+    Engine engine;
+    std::vector<std::string> log;
+};
+
+TEST_F(TwoCameras, APressGoesThroughTheCameraThatShowsTheCollider) {
+    struct Case {
+        Vec2 down, to;
+        std::vector<std::string> heard;
+    } cases[] = {
+        // Seen through the zoom: its world positions, for down, drag and up.
+        {{1, -1}, {1, -0.5f}, {"Sticker:down@1.50,0.50", "Sticker:drag@1.50,0.75",
+                                "Sticker:up@1.50,0.75"}},
+        // The zoom shows nothing of its layers there: the main camera's page.
+        {{-3, 0}, {-2.5f, 0}, {"Page:down@-3.00,0.00", "Page:drag@-2.50,0.00",
+                                "Page:up@-2.50,0.00"}},
+        // Where the main camera would put the sticker, and on a layer no camera draws.
+        {{1.5f, 0.5f}, {1.5f, 0.5f}, {}},
+        {{5, 3}, {5, 3}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.down.x << ", " << c.down.y);
+        log.clear();
+        engine.GetInput().TouchDown(0, At(c.down));
+        engine.Frame();
+        engine.GetInput().TouchMove(0, At(c.to));
+        engine.Frame();
+        engine.GetInput().TouchUp(0, At(c.to));
+        engine.Frame();
+        EXPECT_EQ(log, c.heard);
+    }
+    // One camera: the point query alone decides, as before.
+    engine.Find("Zoom")->SetActive(false);
+    engine.Find("Main Camera")->GetComponent<Camera>()->cullingMask = -1;
+    log.clear();
+    engine.GetInput().TouchDown(0, At({1.5f, 0.5f}));
+    engine.Frame();
+    EXPECT_THAT(log, ElementsAre("Sticker:down@1.50,0.50"));
+}
+
+// A see-through drawing area over stickers: both hear the press, only the area clicks.
+TEST_F(TwoCameras, AnAreaThatLetsPressesThroughSharesThemWithTheWorldUnderIt) {
+    GameObject& canvas = engine.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    GameObject& area = engine.CreateObject("Area", &canvas);
+    area.AddComponent<RectTransform>().sizeDelta = {1280, 720};
+    area.AddComponent<Image>().color = {1, 1, 1, 0};
+    area.AddComponent<EventTrigger>().passThrough = true;
+    area.AddComponent<WorldLog>(&log);
+    engine.Frame();
+    engine.GetInput().TouchDown(0, At({1, -1}));
+    engine.Frame();
+    engine.GetInput().TouchMove(0, At({1, -0.5f}));
+    engine.Frame();
+    engine.GetInput().TouchUp(0, At({1, -0.5f}));
+    engine.Frame();
+    // UI positions go through the main camera; the sticker's through the zoom.
+    EXPECT_THAT(log, ElementsAre("Area:down@1.00,-1.00", "Sticker:down@1.50,0.50",
+                                 "Area:drag@1.00,-0.50", "Sticker:drag@1.50,0.75",
+                                 "Area:up@1.00,-0.50", "Sticker:up@1.50,0.75",
+                                 "Area:click@1.00,-0.50"));
+    EXPECT_TRUE(engine.GetInput().IsPointerOverUi());
+
+    // Without the flag the area takes the press alone.
+    area.GetComponent<EventTrigger>()->passThrough = false;
+    log.clear();
+    engine.GetInput().TouchDown(0, At({1, -1}));
+    engine.Frame();
+    engine.GetInput().TouchUp(0, At({1, -1}));
+    engine.Frame();
+    EXPECT_THAT(log, ElementsAre("Area:down@1.00,-1.00", "Area:up@1.00,-1.00",
+                                 "Area:click@1.00,-1.00"));
+}
+
+// With the mouse, UI enter and exit follow it without a press; a touch comes and goes with
+// its press.
+TEST_F(Pointer, TheMouseEntersAndLeavesWithoutAPress) {
+    GameObject& canvas = engine.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    GameObject& pad = engine.CreateObject("Pad", &canvas);
+    pad.AddComponent<RectTransform>().sizeDelta = {200, 200};
+    pad.AddComponent<Image>();
+    pad.AddComponent<EventTrigger>();
+    pad.AddComponent<PointerLog>(&log);
+    engine.Frame();
+    Vec2 on{640, 360}, off{100, 100};
+    input().MouseMove(off);
+    engine.Frame();
+    input().MouseMove(on);
+    engine.Frame();
+    EXPECT_EQ(input().MousePosition(), on);
+    input().MouseMove(off);
+    engine.Frame();
+    EXPECT_THAT(log, ElementsAre("Pad:enter", "Pad:exit"));
+    EXPECT_EQ(input().MousePosition(), off);
+
+    // A right-button drag (a pan) keeps the mouse moving and presses nothing.
+    log.clear();
+    input().MouseButton(1, true);
+    input().MouseMove({300, 300});
+    engine.Frame();
+    EXPECT_EQ(input().MousePosition(), (Vec2{300, 300}));
+    input().MouseButton(1, false);
+
+    // A click: entered before the press, still entered after the lift while the mouse is there.
+    input().MouseMove(on);
+    engine.Frame();
+    input().TouchDown(0, on);
+    engine.Frame();
+    input().TouchUp(0, on);
+    engine.Frame();
+    engine.Frame();
+    EXPECT_THAT(log, ElementsAre("Pad:enter", "Pad:down", "Pad:up", "Pad:click"));
+    EXPECT_EQ(input().MousePosition(), on);
+
+    // On a phone the finger leaves with its lift.
+    log.clear();
+    input().SetMobile(true);
+    engine.Frame();
+    EXPECT_THAT(log, ElementsAre("Pad:exit"));
+    log.clear();
+    input().TouchDown(0, on);
+    engine.Frame();
+    input().TouchUp(0, on);
+    engine.Frame();
+    EXPECT_THAT(log, ElementsAre("Pad:enter", "Pad:down", "Pad:up", "Pad:click", "Pad:exit"));
+    EXPECT_EQ(input().MousePosition(), on);
 }
 
 }  // namespace

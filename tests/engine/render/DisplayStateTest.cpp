@@ -1,4 +1,6 @@
 // The drawing state the engine keeps for the renderer: animators, particles, textures, UI layout.
+#include <functional>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -41,7 +43,9 @@ constexpr const char* kDuck = R"({"objects": [{"name": "Duck",
        {"from": "Hot", "to": "Idle", "bool": "hot", "value": false},
        {"from": "any", "to": "Hop", "trigger": "hop"},
        {"from": "Hop", "to": "Idle", "atEnd": true}]}],
-  "children": [{"name": "Face", "components": [{"type": "SpriteRenderer"}]}]}]})";
+  "children": [{"name": "Face", "components": [{"type": "SpriteRenderer"}]}]},
+ {"name": "Late", "components": [{"type": "Animator", "enabled": false,
+   "states": [{"name": "A", "tracks": []}, {"name": "B", "tracks": []}]}]}]})";
 
 class AnimatorFlow : public ::testing::Test {
   protected:
@@ -88,6 +92,42 @@ TEST_F(AnimatorFlow, BoolsTriggersAndEndOfStateSwitch) {
     anim->Rebind();
     EXPECT_FALSE(anim->GetBool("hot"));
     EXPECT_EQ(anim->StateTime(), 0);
+}
+
+// A completion animation is shown once a visit: enabled, it plays to its event; enabled again
+// (after its own disabling or its object's) it plays from the start and the event comes back.
+TEST_F(AnimatorFlow, EnabledAgainItStartsOverButNotOnItsFirstEnabling) {
+    Listener* listener = duck->GetComponent<Listener>();
+    struct Case {
+        const char* how;
+        std::function<void(bool)> set;
+    } cases[] = {
+        {"the animator", [&](bool on) { anim->SetEnabled(on); }},
+        {"its object", [&](bool on) { duck->SetActive(on); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        int before = listener->steps;
+        anim->SetBool("hot", true);
+        engine.Advance(0.3);  // Hot now; back to Idle would carry on from where it stopped
+        c.set(false);
+        engine.Frame();
+        c.set(true);
+        EXPECT_EQ(anim->CurrentState(), "Idle");
+        EXPECT_FALSE(anim->GetBool("hot"));
+        EXPECT_EQ(anim->StateTime(), 0);
+        engine.Advance(0.3);
+        EXPECT_EQ(listener->steps, before);
+        engine.Advance(0.3);  // the event at 0.5 of the fresh start
+        EXPECT_EQ(listener->steps, before + 1);
+    }
+
+    // Enabled for the first time after Awake: what code set meanwhile stays.
+    Animator& late = *engine.Find("Late")->GetComponent<Animator>();
+    EXPECT_FALSE(late.Enabled());
+    late.Play("B");
+    late.SetEnabled(true);
+    EXPECT_EQ(late.CurrentState(), "B");
 }
 
 TEST_F(AnimatorFlow, UnknownParametersAreLoggedAndIgnored) {

@@ -1,0 +1,15 @@
+#include "activities/feeding/Register.h"
+
+#include "activities/feeding/EatingSceneCollider.h"
+#include "activities/feeding/MomEatingManager.h"
+#include "engine/content/Operations.h"
+
+namespace lullwick {
+
+void RegisterFeedingTypes(TypeRegistry& r) {
+    AddMomEatingRules(EatingRuleTable::Global());
+    r.Register<MomEatingManager>();
+    r.Register<EatingSceneCollider>();
+}
+
+}  // namespace lullwick

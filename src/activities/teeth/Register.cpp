@@ -1,0 +1,14 @@
+#include "activities/teeth/Register.h"
+
+#include "activities/teeth/MouthCollider.h"
+#include "activities/teeth/TeathCleaningManager.h"
+#include "engine/content/Operations.h"
+
+namespace lullwick {
+
+void RegisterTeethTypes(TypeRegistry& r) {
+    r.Register<TeathCleaningManager>();
+    r.Register<MouthCollider>();
+}
+
+}  // namespace lullwick

@@ -1,0 +1,240 @@
+#include "activities/teeth/TeathCleaningManager.h"
+
+#include "engine/Engine.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Errors.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Particles.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/time/Tween.h"
+#include "game/base/AdService.h"
+#include "game/base/Drag.h"
+#include "game/base/GeneralScript.h"
+#include "game/base/SoundHalper.h"
+#include "game/controls/PopUpHandler.h"
+
+namespace lullwick {
+
+void TeathCleaningManager::Describe(TypeBuilder<TeathCleaningManager>& t) {
+    using M = TeathCleaningManager;
+    t.Field("_MouthClose", &M::_MouthClose)
+        .Field("_Tongue", &M::_Tongue)
+        .Field("_SmellyMouth", &M::_SmellyMouth)
+        .Field("_Arm", &M::_Arm)
+        .Field("_openArm", &M::_openArm)
+        .Names("art", &M::_openArm)
+        .Field("_CloseArm", &M::_CloseArm)
+        .Names("art", &M::_CloseArm)
+        .Field("_MouthWaterSprite", &M::_MouthWaterSprite)
+        .Field("_TeathBrush", &M::_TeathBrush)
+        .Field("_TeathPast", &M::_TeathPast)
+        .Field("_TeathPastOBrush", &M::_TeathPastOBrush)
+        .Field("_WaterBottle", &M::_WaterBottle)
+        .Field("_MouthBubble", &M::_MouthBubble)
+        .Field("_MouthSmoke", &M::_MouthSmoke)
+        .Field("_TongueCleaner", &M::_TongueCleaner)
+        .Field("_CandyRemover", &M::_CandyRemover)
+        .Field("_StartPasting", &M::_StartPasting)
+        .Field("_CountLoop", &M::_CountLoop)
+        .Op("StartCloseMouthEffect", &M::StartCloseMouthEffect)
+        .Op("StartPasting", &M::StartPasting)
+        .Op("RotateWaterBottle", &M::RotateWaterBottle)
+        .Op("MoveInTongueCleaner", &M::MoveInTongueCleaner)
+        .Op("MoveOutTongueCleaner", &M::MoveOutTongueCleaner)
+        .Op("MoveInCandyRemover", &M::MoveInCandyRemover)
+        .Op("MoveOutCandyRemover", &M::MoveOutCandyRemover)
+        .Op("MoveInWaterBottle", &M::MoveInWaterBottle)
+        .Op("ShowBannerAfterTime", &M::ShowBannerAfterTime)
+        .Op("PlayRandomLaugh", &M::PlayRandomLaugh);
+}
+
+TeathCleaningManager& TeathCleaningManager::In(const Engine& engine) {
+    if (auto* m = Current(engine)) return *m;
+    throw MissingReference("this scene has no TeathCleaningManager");
+}
+
+void TeathCleaningManager::Awake() {
+    Instance.Set(this);
+}
+
+void TeathCleaningManager::Start() {
+    StartSequence(&TeathCleaningManager::StartCloseMouthEffect);
+    Invoke(&TeathCleaningManager::ShowBannerAfterTime, 1);
+}
+
+void TeathCleaningManager::ShowBannerAfterTime() {
+    Ads(GetEngine()).ShowBanner();
+}
+
+// Sounds ------------------------------------------------------------------------------------
+
+void TeathCleaningManager::Play(const std::string& sound) {
+    AudioSource* source = SoundHalper::SourceOf(GetEngine(), sound);
+    if (source == nullptr) throw MissingReference("'" + sound + "' has no AudioSource");
+    Log::Info("SoundObj name: {}", sound);
+    source->Play();
+}
+
+void TeathCleaningManager::Stop(const std::string& sound) {
+    AudioSource* source = SoundHalper::SourceOf(GetEngine(), sound);
+    if (source == nullptr) throw MissingReference("'" + sound + "' has no AudioSource");
+    source->Stop();
+}
+
+void TeathCleaningManager::PlayRandomLaugh() {
+    Play("laugh" + std::to_string(Rand().Range(1, 21)));
+}
+
+// Helpers -----------------------------------------------------------------------------------
+
+namespace {
+TweenParams Axis(std::optional<float> x, std::optional<float> y, std::optional<float> z, float time,
+                 Ease ease) {
+    TweenParams p;
+    p.x = x, p.y = y, p.z = z, p.time = time;
+    return p.WithEase(ease);
+}
+}  // namespace
+
+void TeathCleaningManager::MoveX(const ObjectRef& object, float x, float time, Ease ease) {
+    GetEngine().Tweens().MoveTo(*object, Axis(x, std::nullopt, std::nullopt, time, ease));
+}
+
+void TeathCleaningManager::ShowMouth(bool open) {
+    _SmellyMouth->SetActive(open);
+    _Tongue->SetActive(open);
+    _MouthClose->SetActive(!open);
+    SpriteRenderer& arm = _Arm->Require<SpriteRenderer>();
+    arm.SetSprite(open ? _openArm : _CloseArm);
+    arm.sortingOrder = open ? kArmResting : kArmOverMouth;
+}
+
+// The chain ---------------------------------------------------------------------------------
+
+Sequence<> TeathCleaningManager::StartCloseMouthEffect() {
+    PlayRandomLaugh();
+    ShowMouth(false);
+    co_await Wait(kClosedSeconds);
+    ShowMouth(true);
+    if (_CountLoop == 0) {
+        StartSequence(&TeathCleaningManager::StartPasting);
+        _CountLoop = 1;
+    } else if (_CountLoop == 1) {
+        Invoke(&TeathCleaningManager::MoveInCandyRemover, 1);
+        _CountLoop = 2;
+    } else {
+        // The third opening: the mouth closes for good and the coin rain comes. The tongue
+        // goes with the open mouth, or it would lie over the closed one.
+        _SmellyMouth->SetActive(false);
+        _Tongue->SetActive(false);
+        _MouthClose->SetActive(true);
+        PopUpHandler* popUps = PopUpHandler::Current(GetEngine());
+        if (popUps == nullptr) throw MissingReference("this scene has no PopUpHandler");
+        popUps->Active_LevelComplete_CoinPopUp();
+    }
+    PlayRandomLaugh();
+}
+
+Sequence<> TeathCleaningManager::StartPasting() {
+    TweenEngine& tweens = GetEngine().Tweens();
+    Play("take the teath brush");
+    tweens.MoveTo(*_TeathBrush,
+                  TweenParams::To2D({kBrushInX, kBrushInY}, 1).WithEase(Ease::InBounce));
+    co_await Wait(1);
+    // The move in ends in this same frame; stopped first, its last step cannot put the brush
+    // back where it arrived.
+    tweens.Stop(*_TeathBrush);
+    _TeathBrush->SetPosition({kBrushX, kBrushY, 0});
+    MoveX(_TeathPast, kPasteInX, 0.5f, Ease::InBounce);
+    // For ever: the paste waits for the child.
+    auto pasted = [this] { return _StartPasting; };
+    co_await WaitUntil(pasted);
+    tweens.RotateTo(*_TeathPast, Axis(std::nullopt, std::nullopt, 0.0f, 0.3f, Ease::Linear));
+    co_await Wait(0.3f);
+    _MouthSmoke->Require<SpriteRenderer>().SetEnabled(false);
+    _TeathPastOBrush->Require<SpriteRenderer>().maskInteraction =
+        MaskInteraction::VisibleOutsideMask;
+    MoveX(_TeathPast, kPasteSqueezeX, 1, Ease::Linear);
+    co_await Wait(1);
+    tweens.RotateTo(*_TeathPast, Axis(std::nullopt, std::nullopt, kPasteTurnZ, 1, Ease::Linear));
+    co_await Wait(1);
+    MoveX(_TeathPast, kToolOutX, 1, Ease::InBounce);
+    co_await Wait(0.8f);
+    _TeathBrush->AddComponent<Drag>();
+    // The brush's hand points only now that the brush can be taken.
+    if (GameObject* hand = _TeathBrush->FindChild("Hint")) hand->SetActive(true);
+    Log::Info("Brush ready");
+    // Spoken last: a missing clip cannot keep the brush from the child.
+    Play("brush the teeth");
+}
+
+Sequence<> TeathCleaningManager::RotateWaterBottle() {
+    TweenEngine& tweens = GetEngine().Tweens();
+    Play("pick");
+    _WaterBottle->SetPosition({kBottlePourX, kBottlePourY, 0});
+    tweens.RotateTo(*_WaterBottle, Axis(std::nullopt, std::nullopt, 90.0f, 0.6f, Ease::Linear));
+    co_await Wait(1);
+    ParticleSystem& water = _WaterBottle->RequireChild(0).Require<ParticleSystem>();
+    water.Play();
+    Play("water1");
+    SpriteRenderer& mouthWater = *_MouthWaterSprite;
+    for (int i = 0; i < kWaterSteps; ++i) {
+        // Added in single precision: twenty steps end at 1.0000001, drawn as 1.
+        mouthWater.color = Color::White(mouthWater.color.a + kWaterStep);
+        co_await Wait(0.1f);
+    }
+    co_await Wait(3);
+    tweens.RotateTo(*_WaterBottle, Axis(std::nullopt, std::nullopt, 0.0f, 0.6f, Ease::InBounce));
+    co_await Wait(0.6f);
+    water.Stop();
+    Stop("water1");
+    MoveX(_WaterBottle, kToolOutX, 1, Ease::InBounce);
+    co_await Wait(1);
+    _MouthBubble->Require<Animator>().SetEnabled(true);
+    Play("gurgle2");
+    co_await Wait(4);
+    _MouthBubble->SetActive(false);
+    mouthWater.Object().SetActive(false);
+    Log::Info("Level Complete");
+    StartSequence(&TeathCleaningManager::StartCloseMouthEffect);
+}
+
+// Tool moves --------------------------------------------------------------------------------
+
+void TeathCleaningManager::MoveInTongueCleaner() {
+    Play("remove germs from tongue");
+    GetEngine().Tweens().MoveTo(
+        *_TongueCleaner, TweenParams::To2D({kToolInX, kToolInY}, 1).WithEase(Ease::InBounce));
+}
+
+void TeathCleaningManager::MoveOutTongueCleaner() {
+    GeneralScript::CatchAll([&] {
+        PlayRandomLaugh();
+        GetEngine().Tweens().MoveTo(
+            *_TongueCleaner, TweenParams::To2D({kToolOutX, kToolInY}, 1).WithEase(Ease::InBounce));
+        StartSequence(&TeathCleaningManager::StartCloseMouthEffect);
+    });
+}
+
+void TeathCleaningManager::MoveInCandyRemover() {
+    Play("remove the candy");
+    GetEngine().Tweens().MoveTo(
+        *_CandyRemover, TweenParams::To2D({kToolInX, kToolInY}, 1).WithEase(Ease::InBounce));
+}
+
+void TeathCleaningManager::MoveOutCandyRemover() {
+    PlayRandomLaugh();
+    GetEngine().Tweens().MoveTo(
+        *_CandyRemover, TweenParams::To2D({kToolOutX, kToolInY}, 1).WithEase(Ease::InBounce));
+    Invoke(&TeathCleaningManager::MoveInWaterBottle, 1);
+}
+
+void TeathCleaningManager::MoveInWaterBottle() {
+    MoveX(_WaterBottle, kBottleInX, 0.6f, Ease::Linear);
+    // The rinse's spoken hint, after the move: a missing clip leaves the bottle coming in.
+    Play("rinse with water");
+}
+
+}  // namespace lullwick

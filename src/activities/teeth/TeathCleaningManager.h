@@ -1,0 +1,92 @@
+// Teeth cleaning: a big face with a smelly open mouth. The child pastes the brush and brushes
+// the teeth (90 foam contacts), scrapes the three germs off the tongue, picks out the six
+// candies and rinses with the water bottle. Between the tasks the mouth closes for three
+// seconds, the hand over it, and opens again; the third opening ends in the coin rain.
+//
+// The chain lives in `_CountLoop`, read each time the mouth opens: 0 starts the paste, 1 brings
+// the candy picker, anything later closes the mouth for good and opens the level-complete
+// pop-up. The tools' triggers (MouthCollider) count their contacts and call back here.
+//
+// The sequences and the tool moves that bring tools in run without the catch-all: a missing
+// sound object ends them (the content test keeps the scene from meeting one). Nothing is
+// stored here; coins and stars are, by the kit, as each lands.
+#pragma once
+
+#include <string>
+
+#include "engine/object/Behaviour.h"
+#include "engine/object/InstanceSlot.h"
+#include "engine/time/Easing.h"
+
+namespace lullwick {
+
+class SpriteRenderer;
+
+class TeathCleaningManager : public Behaviour {
+  public:
+    static constexpr std::string_view kTypeName = "TeathCleaningManager";
+    static void Describe(TypeBuilder<TeathCleaningManager>& t);
+
+    static inline InstanceSlot<TeathCleaningManager> Instance;
+    static TeathCleaningManager* Current(const Engine& engine) { return Instance.Get(engine); }
+    // The running controller, or MissingReference.
+    static TeathCleaningManager& In(const Engine& engine);
+
+    ObjectRef _MouthClose;
+    ObjectRef _Tongue;
+    ObjectRef _SmellyMouth;
+    ObjectRef _Arm;
+    std::string _openArm, _CloseArm;  // the arm's pictures: resting, and the hand over the mouth
+    ComponentRef<SpriteRenderer> _MouthWaterSprite;
+    ObjectRef _TeathBrush;
+    ObjectRef _TeathPast;
+    ObjectRef _TeathPastOBrush;
+    ObjectRef _WaterBottle;  // its first child is the water emitter
+    ObjectRef _MouthBubble;  // the gargle; its animator starts switched off
+    ObjectRef _MouthSmoke;
+    ObjectRef _TongueCleaner;
+    ObjectRef _CandyRemover;
+    bool _StartPasting = false;
+    int _CountLoop = 0;
+
+    // Sorting orders of the arm: the hand over the closed mouth, and resting beside the face.
+    static constexpr int kArmOverMouth = 20, kArmResting = 8;
+    static constexpr float kClosedSeconds = 3;
+    // Where the tools work, in world units.
+    static constexpr float kBrushInX = 3.06f, kBrushInY = 0.69f;
+    static constexpr float kBrushX = 4.16f, kBrushY = 1.28f;
+    static constexpr float kPasteInX = 4.16f, kPasteSqueezeX = 4.584f, kPasteTurnZ = -111.13f;
+    static constexpr float kToolInX = 3.45f, kToolInY = 0.9f;
+    static constexpr float kBottleInX = 3.98f, kBottlePourX = 0.482f, kBottlePourY = 0.987f;
+    // Where a used tool goes: past the view's right edge (8.89) by more than the widest tool's
+    // half width, so no part of it stays on screen.
+    static constexpr float kToolOutX = 12;
+    static constexpr int kWaterSteps = 20;
+    static constexpr float kWaterStep = 0.05f;
+
+    void Awake() override;
+    void Start() override;
+
+    // The chain.
+    Sequence<> StartCloseMouthEffect();
+    Sequence<> StartPasting();
+    Sequence<> RotateWaterBottle();
+    void MoveInTongueCleaner();
+    void MoveOutTongueCleaner();
+    void MoveInCandyRemover();
+    void MoveOutCandyRemover();
+    void MoveInWaterBottle();
+    void ShowBannerAfterTime();
+
+    // "laugh1" to "laugh20". A missing laugh ends the caller.
+    void PlayRandomLaugh();
+    // Plays (or stops) the named sound object; a missing one throws MissingReference.
+    void Play(const std::string& sound);
+    void Stop(const std::string& sound);
+
+  private:
+    void ShowMouth(bool open);
+    void MoveX(const ObjectRef& object, float x, float time, Ease ease);
+};
+
+}  // namespace lullwick
