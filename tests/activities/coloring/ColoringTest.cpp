@@ -76,7 +76,8 @@ TEST(ColoringJigsaw, EachPlacementPaysThenTheLastBringsTheToolsIn) {
     EXPECT_TRUE(c.State()._IsCompletePuzzel);
     EXPECT_FALSE(c.Parts().Require<Animator>().Enabled());
     EXPECT_NEAR(c.M()._TopGrid->LocalPosition().y, 0, 1e-3);
-    EXPECT_NEAR(c.M()._BottomGrid->LocalPosition().y, c.M().PartsGrid->Position().y, 1e-3);
+    // The bar comes to where the pieces' panel stood (the canvas's middle), taken as local values.
+    EXPECT_NEAR(c.M()._BottomGrid->LocalPosition().y, 0, 1e-3);
     EXPECT_NEAR(c.M().PartsGrid->LocalPosition().y, GameManager::kPartsGridOutY, 1e-3);
     EXPECT_NEAR(c.M()._StartHideButtons[1]->LocalPosition().x, GameManager::kStartHide1X, 1e-3);
     EXPECT_TRUE(c.Picture().Child(1)->Require<Image>().Enabled());
@@ -239,6 +240,7 @@ TEST(ColoringPage, TrashAsksFirstAndYesWipesThePage) {
         c.Run(0.5);
         EXPECT_GT(dialog.Object().LocalScale().x, 0.9f) << "the question shows";
         c.Press(yes ? "YesButton" : "NoButton");
+        EXPECT_EQ(c.Find("paper_trash").Require<AudioSource>().IsPlaying(), yes);
         c.Run(1.5);
         EXPECT_FALSE(dialog.visible);
         EXPECT_NEAR(dialog.Object().LocalScale().x, 0, 1e-3);
@@ -246,7 +248,6 @@ TEST(ColoringPage, TrashAsksFirstAndYesWipesThePage) {
         Color want = yes ? Color::White() : ColourOf(c, "Red");
         EXPECT_EQ(c.SlotSprite(0).color, want);
         EXPECT_EQ(c.SlotSprite(0).sortingOrder, yes ? 1 : c.SlotSprite(0).sortingOrder);
-        EXPECT_EQ(c.Find("paper_trash").Require<AudioSource>().IsPlaying(), yes);
     }
 }
 

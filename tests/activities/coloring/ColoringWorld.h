@@ -2,6 +2,7 @@
 // the current picture, its pieces and slots, and a finger that drags pieces and taps the page.
 #pragma once
 
+#include <algorithm>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -67,13 +68,20 @@ struct ColoringWorld {
     Button& ButtonOf(std::string_view name) { return Find(name).Require<Button>(); }
     void Press(std::string_view name) { ButtonOf(name).Press(); }
 
-    // The finger holds the piece, moves it to `where` (world) and waits there a frame; then lifts.
+    // The finger holds the piece and moves it to `where` (world) in a few steps, as a hand
+    // does (a drag event comes with each move), then lifts.
     void DragPiece(GameObject& piece, Vec3 where) {
-        w.Down(piece.Position());
+        Vec3 from = piece.Position();
+        w.Down(from);
         w.E().Frame();
-        w.Move(where);
-        w.E().Frame();
-        w.E().Frame();
+        constexpr int kSteps = 8;
+        for (int i = 1; i <= kSteps + 1; ++i) {
+            float t = std::min(1.0f, static_cast<float>(i) / kSteps);
+            // One last small step at the end: the piece is over its target when that move comes.
+            Vec3 at{from.x + (where.x - from.x) * t, from.y + (where.y - from.y) * t + (i > kSteps ? 0.01f : 0), 0};
+            w.Move(at);
+            w.E().Frame();
+        }
         w.Up(where);
         w.E().Frame();
     }

@@ -620,7 +620,7 @@ Vec3 GameManager::GetCurrentPlatformClickPosition(const Camera* camera) const {
     if (input.IsMobile()) {
         if (input.TouchCount() > 0) screen = input.GetTouch(0).position;
     } else {
-        screen = input.PointerPosition();
+        screen = input.MousePosition();
     }
     Vec3 world = camera ? camera->ScreenToWorldPoint({screen.x, screen.y, 10})
                         : Camera::ScreenToWorld(GetEngine(), {screen.x, screen.y, 10});
@@ -674,7 +674,7 @@ void GameManager::FillFeatureOnClickBegan() {
     Engine& engine = GetEngine();
     Camera* camera = drawCamera.Get();
     Vec3 world = GetCurrentPlatformClickPosition(camera);
-    Collider2D* hit = engine.Physics().OverlapPoint({world.x, world.y});
+    Collider2D* hit = engine.Physics().OverlapPoint({world.x, world.y}, 1 << kMiddleCameraLayer);
     if (hit == nullptr) return;
     GameObject& part = hit->Object();
     ShapePart* shapePart = part.GetComponent<ShapePart>();
