@@ -56,15 +56,18 @@ COLOURS = [  # name, colour, extra shades (name, colour) or None
     ("Grey", "#9aa3ad", None),
     ("Black", "#2b2b33", None),
 ]
+# The pieces are tinted so each stands out from the white page; placed, a part is white again.
+PIECE_TINTS = ["#ffb3c7", "#a8e0ff", "#ffe08a", "#b8f0a8", "#d8c2ff", "#ffc99a"]
 BACKGROUNDS = ["bg-sky.png", "bg-meadow.png", "bg-stars.png"]
 
 # The panels' places (reference pixels): where the jigsaw keeps them and where they come to.
 BOTTOM_START_Y = -521
 TOP_START_Y = 341
 COLOUR_Y = -218
-COLOUR_STEP = 90
-COLOUR_SIZE = 84
-SHADES_Y = -122
+COLOUR_STEP = 85
+COLOUR_SIZE = 80
+COLOUR_X = 32  # the bar sits a little right, clear of the left tools
+SHADES_X = 400  # the panels of shades stand between the page and the right-hand tools
 SHADES_HIDDEN_X = 1556
 LEFT_TOOLS_START_X = -900  # slides to -219.2
 LEFT_TOOLS_X = -340        # the tools' x inside it: -559 once in
@@ -222,21 +225,25 @@ def colour_button(name, colour, path, pos, size, shades=None, voice_of=None):
 
 def bottom_grid():
     bar, panels = [], []
-    first_x = -(len(COLOURS) - 1) * COLOUR_STEP / 2
+    first_x = COLOUR_X - (len(COLOURS) - 1) * COLOUR_STEP / 2
     for i, (name, colour, shades) in enumerate(COLOURS):
         path = f"UICanvas/_BottomGrid/GridBg/{name}"
         panel = None
         if shades:
             panel_name = f"{name}Shades"
             panel = f"UICanvas/_BottomGrid/{panel_name}"
-            kids = [obj("Back", None, [rect(410, 100), image("panel.png", raycastTarget=False)])]
+            kids = [obj("Back", (SHADES_X, 15), [rect(110, 400), image("panel.png", raycastTarget=False)])]
             for k, (shade, shade_colour) in enumerate(shades):
                 kids.append(colour_button(shade.replace(" ", ""), shade_colour, f"{panel}/{shade.replace(' ', '')}",
-                                          (-150 + 100 * k, 0), 78, voice_of=path))
-            panels.append(obj(panel_name, (SHADES_HIDDEN_X, SHADES_Y), [rect(410, 100)], kids))
+                                          (SHADES_X, 150 - 90 * k), 78, voice_of=path))
+            panels.append(obj(panel_name, (SHADES_HIDDEN_X, 0), [rect(10, 10)], kids))
         bar.append(colour_button(name, colour, path, (first_x + i * COLOUR_STEP, 0), COLOUR_SIZE, shades=panel))
+    # The right-hand tools wait below the screen with the colours: the bar's start, 521 pixels
+    # down, hides them where the top panel's 341 up would not.
     return obj("_BottomGrid", (0, BOTTOM_START_Y), [rect(1280, 720)], [
-        obj("GridBg", (0, COLOUR_Y), [rect(1100, 100)], bar), *panels])
+        obj("GridBg", (0, COLOUR_Y), [rect(1100, 100)], bar), *panels,
+        icon_button("TrashButton", (RIGHT_X, 100), "wastebasket.png", [ui_events("ShowTrashConfirmDialog")]),
+        icon_button("BackgroundButton", (RIGHT_X, -15), "framed-picture.png", [ui_events("OnClickChangeBgBtn")])])
 
 
 def pieces_panel(index, picture):
@@ -261,7 +268,7 @@ def pieces_panel(index, picture):
                  round((home[1] - (off[1] - part["size"][1] / 2)) / part["size"][1], 4)]
         pos = (round(cx + (pivot[0] - 0.5) * w * scale, 2), round(cy + (pivot[1] - 0.5) * h * scale, 2))
         kids.append(obj(part["name"], pos, [
-            rect(round(w, 2), round(h, 2), pivot=pivot), image(part["sprite"]),
+            rect(round(w, 2), round(h, 2), pivot=pivot), image(part["sprite"], color=PIECE_TINTS[k % len(PIECE_TINTS)]),
             {"type": "EventTrigger"},
             {"type": "OnDragShapePart", "_PartSprite": part["sprite"], "_GhostSprite": part["ghost"]}],
             scale=scale))
@@ -275,23 +282,22 @@ def top_grid():
         obj("ShapeOrder", (PICTURE_PX[0], 228), label("1/20", 170, 70, 44, "#5a2d82")),
         icon_button("NextButton", (PICTURE_PX[0] + 190, 228), "right-arrow.png",
                     [ui_events("NextButtonClickEvent")], size=90),
-        icon_button("TrashButton", (RIGHT_X, 150), "wastebasket.png", [ui_events("ShowTrashConfirmDialog")]),
-        icon_button("BackgroundButton", (RIGHT_X, 35), "framed-picture.png", [ui_events("OnClickChangeBgBtn")]),
-        icon_button("DoneButton", (RIGHT_X, -85), "check.png", [
-            call("ActivityKit", "PopUpHandler.Active_LevelComplete_CoinPopUp")], size=96),
     ])
 
 
 def left_tools():
-    fill_tool = icon_button("PaintingCanTool", (LEFT_TOOLS_X, 150), "bucket.png",
+    fill_tool = icon_button("PaintingCanTool", (LEFT_TOOLS_X, 180), "bucket.png",
                             [ui_events("ToolClickEvent", "UICanvas/_StartHideButtons1/PaintingCanTool")], extra=[
         {"type": "Tool", "feature": "Fill", "contents": [f"UICanvas/_BottomGrid/GridBg/{c[0]}" for c in COLOURS],
          "audioClip": "drop.ogg"},
         {"type": "AudioSource", "clip": "paint bucket.ogg"}, run_scale()])
     return obj("_StartHideButtons1", (LEFT_TOOLS_START_X, 0), [rect(1280, 720)], [
         fill_tool,
-        icon_button("UndoButton", (LEFT_TOOLS_X, 35), "undo.png", [ui_events("UndoClickEvent")]),
-        icon_button("RedoButton", (LEFT_TOOLS_X, -80), "redo.png", [ui_events("RedoClickEvent")]),
+        icon_button("UndoButton", (LEFT_TOOLS_X, 70), "undo.png", [ui_events("UndoClickEvent")]),
+        icon_button("RedoButton", (LEFT_TOOLS_X, -40), "redo.png", [ui_events("RedoClickEvent")]),
+        # Done: the coin rain, whenever the child likes the picture.
+        icon_button("DoneButton", (LEFT_TOOLS_X, -150), "check.png", [
+            call("ActivityKit", "PopUpHandler.Active_LevelComplete_CoinPopUp")], size=96),
     ])
 
 
@@ -375,7 +381,8 @@ def effects():
         sound("level_complete", "fanfare.ogg"),
         sound("click2", "click2.ogg"),
         sound("paper_trash", "paper crumple.ogg"),
-        sound("lets put the picture together", "lets put the picture together.ogg"),
+        obj("lets put the picture together", None, [
+            {"type": "AudioSource", "clip": "lets put the picture together.ogg", "playOnAwake": True}]),
     ])
 
 
@@ -392,7 +399,10 @@ def cameras():
 def kit(home_special):
     k = use("ActivityKit", scale=KIT_SCALE)
     if home_special:
-        k["components"] = [{"type": "HomeButtonHandler", "_DrawCanvas": "DrawCanvas"}]
+        # The page's back key goes to the cover (EscapeEvent); the kit's pause on the same key
+        # would open over the cover as it comes.
+        k["components"] = [{"type": "HomeButtonHandler", "_DrawCanvas": "DrawCanvas"},
+                           {"type": "BackKeyPause", "enabled": False}]
         k["set"] = {"Menu/Home": {"components": [
             {"type": "SpriteButton", "onClick": [call("ActivityKit", "HomeButtonHandler.SpecialGoBack")]}]}}
     return k
@@ -430,7 +440,7 @@ def main_scene():
                 rotation=-20, scale=0.9),
             *cover]),
         obj("Canvas", None, [{"type": "Canvas", "sortingOrder": 5}, {"type": "UIEvents"}], [
-            obj("Title", (0, 250), [rect(700, 90), image("hud-pill.png", raycastTarget=False)], [
+            obj("Title", (0, 200), [rect(700, 90), image("hud-pill.png", raycastTarget=False)], [
                 obj("Label", None, label("My colouring book", 660, 80, 52))]),
             obj("ColourButton", (0, -130), [rect(360, 130), image("button.png", color="#c6f5a8"),
                                             {"type": "Button", "onClick": [call("Canvas", "UIEvents.LoadGameScene")]}], [

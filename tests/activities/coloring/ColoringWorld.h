@@ -78,7 +78,8 @@ struct ColoringWorld {
         for (int i = 1; i <= kSteps + 1; ++i) {
             float t = std::min(1.0f, static_cast<float>(i) / kSteps);
             // One last small step at the end: the piece is over its target when that move comes.
-            Vec3 at{from.x + (where.x - from.x) * t, from.y + (where.y - from.y) * t + (i > kSteps ? 0.01f : 0), 0};
+            Vec3 at{from.x + (where.x - from.x) * t,
+                    from.y + (where.y - from.y) * t + (i > kSteps ? 0.01f : 0), 0};
             w.Move(at);
             w.E().Frame();
         }

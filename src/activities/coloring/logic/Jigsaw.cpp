@@ -42,40 +42,51 @@ void OnDragShapePart::OnPointerDrag(const PointerEvent& e) {
         // Straight down from where the piece is before this move: a piece held anywhere above
         // its slot lands on it.
         Vec3 from = Object().Position();
-        std::optional<RayHit> hit = engine.Physics().Raycast({from.x, from.y}, {0, -1}, 1e6f);
         Vec3 pointer = Camera::ScreenToWorld(engine, {e.position.x, e.position.y, 10});
         Object().SetPosition({pointer.x, pointer.y, 0});
-        if (!hit || hit->collider == nullptr || hit->collider->Object().Name() != Object().Name())
-            return;
-        GameObject& slot = hit->collider->Object();
-        ColoringState& state = Coloring(engine);
-        if (auto* sprite = slot.GetComponent<SpriteRenderer>()) sprite->SetSprite(_PartSprite);
-        placed_ = true;
-        --state._TotalChild;
-        if (state._TotalChild == -1) {
-            if (GameManager* manager = GameManager::Instance(engine)) manager->PlayShapeAnimation();
-            if (engine.Find("Good2") != nullptr) {
-                PlayParticlesAt(engine, "Good2", slot.Position());
-                PlaySoundObject(engine, "level_complete");
-            }
-        }
-        engine.Destroy(Object());
-        if (engine.Find("ButtonClicks") != nullptr) {
-            PlayParticlesAt(engine, "ButtonClicks", slot.Position());
-            PlaySoundObject(engine, "particle2");
-        }
-        if (CoinHandler* coins = CoinHandler::Current(engine)) {
-            coins->GenerateSkillStar(slot.Ref());
-            coins->GenerateCoin(slot.Ref());
-        }
+        TryPlace(from);
     });
 }
 
 void OnDragShapePart::OnPointerUp(const PointerEvent&) {
     if (!held_ || placed_) return;
     held_ = false;
+    // A piece let go on its slot is placed even when no move came after it got there (a quick
+    // hand): it flies back only from anywhere else.
+    bool placed = false;
+    GeneralScript::CatchAll([&] { placed = TryPlace(Object().Position()); });
+    if (placed) return;
     Object().SetPosition(oldPosition_);
     Object().SetLocalScale(oldScale_);
+}
+
+bool OnDragShapePart::TryPlace(Vec3 from) {
+    Engine& engine = GetEngine();
+    std::optional<RayHit> hit = engine.Physics().Raycast({from.x, from.y}, {0, -1}, 1e6f);
+    if (!hit || hit->collider == nullptr || hit->collider->Object().Name() != Object().Name())
+        return false;
+    GameObject& slot = hit->collider->Object();
+    ColoringState& state = Coloring(engine);
+    if (auto* sprite = slot.GetComponent<SpriteRenderer>()) sprite->SetSprite(_PartSprite);
+    placed_ = true;
+    --state._TotalChild;
+    if (state._TotalChild == -1) {
+        if (GameManager* manager = GameManager::Instance(engine)) manager->PlayShapeAnimation();
+        if (engine.Find("Good2") != nullptr) {
+            PlayParticlesAt(engine, "Good2", slot.Position());
+            PlaySoundObject(engine, "level_complete");
+        }
+    }
+    engine.Destroy(Object());
+    if (engine.Find("ButtonClicks") != nullptr) {
+        PlayParticlesAt(engine, "ButtonClicks", slot.Position());
+        PlaySoundObject(engine, "particle2");
+    }
+    if (CoinHandler* coins = CoinHandler::Current(engine)) {
+        coins->GenerateSkillStar(slot.Ref());
+        coins->GenerateCoin(slot.Ref());
+    }
+    return true;
 }
 
 void ShapeAnimationController::Describe(TypeBuilder<ShapeAnimationController>& t) {

@@ -28,6 +28,8 @@ class OnDragShapePart : public Behaviour {
     void OnPointerUp(const PointerEvent& e) override;
 
   private:
+    // Places the piece when the first collider straight below `from` is its own slot.
+    bool TryPlace(Vec3 from);
     bool held_ = false;
     bool placed_ = false;
     Vec3 oldPosition_, oldScale_;

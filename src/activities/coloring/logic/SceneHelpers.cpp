@@ -78,7 +78,9 @@ void EscapeEvent::Describe(TypeBuilder<EscapeEvent>& t) {
 
 void EscapeEvent::Update() {
     Engine& engine = GetEngine();
-    if (!engine.GetInput().BackPressed()) return;
+    // On the key's release, as the kits' back keys: the release must not reach the scene it
+    // opens (the cover's pause would open at once).
+    if (!engine.GetInput().GetKeyUp(Key::Back)) return;
     if (leaveTheApplication) {
         if (GameObject* dialog = engine.Find("ExitConfirmDialog")) dialog->SetActive(true);
         return;

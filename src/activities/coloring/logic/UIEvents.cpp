@@ -103,9 +103,13 @@ void UIEvents::ToolContentClickEvent(ObjectRef contentRef) {
     manager->SelectToolContent(contentRef);
     if (GameObject* shades = content->_NewColorGrid.Get()) {
         if (_isShowNewColor) {
-            if (content->_isNotMultiColor)
+            if (content->_isNotMultiColor) {
+                // Only one panel of shades at a time: two in one place would show the one on
+                // top, whichever colour was picked.
+                GameObject* shown = _TempGrid.Get();
+                if (shown != nullptr && shown != shades) SlideX(engine, shown, kShadesOutX);
                 SlideX(engine, shades, kShadesInX);
-            else
+            } else
                 SlideX(engine, _TempGrid.Get(), kShadesAsideX);
         }
         _TempGrid = shades->Ref();
