@@ -33,6 +33,12 @@ bool InPetBathroom(const Engine& engine) {
     return scene != nullptr && scene->Name() == "PetBathroomScene";
 }
 
+// The silhouettes are cut to each picture's own bounds: the mask stands where this one is.
+void FitMask(GameObject& mask, const GameObject& silhouette) {
+    mask.SetPosition(silhouette.Position());
+    mask.SetLocalScale(silhouette.LossyScale());
+}
+
 void TweenLocal(Engine& engine, GameObject* object, std::optional<float> x, std::optional<float> y,
                 float time) {
     if (object == nullptr) return;
@@ -377,6 +383,7 @@ void GameManager::MoveInDrawTool() {
         GameObject* mask = Mask();
         if (mask != nullptr && image != nullptr) {
             if (auto* m = mask->GetComponent<SpriteMask>()) m->sprite = image->sprite;
+            FitMask(*mask, *silhouette);
         }
     }
     GameObject* bottom = _BottomGrid.Get();
@@ -498,6 +505,7 @@ void GameManager::ShowCurrentCounter() {
     GameObject* silhouette = picture->Child(1);
     Image* image = silhouette ? silhouette->GetComponent<Image>() : nullptr;
     m->sprite = IsLastPicture() || image == nullptr ? std::string() : image->sprite;
+    if (image != nullptr) FitMask(*mask, *silhouette);
 }
 
 void GameManager::SelectToolContent(ObjectRef contentRef) {
