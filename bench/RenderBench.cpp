@@ -16,6 +16,8 @@
 #include "activities/sleeping/SleepingManager.h"
 #include "activities/teeth/TeathCleaningManager.h"
 #include "activities/bath/BathTriggers.h"
+#include "activities/coloring/logic/ColoringState.h"
+#include "activities/coloring/logic/GameManager.h"
 #include "Modules.h"
 #include "game/controls/PopUpHandler.h"
 #include "game/frame/SelectionManager.h"
@@ -32,6 +34,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/store/StoredSettings.h"
+#include "engine/ui/Ui.h"
 #include "backend/sdl/Screen.h"
 
 namespace lullwick {
@@ -426,6 +429,47 @@ void BM_RenderColoringPage(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderColoringPage)->ArgName("zooming")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The colouring book's page with the jigsaw done and the tools in, three parts filled: the
+// first picture (the car with seed 1).
+void ColouredCar(Engine& engine) {
+    using namespace quillmere::tintory::logic;
+    GameManager* manager = GameManager::Instance(engine);
+    manager->MoveInDrawTool();
+    GameObject* parts = manager->CurrentParts();
+    for (size_t i = 0; i < 3 && i < parts->ChildCount(); ++i)
+        parts->Child(i)->Require<SpriteRenderer>().color = {0.9f, 0.3f, 0.2f, 1};
+}
+void BM_RenderColoringGame(benchmark::State& state) {
+    RenderScene(state, "Game", 2, ColouredCar);
+}
+BENCHMARK(BM_RenderColoringGame)->Unit(benchmark::kMillisecond);
+
+// The logic of "Game" frames while the child fills: a press on a part and its lift, each a
+// frame, with another colour picked before every press so each is a fill, a history entry and
+// a fade; all twenty pictures made.
+void BM_LogicColoringFilling(benchmark::State& state) {
+    RunScene(state, "Game", 2, ColouredCar, [](benchmark::State& st, Engine& engine) {
+        using namespace quillmere::tintory::logic;
+        GameManager* manager = GameManager::Instance(engine);
+        Vec3 p = manager->CurrentParts()->Child(0)->FindChild("Home")->Position();
+        Vec3 s = Camera::WorldToScreen(engine, p);
+        std::vector<GameObject*> colours;
+        for (auto& c : manager->currentTool->contents) colours.push_back(c.Get());
+        size_t k = 0;
+        Input& input = engine.GetInput();
+        for (auto _ : st) {
+            colours[k++ % colours.size()]->Require<Button>().Press();
+            input.TouchDown(0, {s.x, s.y});
+            engine.Frame();
+            input.TouchUp(0, {s.x, s.y});
+            engine.Frame();
+        }
+        st.counters["per_frame"] = benchmark::Counter(
+            2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    });
+}
+BENCHMARK(BM_LogicColoringFilling)->Unit(benchmark::kMicrosecond);
+
 // Switching from the selection screen into a scene whose file was read ahead (an asynchronous
 // load held at 0.9): the activation, the new scene's first frame with its Start hooks, and
 // its first drawing, which decodes every picture it shows (a fresh renderer: none is cached).
@@ -468,6 +512,9 @@ BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, Playground, "Playground")->Unit(benchm
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, SleepingScene, "SleepingScene")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, MomEating, "MomEating")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, TeethCleaning, "TeethCleaning")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, Main, "Main")->Unit(benchmark::kMillisecond);
+// The first visit: the twenty pictures and their drawing contents are made here.
+BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, Game, "Game")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace lullwick

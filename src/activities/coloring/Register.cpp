@@ -35,6 +35,7 @@ void RegisterColoringTypes(TypeRegistry& r) {
     r.Register<SingletonManager>();
     r.Register<AudioSources>();
     r.Register<WebPrint>();
+    r.Register<ColliderHandler>();
 }
 
 }  // namespace lullwick

@@ -30,6 +30,9 @@ struct ColoringState {
     bool _IsFreeDraw = false;
     bool _IsParentToolClick = false;
     std::string _StickerName;
+    // ColliderHandler's switches: nothing in the game turns its logging on.
+    bool colliderEnableUpdate = false;
+    bool colliderIsGetName = true;
 
     void Reset() { *this = ColoringState(); }
 };

@@ -1,15 +1,18 @@
 #include "activities/coloring/logic/SceneHelpers.h"
 
+#include "activities/coloring/logic/ColoringState.h"
 #include "activities/coloring/logic/GameManager.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/content/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/object/GameObject.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Ui.h"
 #include "game/base/AdService.h"
+#include "game/base/GeneralScript.h"
 
 namespace lullwick::quillmere::tintory::logic {
 
@@ -114,6 +117,44 @@ void AudioSources::Awake() {
     }
     slot_.Set(this);
     GetEngine().DontDestroyOnLoad(Object());
+}
+
+void ColliderHandler::Describe(TypeBuilder<ColliderHandler>& t) {
+    t.Field("_SprtName", &ColliderHandler::_SprtName);
+}
+
+void ColliderHandler::Start() {
+    if (GameObject* canvas = GetEngine().Find("UICanvas")) {
+        if (auto* manager = canvas->GetComponent<GameManager>())
+            _gM = manager->RefAs<GameManager>();
+    }
+    if (Object().GetComponent<CircleCollider2D>() != nullptr) _Coll1 = Object().Ref();
+}
+
+void ColliderHandler::OnTriggerEnter(Collider2D& other) {
+    if (other.Object().GetComponent<BoxCollider2D>() != nullptr) _Coll2 = other.Object().Ref();
+}
+
+void ColliderHandler::OnTriggerStay(Collider2D& other) {
+    ColoringState& state = Coloring(GetEngine());
+    if (!state.colliderEnableUpdate) return;
+    GeneralScript::CatchAll([&] {
+        const std::string& name = other.Object().Name();
+        Log::Info("Stay : {}", name);
+        if (state.colliderIsGetName) {
+            _SprtName = name;
+            Log::Info("{}", _SprtName);
+            state.colliderIsGetName = false;
+            _InInterpolate_withOther = false;
+        }
+        if (name == _SprtName) {
+            if (_InInterpolate_withOther) Log::Info("still same");
+            _InInterpolate_withOther = false;
+        } else {
+            if (!_InInterpolate_withOther) Log::Info("Different same");
+            _InInterpolate_withOther = true;
+        }
+    });
 }
 
 void WebPrint::Describe(TypeBuilder<WebPrint>& t) {

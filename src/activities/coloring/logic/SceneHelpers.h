@@ -17,6 +17,8 @@ class Animator;
 
 namespace lullwick::quillmere::tintory::logic {
 
+class GameManager;
+
 // Hides the current picture's outline (child 2) and whole-picture image (child 1).
 void HideWholePicture(Engine& engine);
 
@@ -75,6 +77,25 @@ class AudioSources : public Behaviour {
 
   private:
     static inline InstanceSlot<AudioSources> slot_;
+};
+
+// On a round pen tip: remembers the last box it touched and, while a static switch nobody in
+// the game turns on is on, logs which part it stays on (the part-clipped drawing's probe).
+class ColliderHandler : public Behaviour {
+  public:
+    static constexpr std::string_view kTypeName = "ColliderHandler";
+    static void Describe(TypeBuilder<ColliderHandler>& t);
+
+    ComponentRef<GameManager> _gM;
+    ObjectRef _Coll1;  // its own circle collider's object
+    ObjectRef _Coll2;  // the last box that touched it
+    std::string _SprtName;
+    bool _InInterpolate_withOther = false;
+    // Its two statics live with the book's run state (_enableUpdate, _IsGetName there).
+
+    void Start() override;
+    void OnTriggerEnter(Collider2D& other) override;
+    void OnTriggerStay(Collider2D& other) override;
 };
 
 // The print button's screenshot; this game prints nothing.
