@@ -358,3 +358,47 @@ TEST(ColoringCatalogue, TheManagerIsInertInThePetBathroom) {
 
 }  // namespace
 }  // namespace lullwick::test
+
+namespace lullwick::test {
+namespace {
+
+// A book whose catalogue the test chooses, kept from before "Game" loads (as the cover's is).
+struct ShortBook {
+    explicit ShortBook(std::vector<TemplateRef> shapes) {
+        Scene& boot = w.E().CreateScene("Boot");
+        w.E().SetActiveScene(boot);
+        GameObject& o = w.E().CreateObject("ShapesManager");
+        o.SetActive(false);
+        o.AddComponent<ShapesManager>().shapes = std::move(shapes);
+        o.SetActive(true);
+        w.Load("Game");
+        w.E().Frame();
+        w.E().Frame();
+    }
+    ErrorCount errors;
+    GameWorld w;
+};
+
+TEST(ColoringBadInput, APanelThatDoesNotMatchItsPictureIsLoggedAndColouredAtOnce) {
+    ShortBook b({{"House"}});  // picture 0 is the house, but panel 0 holds the cat's pieces
+    bool named = false;
+    for (auto& line : b.errors.Lines())
+        named = named || line.find("does not match the parts of 'House'") != std::string::npos;
+    EXPECT_TRUE(named);
+    EXPECT_TRUE(Coloring(b.w.E())._IsCompletePuzzel) << "no jigsaw that can never end";
+    b.w.E().Advance(1.5);
+    EXPECT_NEAR(GameManager::Instance(b.w.E())->_TopGrid->LocalPosition().y, 0, 1e-3)
+        << "the tools came in";
+}
+
+TEST(ColoringBadInput, AnEmptyBookLogsItAndTheBackButtonStillWorks) {
+    ShortBook b({});
+    EXPECT_TRUE(b.w.log.Contains("No Shapes Found in the list"));
+    EXPECT_TRUE(b.errors.Lines().empty()) << b.errors.Lines().front();
+    b.w.E().Advance(1);
+    GameManager::uiEvents(b.w.E())->GoBack();
+    EXPECT_TRUE(b.w.RunUntilScene("SelectionScene", 5));
+}
+
+}  // namespace
+}  // namespace lullwick::test
