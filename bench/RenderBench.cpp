@@ -18,6 +18,7 @@
 #include "activities/bath/BathTriggers.h"
 #include "activities/coloring/logic/ColoringState.h"
 #include "activities/coloring/logic/GameManager.h"
+#include "activities/coloring/logic/Tools.h"
 #include "Modules.h"
 #include "game/controls/PopUpHandler.h"
 #include "game/frame/SelectionManager.h"
