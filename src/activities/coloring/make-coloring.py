@@ -302,9 +302,15 @@ def left_tools():
 
 
 def jigsaw_title():
+    # The jigsaw's hint: its title, and a hand bobbing over the first pieces; both go up and
+    # away with the jigsaw.
+    hand = obj("Hand", (-455, 262), [rect(80, 80), image("hand.png", raycastTarget=False, preserveAspect=True), {
+        "type": "Animator", "defaultState": "Bob", "states": [{"name": "Bob", "loop": True, "tracks": [
+            {"property": "position", "keys": [[0, [-455, 262]], [0.4, [-455, 240]], [0.8, [-455, 262]]]}]}]}])
     return obj("_StartHideButtons0", (0, 0), [rect(1280, 720)], [
         obj("Title", (PICTURE_PX[0], 238), [rect(560, 70), image("hud-pill.png", raycastTarget=False)], [
-            obj("Label", None, label("Put the picture together!", 520, 60, 36, "#5a2d82"))])])
+            obj("Label", None, label("Put the picture together!", 520, 60, 36, "#5a2d82"))]),
+        hand])
 
 
 def trash_dialog():
@@ -381,6 +387,7 @@ def effects():
         sound("level_complete", "fanfare.ogg"),
         sound("click2", "click2.ogg"),
         sound("paper_trash", "paper crumple.ogg"),
+        sound("lets colour", "lets colour.ogg"),
         obj("lets put the picture together", None, [
             {"type": "AudioSource", "clip": "lets put the picture together.ogg", "playOnAwake": True}]),
     ])

@@ -401,6 +401,8 @@ void GameManager::MoveInDrawTool() {
     if (_StartHideButtons.size() > 1)
         TweenLocal(engine, _StartHideButtons[1].Get(), kStartHide1X, std::nullopt, kToolSlideTime);
     Coloring(engine)._IsCompletePuzzel = true;
+    // The colouring's hint, as the tools come.
+    if (engine.Find("lets colour") != nullptr) PlaySoundObject(engine, "lets colour");
     if (Tool* tool = currentTool.Get()) {
         for (auto& c : tool->contents) {
             if (GameObject* o = c.Get()) SetRunScale(*o, false);
