@@ -8,6 +8,7 @@
 #include "activities/hair/Register.h"
 #include "activities/sleeping/Register.h"
 #include "activities/teeth/Register.h"
+#include "activities/pet/Register.h"
 #include "engine/Engine.h"
 #include "engine/EngineTypes.h"
 #include "engine/audio/Audio.h"
@@ -41,6 +42,7 @@ void RegisterAllTypes() {
     RegisterSleepingTypes(r);
     RegisterFeedingTypes(r);
     RegisterTeethTypes(r);
+    RegisterPetTypes(r);
 }
 
 void SetUpEngine(Engine& engine, StoredSettings* settings, Content* content, uint64_t seed) {
