@@ -52,6 +52,9 @@ sox "$work/splash.wav" "$out/splash.ogg" norm -3
 # water: a loop of running water
 fx water synth 3 pinknoise highpass 800 lowpass 6000 tremolo 7 10
 sox "$work/water.wav" "$out/water.ogg" norm -10
+# spray: the hiss of a pump spray, a puff of bright noise that fades
+fx spray synth 0.55 whitenoise highpass 2500 lowpass 9000 fade q 0.02 0.55 0.35
+sox "$work/spray.wav" "$out/spray.ogg" norm -8
 # sparkle: a run of high bells
 for n in 2093 2637 3136 4186; do fx "s$n" synth 0.09 sine "$n" fade q 0.002 0.09 0.08; done
 sox "$work/s2093.wav" "$work/s2637.wav" "$work/s3136.wav" "$work/s4186.wav" "$out/sparkle.ogg" gain -8 reverb 40 norm -4

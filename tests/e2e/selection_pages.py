@@ -27,7 +27,6 @@ COMING = [
     ("Decorating", "balloon.png", "Decorating", {"kind": "video", "name": "DecoratingLock", "videos": 2,
                                                   "coins": 40, "popUp": "DecoratingLockPopUp"}),
     ("Gifts", "gift.png", "Gifts", None),
-    ("PetWash", "dog.png", "Pet wash", None),
     ("Colouring", "rainbow.png", "Colouring", None),
     ("Garden", "sun.png", "Garden", None),
     ("Shoes", "shoe.png", "Shoes", {"kind": "coin", "name": "ShoesLock", "coins": 30, "popUp": "ShoesLockPopUp"}),
