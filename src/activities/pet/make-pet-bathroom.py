@@ -90,14 +90,19 @@ def puppy():
 
 def task_buttons():
     def button(n, pos):
-        hand = obj("PointHand", (0, 1.05), [sprite("hand.png", 45, color=[1, 1, 1, 0]), {
+        # The hand points at the button from the outer side, where nothing else lies: from the
+        # left at the first button, from the right at the column.
+        side = -1 if n == 1 else 1
+        rest, near = [side * 1.05, 0], [side * 0.8, 0]
+        hand = obj("PointHand", rest, [sprite("hand.png", 45, color=[1, 1, 1, 0]), {
             "type": "Animator", "bools": ["StartHand"], "defaultState": "Rest", "states": [
                 {"name": "Rest", "loop": True, "tracks": [{"property": "color", "keys": [[0, [1, 1, 1, 0]]]}]},
                 {"name": "Point", "loop": True, "tracks": [
                     {"property": "color", "keys": [[0, [1, 1, 1, 1]]]},
-                    {"property": "position", "keys": [[0, [0, 1.05]], [0.4, [0, 0.8]], [0.8, [0, 1.05]]]}]}],
+                    {"property": "position", "keys": [[0, rest], [0.4, near], [0.8, rest]]}]}],
             "transitions": [{"from": "Rest", "to": "Point", "bool": "StartHand"},
-                            {"from": "Point", "to": "Rest", "bool": "StartHand", "value": False}]}], scale=0.6)
+                            {"from": "Point", "to": "Rest", "bool": "StartHand", "value": False}]}],
+            rotation=-90 * side, scale=0.6)
         picture_comps = [sprite("round-button.png", 15)]
         if n == 1:
             picture_comps.append({"type": "niddle"})
@@ -181,7 +186,7 @@ def tools():
         # The soap's parent is at the origin, so its world and local moves agree.
         obj("SoapHolder", (0, 0), [], [soap]),
         shower, killer,
-        obj("Tub", (PUPPY[0], -1.9), [sprite("bathtub.png", 5)], active=False, scale=0.85),
+        obj("Tub", (PUPPY[0], -1.72), [sprite("bathtub.png", 5)], active=False, scale=0.85),
     ]
 
 
