@@ -15,6 +15,9 @@
 #include "activities/bath/BabyBathSceneManager.h"
 #include "activities/sleeping/SleepingManager.h"
 #include "activities/teeth/TeathCleaningManager.h"
+#include "activities/pet/BathroomManager.h"
+#include "activities/pet/PetTriggers.h"
+#include "engine/physics/Physics2D.h"
 #include "activities/bath/BathTriggers.h"
 #include "Modules.h"
 #include "game/controls/PopUpHandler.h"
@@ -190,6 +193,53 @@ void BM_LogicBathRubbing(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_LogicBathRubbing)->Unit(benchmark::kMicrosecond);
+
+// The pet bathroom mid-soap: the tub filled, the soap in, two thirds of the puppy's spots
+// foamed, the drops half soaked up, the dirt fading.
+void SoapyPuppy(Engine& engine) {
+    BathroomManager* m = BathroomManager::Current(engine);
+    m->AvtiveTub();
+    m->_CurrentItem = 4;
+    m->MoveInSoap();
+    int n = 0;
+    for (GameObject* spot : engine.FindAllWithTag("SoapBubble")) {
+        if (n++ < 45) spot->RequireChild(0).SetLocalScale({1, 1, 1});
+    }
+    for (GameObject* drop : engine.FindAllWithTag("WaterDrop")) drop->Require<SpriteRenderer>().color.a = 0.4f;
+    for (GameObject* dust : engine.FindAllWithTag("dust")) dust->Require<SpriteRenderer>().color.a = 0.35f;
+}
+void BM_RenderSoapyPuppy(benchmark::State& state) {
+    RenderScene(state, "PetBathroomScene", 2.5, SoapyPuppy);
+}
+BENCHMARK(BM_RenderSoapyPuppy)->Unit(benchmark::kMillisecond);
+
+// The pet bathroom's game logic while the soap rubs the puppy: each spot it meets fades all 28
+// drops and the dirt; the spots are switched on again before the count completes.
+void BringPetSoap(Engine& engine) {
+    BathroomManager* m = BathroomManager::Current(engine);
+    m->_CurrentItem = 4;
+    m->MoveInSoap();
+}
+void BM_LogicPetSoapRubbing(benchmark::State& state) {
+    RunScene(state, "PetBathroomScene", 2.5, BringPetSoap, [](benchmark::State& st, Engine& engine) {
+        GameObject& soap = *engine.Find("soap_Hand");
+        auto& counter = soap.Require<SoapCollider>();
+        int frame = 0;
+        for (auto _ : st) {
+            float t = static_cast<float>(frame++) / 60;
+            soap.SetPosition({-0.85f + 1.9f * std::sin(t * 7), 0.15f + 1.2f * std::sin(t * 2.3f), 0});
+            if (counter._CountTrigger > 60) {
+                counter._CountTrigger = 0;
+                for (GameObject* spot : engine.FindAllWithTag("SoapBubble")) {
+                    spot->GetComponent<Collider2D>()->SetEnabled(true);
+                    spot->RequireChild(0).RemoveComponent<SoapBubbleEffect>();
+                }
+            }
+            engine.Frame();
+        }
+    });
+}
+BENCHMARK(BM_LogicPetSoapRubbing)->Unit(benchmark::kMicrosecond);
 
 // A full background and 500 emoji sprites, a third of them turned, over the whole screen.
 void BM_Render500Sprites(benchmark::State& state) {
@@ -468,6 +518,7 @@ BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, Playground, "Playground")->Unit(benchm
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, SleepingScene, "SleepingScene")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, MomEating, "MomEating")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, TeethCleaning, "TeethCleaning")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, PetBathroomScene, "PetBathroomScene")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace lullwick

@@ -162,9 +162,15 @@ void BathroomManager::OnClick_Items(int index) {
                 tweens.MoveTo(*_MovingItem.at(0), MoveX(kSprayInX, 0.7f, Ease::InOutBounce));
                 MoveInMiteKillerBottle();
                 break;
-            case 2: AvtiveTub(); break;
-            case 3: MoveInShower(); break;
-            case 4: MoveInSoap(); break;
+            case 2:
+                AvtiveTub();
+                break;
+            case 3:
+                MoveInShower();
+                break;
+            case 4:
+                MoveInSoap();
+                break;
         }
         PetStarPair(GetEngine(), button);
     });
@@ -210,8 +216,9 @@ void BathroomManager::PlayParticle(const std::string& ObjName, GameObject* _Pos)
 // Mites --------------------------------------------------------------------------------------
 
 void BathroomManager::MoveInMiteKillerBottle() {
-    GetEngine().Tweens().MoveTo(*_MiteKillerBottle, MoveX(kBottleInX, 1, Ease::OutBounce)
-                                                        .WithCompletion(&BathroomManager::ShowMitePanel, Object().Ref()));
+    GetEngine().Tweens().MoveTo(
+        *_MiteKillerBottle, MoveX(kBottleInX, 1, Ease::OutBounce)
+                                .WithCompletion(&BathroomManager::ShowMitePanel, Object().Ref()));
 }
 
 void BathroomManager::ShowMitePanel() {
@@ -239,7 +246,8 @@ void BathroomManager::HideMitePanel() {
         if (GameObject* holder = spray.Parent()) {
             for (size_t i : {size_t(0), size_t(3)}) {
                 if (GameObject* hint = holder->Child(i)) {
-                    if (auto* sprite = hint->GetComponent<SpriteRenderer>()) sprite->SetEnabled(false);
+                    if (auto* sprite = hint->GetComponent<SpriteRenderer>())
+                        sprite->SetEnabled(false);
                 }
             }
         }
@@ -307,7 +315,8 @@ void BathroomManager::MoveInShower() {
     GeneralScript::CatchAll([&] {
         Log::Info("current item: {}", _CurrentItem);
         GameObject& shower = *_Shower;
-        GetEngine().Tweens().MoveTo(shower, TweenParams::To2D({kShowerInX, kShowerInY}, 1).WithEase(Ease::OutBounce));
+        GetEngine().Tweens().MoveTo(
+            shower, TweenParams::To2D({kShowerInX, kShowerInY}, 1).WithEase(Ease::OutBounce));
         BoxOf(shower).SetEnabled(true);
         if (shower.GetComponent<PuppyDrag>() == nullptr) shower.AddComponent<PuppyDrag>();
         // A fresh bar now, not when it shows: drops filled in the first second count on it.

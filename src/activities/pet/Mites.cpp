@@ -15,14 +15,16 @@
 namespace lullwick {
 
 void MiteMovement::Describe(TypeBuilder<MiteMovement>& t) {
-    t.Field("_Postions", &MiteMovement::_Postions).Field("_CurrentPostions", &MiteMovement::_CurrentPostions);
+    t.Field("_Postions", &MiteMovement::_Postions)
+        .Field("_CurrentPostions", &MiteMovement::_CurrentPostions);
 }
 
 void MiteMovement::Start() {
     _CurrentPostions = _Postions;
     if (_CurrentPostions.size() < 2) {
-        Log::Error("MiteMovement: '{}' has {} wander points and needs 2 or more; it stays where it is",
-                   Object().Path(), _CurrentPostions.size());
+        Log::Error(
+            "MiteMovement: '{}' has {} wander points and needs 2 or more; it stays where it is",
+            Object().Path(), _CurrentPostions.size());
         return;
     }
     StartSequence(Wander(), "Wander");
@@ -33,7 +35,8 @@ Sequence<> MiteMovement::Wander() {
         int i = Rand().Range(1, int(_CurrentPostions.size()));
         if (GameObject* point = _CurrentPostions[size_t(i)].Get()) {
             Vec3 to = point->Position();
-            GetEngine().Tweens().MoveTo(Object(), TweenParams::To2D({to.x, to.y}, kStepTime).WithEase(Ease::Linear));
+            GetEngine().Tweens().MoveTo(
+                Object(), TweenParams::To2D({to.x, to.y}, kStepTime).WithEase(Ease::Linear));
         }
         co_await Wait(kStepTime);
     }

@@ -208,7 +208,8 @@ void SoapCollider::Soap(GameObject& spot) {
     Engine& engine = GetEngine();
     BoxOf(spot).SetEnabled(false);
     spot.RequireChild(0).AddComponent<SoapBubbleEffect>();
-    for (GameObject* drop : engine.FindAllWithTag("WaterDrop")) Alpha(*drop) -= _HowMuchDecressWaterAlpha;
+    for (GameObject* drop : engine.FindAllWithTag("WaterDrop"))
+        Alpha(*drop) -= _HowMuchDecressWaterAlpha;
     ++_CountTrigger;
     Log::Info("Soap");
     if (_CountTrigger == kSoapSpots) {

@@ -19,10 +19,18 @@ namespace {
 
 using By = HintSwitch::By;
 
-HintSwitch Show(std::string_view hint, bool ifFound = false) { return {true, hint, ifFound}; }
-HintSwitch Hide(std::string_view hint, bool ifFound = false) { return {false, hint, ifFound}; }
-HintSwitch ShowTagged(std::string_view tag) { return {true, tag, false, By::Tag}; }
-HintSwitch HideTagged(std::string_view tag) { return {false, tag, false, By::Tag}; }
+HintSwitch Show(std::string_view hint, bool ifFound = false) {
+    return {true, hint, ifFound};
+}
+HintSwitch Hide(std::string_view hint, bool ifFound = false) {
+    return {false, hint, ifFound};
+}
+HintSwitch ShowTagged(std::string_view tag) {
+    return {true, tag, false, By::Tag};
+}
+HintSwitch HideTagged(std::string_view tag) {
+    return {false, tag, false, By::Tag};
+}
 
 // The shower pours while it is held: its water (child 0) and the running-water loop.
 void Pour(PuppyDrag& d, bool on) {
@@ -43,7 +51,8 @@ void Pour(PuppyDrag& d, bool on) {
 // at it: while the spray is held the sway holds and the hand hides.
 void HolderHints(PuppyDrag& d, bool held) {
     GameObject* holder = d.Object().Parent();
-    if (holder == nullptr) throw MissingReference("'" + d.Object().Path() + "' hangs under no holder");
+    if (holder == nullptr)
+        throw MissingReference("'" + d.Object().Path() + "' hangs under no holder");
     Engine& engine = d.GetEngine();
     if (held)
         engine.Tweens().Pause(holder->RequireChild(0));
@@ -65,8 +74,11 @@ void NailCutter(PuppyDrag& d, bool pickUp) {
 
 // The hands of a tool that hides one hint and shows another, each only if found, and the
 // reverse on release.
-PuppyToolRow Swap(std::vector<std::string_view> tools, std::string_view hidden, std::string_view shown) {
-    return {std::move(tools), {Hide(hidden, true), Show(shown, true)}, {Show(hidden, true), Hide(shown, true)}};
+PuppyToolRow Swap(std::vector<std::string_view> tools, std::string_view hidden,
+                  std::string_view shown) {
+    return {std::move(tools),
+            {Hide(hidden, true), Show(shown, true)},
+            {Show(hidden, true), Hide(shown, true)}};
 }
 
 std::vector<PuppyToolRow> MakeTable() {
@@ -77,28 +89,44 @@ std::vector<PuppyToolRow> MakeTable() {
                  true,
                  [](PuppyDrag& d) { Pour(d, true); },
                  [](PuppyDrag& d) { Pour(d, false); }});
-    t.push_back({{"soap_Hand"}, {ShowTagged("TaskHand"), Hide("Newhand_Soap")},
-                 {HideTagged("TaskHand"), Show("Newhand_Soap")}, true});
-    t.push_back({{"TableInMouth"}, {Hide("Hand (4)"), Show("Hand (5)")}, {Show("Hand (4)"), Hide("Hand (5)")}, true});
-    t.push_back({{"droper-2"},
-                 {Hide("EyeDroperIndi"), Show("EyeDroperIndi (1)", true), Show("EyeDroperIndi (2)", true)},
-                 {Show("EyeDroperIndi"), Hide("EyeDroperIndi (1)", true), Hide("EyeDroperIndi (2)", true)},
+    t.push_back({{"soap_Hand"},
+                 {ShowTagged("TaskHand"), Hide("Newhand_Soap")},
+                 {HideTagged("TaskHand"), Show("Newhand_Soap")},
                  true});
+    t.push_back({{"TableInMouth"},
+                 {Hide("Hand (4)"), Show("Hand (5)")},
+                 {Show("Hand (4)"), Hide("Hand (5)")},
+                 true});
+    t.push_back(
+        {{"droper-2"},
+         {Hide("EyeDroperIndi"), Show("EyeDroperIndi (1)", true), Show("EyeDroperIndi (2)", true)},
+         {Show("EyeDroperIndi"), Hide("EyeDroperIndi (1)", true), Hide("EyeDroperIndi (2)", true)},
+         true});
     // The holder's part of the release comes early, the wound hints' part last.
-    t.push_back({{"mites-spray-bottle"},
-                 {Hide("WoundIndi1_22", true), Show("WoundIndi1_1", true), Show("WoundIndi1_2", true)},
-                 {Show("WoundIndi1_22", true), Hide("WoundIndi1_1", true), Hide("WoundIndi1_2", true)},
-                 false,
-                 [](PuppyDrag& d) { HolderHints(d, true); },
-                 [](PuppyDrag& d) { HolderHints(d, false); }});
-    t.push_back({{"FoodPacket"}, {Hide("Hand (2)"), Show("Hand (3)")}, {Hide("Hand (3)"), Show("Hand (2)")}, true});
+    t.push_back(
+        {{"mites-spray-bottle"},
+         {Hide("WoundIndi1_22", true), Show("WoundIndi1_1", true), Show("WoundIndi1_2", true)},
+         {Show("WoundIndi1_22", true), Hide("WoundIndi1_1", true), Hide("WoundIndi1_2", true)},
+         false,
+         [](PuppyDrag& d) { HolderHints(d, true); },
+         [](PuppyDrag& d) { HolderHints(d, false); }});
+    t.push_back({{"FoodPacket"},
+                 {Hide("Hand (2)"), Show("Hand (3)")},
+                 {Hide("Hand (3)"), Show("Hand (2)")},
+                 true});
     t.push_back({{"MilkTrayObj", "WaterTrayObj", "FoodTrayObj"},
                  {Hide("MilkBowlHand"), Show("Hand (1)")},
                  {Show("MilkBowlHand"), Hide("Hand (1)")},
                  true});
-    t.push_back({{"Jug"}, {Show("Hand (1)"), Hide("JugBowlHand")}, {Hide("Hand (1)"), Show("JugBowlHand")}});
-    t.push_back({{"MilkBottle"}, {Show("Hand (1)"), Hide("MilkHand")}, {Hide("Hand (1)"), Show("MilkHand")}});
-    t.push_back({{"MeatTray", "CupCake"}, {Show("Hand (1)"), Hide("CupCakeHand")}, {Hide("Hand (1)"), Show("CupCakeHand")}});
+    t.push_back({{"Jug"},
+                 {Show("Hand (1)"), Hide("JugBowlHand")},
+                 {Hide("Hand (1)"), Show("JugBowlHand")}});
+    t.push_back({{"MilkBottle"},
+                 {Show("Hand (1)"), Hide("MilkHand")},
+                 {Hide("Hand (1)"), Show("MilkHand")}});
+    t.push_back({{"MeatTray", "CupCake"},
+                 {Show("Hand (1)"), Hide("CupCakeHand")},
+                 {Hide("Hand (1)"), Show("CupCakeHand")}});
     t.push_back(Swap({"Injection", "Stamp1"}, "InjectionHand", "Hand (1)"));
     t.push_back({{"Pain_Spray", "WoundCleanerHandler"},
                  {Hide("SprayHand"), Show("TaskHand"), Show("Hand (2)", true)},
@@ -161,8 +189,9 @@ void PuppyDrag::Apply(const std::vector<HintSwitch>& switches) {
     for (const HintSwitch& s : switches) {
         GameObject* hint = s.by == By::Tag ? engine.FindWithTag(s.hint) : engine.Find(s.hint);
         if (hint == nullptr && !s.ifFound) {
-            throw MissingReference(std::string(s.by == By::Tag ? "no active object tagged '" : "no object named '") +
-                                   std::string(s.hint) + "' for the tool '" + Object().Name() + "'");
+            throw MissingReference(
+                std::string(s.by == By::Tag ? "no active object tagged '" : "no object named '") +
+                std::string(s.hint) + "' for the tool '" + Object().Name() + "'");
         }
         SetSprite(hint, s.show);
     }

@@ -42,7 +42,9 @@ struct PetWorld {
     std::vector<GameObject*> Tagged(std::string_view tag) { return E().FindAllWithTag(tag); }
     GameObject& Button(int n) { return *m->_GridItem.at(size_t(n - 1)); }
     SpriteButton& Tap(int n) { return *Button(n).RequireChild(1).GetComponent<SpriteButton>(); }
-    bool HandOn(int n) { return Button(n).RequireChild(3).Require<Animator>().GetBool("StartHand"); }
+    bool HandOn(int n) {
+        return Button(n).RequireChild(3).Require<Animator>().GetBool("StartHand");
+    }
     bool TickShown(int n) {
         GameObject& t = Button(n).RequireChild(2);
         return t.ActiveSelf() && t.LocalScale().x > 0.99f;
@@ -137,7 +139,8 @@ TEST(PetBathroomContent, TheSceneHasTheSpotsDropsButtonsAndHintsTheBathNeeds) {
     EXPECT_FLOAT_EQ(p.Find("MitePanel").LocalScale().x, 0);
     for (const char* sound : {"ShowerSound", "SpraySound", "Bubble_Sound"})
         EXPECT_NE(p.Find(sound).GetComponent<AudioSource>(), nullptr) << sound;
-    for (const char* area : {"MiteArea", "PuppyArea"}) EXPECT_FALSE(Box(p.Find(area)).Is3D()) << area;
+    for (const char* area : {"MiteArea", "PuppyArea"})
+        EXPECT_FALSE(Box(p.Find(area)).Is3D()) << area;
 }
 
 TEST(PetBathroom, TheTasksRunInOrderFromTheMitesToTheRinse) {
@@ -154,11 +157,13 @@ TEST(PetBathroom, TheTasksRunInOrderFromTheMitesToTheRinse) {
     std::vector<Step> steps{
         {1, 2.5,
          [](PetWorld& p) {
-             EXPECT_NEAR(p.Find("mites-spray-bottle").Position().x, BathroomManager::kSprayInX, 1e-3f);
+             EXPECT_NEAR(p.Find("mites-spray-bottle").Position().x, BathroomManager::kSprayInX,
+                         1e-3f);
              EXPECT_NEAR(p.Find("MitePanel").LocalScale().x, 1, 1e-3f);
          },
          [](PetWorld& p) { p.KillMites(); }, 1, 2},
-        {2, 0, [](PetWorld& p) { EXPECT_TRUE(p.Find("Tub").ActiveSelf()); }, [](PetWorld&) {}, 2, 3},
+        {2, 0, [](PetWorld& p) { EXPECT_TRUE(p.Find("Tub").ActiveSelf()); }, [](PetWorld&) {}, 2,
+         3},
         {3, 1.5,
          [](PetWorld& p) {
              EXPECT_NEAR(p.Find("shower_Hand").Position().x, BathroomManager::kShowerInX, 1e-3f);
@@ -287,7 +292,8 @@ TEST(PetBathroomSoap, EachSpotFadesEveryDropAndTheDustAndTheSixtyEighthEndsTheSo
     EXPECT_FLOAT_EQ(AlphaOf(drop), 1 - 1.0f / 68);
     EXPECT_FLOAT_EQ(AlphaOf(dust), 1 - 0.014705f);
     EXPECT_TRUE(p.Find("Bubble_Sound").Require<AudioSource>().IsPlaying());
-    EXPECT_NE(p.Tagged("SoapBubble").front()->RequireChild(0).GetComponent<SoapBubbleEffect>(), nullptr);
+    EXPECT_NE(p.Tagged("SoapBubble").front()->RequireChild(0).GetComponent<SoapBubbleEffect>(),
+              nullptr);
     p.RubSpots(66);
     EXPECT_FALSE(p.w.log.Contains("current item: 4"));
     p.RubSpots(1);
@@ -295,7 +301,8 @@ TEST(PetBathroomSoap, EachSpotFadesEveryDropAndTheDustAndTheSixtyEighthEndsTheSo
     EXPECT_EQ(p.Find("soap_Hand").GetComponent<PuppyDrag>(), nullptr);
     EXPECT_TRUE(p.w.log.Contains("current item: 4")) << "the soap left and the shower button lit";
     for (GameObject* d : p.Tagged("WaterDrop")) EXPECT_TRUE(Box(*d).Enabled());
-    for (GameObject* s : p.Tagged("SoapBubble")) EXPECT_TRUE(Box(*s).Enabled()) << "ready for the rinse";
+    for (GameObject* s : p.Tagged("SoapBubble"))
+        EXPECT_TRUE(Box(*s).Enabled()) << "ready for the rinse";
     // The rinse: the water washes away each spot it touches.
     auto& water = p.Find("ShowerWater").Require<WaterDropCollider>();
     GameObject& spot = *p.Tagged("SoapBubble").front();
@@ -382,8 +389,10 @@ struct RoleWorld {
         toolObject = &e.CreateObject(tool);
         toolObject->AddComponent<BoxCollider>();
         toolObject->AddComponent<ParticleSystem>().playOnAwake = false;
-        for (const char* s : {"TowelSnd", "heart_beat", "spray"}) e.CreateObject(s).AddComponent<AudioSource>().clip = "pop.ogg";
-        for (const char* h : {"HeartHand", "HairBrushHand"}) e.CreateObject(h).AddComponent<SpriteRenderer>();
+        for (const char* s : {"TowelSnd", "heart_beat", "spray"})
+            e.CreateObject(s).AddComponent<AudioSource>().clip = "pop.ogg";
+        for (const char* h : {"HeartHand", "HairBrushHand"})
+            e.CreateObject(h).AddComponent<SpriteRenderer>();
         toolObject->AddComponent<PuppyDrag>();
         e.Frame();
     }

@@ -43,8 +43,10 @@ struct DragWorld {
         }
         toolObject->SetName(tool);
         toolObject->SetPosition(kStart);
-        if (!withSprite) toolObject->RemoveComponent<SpriteRenderer>();
-        else toolObject->Require<SpriteRenderer>().sortingOrder = 7;
+        if (!withSprite)
+            toolObject->RemoveComponent<SpriteRenderer>();
+        else
+            toolObject->Require<SpriteRenderer>().sortingOrder = 7;
         toolObject->AddComponent<BoxCollider2D>().size = {1, 1};
         GameObject& water = e.CreateObject("Water");
         water.SetParent(toolObject);
@@ -101,15 +103,19 @@ const std::vector<std::pair<std::vector<const char*>, std::vector<HintCase>>>& T
         {{"shower_Hand"}, {{"TaskHand", true, true}, {"Newhand_Shower", false}}},
         {{"soap_Hand"}, {{"TaskHand", true, true}, {"Newhand_Soap", false}}},
         {{"TableInMouth"}, {{"Hand (4)", false}, {"Hand (5)", true}}},
-        {{"droper-2"}, {{"EyeDroperIndi", false}, {"EyeDroperIndi (1)", true}, {"EyeDroperIndi (2)", true}}},
-        {{"mites-spray-bottle"}, {{"WoundIndi1_22", false}, {"WoundIndi1_1", true}, {"WoundIndi1_2", true}}},
+        {{"droper-2"},
+         {{"EyeDroperIndi", false}, {"EyeDroperIndi (1)", true}, {"EyeDroperIndi (2)", true}}},
+        {{"mites-spray-bottle"},
+         {{"WoundIndi1_22", false}, {"WoundIndi1_1", true}, {"WoundIndi1_2", true}}},
         {{"FoodPacket"}, {{"Hand (2)", false}, {"Hand (3)", true}}},
-        {{"MilkTrayObj", "WaterTrayObj", "FoodTrayObj"}, {{"MilkBowlHand", false}, {"Hand (1)", true}}},
+        {{"MilkTrayObj", "WaterTrayObj", "FoodTrayObj"},
+         {{"MilkBowlHand", false}, {"Hand (1)", true}}},
         {{"Jug"}, {{"Hand (1)", true}, {"JugBowlHand", false}}},
         {{"MilkBottle"}, {{"Hand (1)", true}, {"MilkHand", false}}},
         {{"MeatTray", "CupCake"}, {{"Hand (1)", true}, {"CupCakeHand", false}}},
         {{"Injection", "Stamp1"}, {{"InjectionHand", false}, {"Hand (1)", true}}},
-        {{"Pain_Spray", "WoundCleanerHandler"}, {{"SprayHand", false}, {"TaskHand", true}, {"Hand (2)", true}}},
+        {{"Pain_Spray", "WoundCleanerHandler"},
+         {{"SprayHand", false}, {"TaskHand", true}, {"Hand (2)", true}}},
         {{"towel"}, {{"TowelHand", false}, {"TaskHand", true}}},
         {{"Ear_Cleaner"}, {{"ClearnerHand", false}, {"TaskHand", true}}},
         {{"NailCutterHandler"}, {{"NailCutterHand", false}, {"Foot1_1", true}}},
@@ -127,10 +133,12 @@ TEST(PuppyDrag, EveryToolSwitchesItsHintsOnPickUpAndSwitchesThemBackOnRelease) {
             DragWorld d(tool);
             for (const HintCase& h : hints) d.Hint(h.name, !h.shownWhileHeld, h.tagged);
             d.Press();
-            for (const HintCase& h : hints) EXPECT_EQ(d.Shown(h.name), h.shownWhileHeld) << h.name << " while held";
+            for (const HintCase& h : hints)
+                EXPECT_EQ(d.Shown(h.name), h.shownWhileHeld) << h.name << " while held";
             d.MoveTo({-2, 1, 0});
             d.Release({-2, 1, 0});
-            for (const HintCase& h : hints) EXPECT_EQ(d.Shown(h.name), !h.shownWhileHeld) << h.name << " after release";
+            for (const HintCase& h : hints)
+                EXPECT_EQ(d.Shown(h.name), !h.shownWhileHeld) << h.name << " after release";
             EXPECT_FALSE(d.w.log.Contains("caught")) << "no hint was missing";
         }
     }
@@ -138,8 +146,8 @@ TEST(PuppyDrag, EveryToolSwitchesItsHintsOnPickUpAndSwitchesThemBackOnRelease) {
 
 TEST(PuppyDrag, IfFoundHintsMayBeAbsentButTheOthersMustExist) {
     // Only the hints the table looks up first are left out: the tool still drags and returns.
-    for (const char* tool : {"droper-2", "mites-spray-bottle", "Injection", "towel", "Hair_Brush", "Stethoscope",
-                             "Thermometer", "Pain_Spray"}) {
+    for (const char* tool : {"droper-2", "mites-spray-bottle", "Injection", "towel", "Hair_Brush",
+                             "Stethoscope", "Thermometer", "Pain_Spray"}) {
         SCOPED_TRACE(tool);
         DragWorld d(tool);
         if (std::string(tool) == "droper-2") d.Hint("EyeDroperIndi", true);
@@ -200,12 +208,18 @@ TEST(PuppyDrag, TheNailCutterSwitchesThePairOfItsFootAndCount) {
         const char *hidden, *shown;  // null: nothing switches
     };
     const Case cases[] = {
-        {1, 0, "NailCutterHand", "Foot1_1"}, {1, 1, "Foot1_2_1", "Foot1_2"}, {1, 2, "Foot1_3_1", "Foot1_3"},
-        {2, 0, "NailCutterHand", "Foot2_1"}, {2, 1, "Foot2_2_2", "Foot2_2"}, {2, 2, "Foot2_3_2", "Foot2_3"},
-        {1, 3, nullptr, nullptr},            {2, 3, nullptr, nullptr},
+        {1, 0, "NailCutterHand", "Foot1_1"},
+        {1, 1, "Foot1_2_1", "Foot1_2"},
+        {1, 2, "Foot1_3_1", "Foot1_3"},
+        {2, 0, "NailCutterHand", "Foot2_1"},
+        {2, 1, "Foot2_2_2", "Foot2_2"},
+        {2, 2, "Foot2_3_2", "Foot2_3"},
+        {1, 3, nullptr, nullptr},
+        {2, 3, nullptr, nullptr},
     };
-    const char* every[] = {"NailCutterHand", "Foot1_1", "Foot1_2_1", "Foot1_2", "Foot1_3_1", "Foot1_3",
-                           "Foot2_1", "Foot2_2_2", "Foot2_2", "Foot2_3_2", "Foot2_3"};
+    const char* every[] = {"NailCutterHand", "Foot1_1",   "Foot1_2_1", "Foot1_2",
+                           "Foot1_3_1",      "Foot1_3",   "Foot2_1",   "Foot2_2_2",
+                           "Foot2_2",        "Foot2_3_2", "Foot2_3"};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "panel " << c.panel << ", nails " << c.count);
         DragWorld d("NailCutterHandler");
@@ -236,7 +250,8 @@ TEST(PuppyDrag, ReleaseReturnsToThePickUpPointWhateverMovedTheToolMeanwhile) {
     d.Release({-3, 2, 0});
     EXPECT_NEAR(d.toolObject->Position().x, DragWorld::kStart.x, 1e-5f);
     EXPECT_NEAR(d.toolObject->Position().y, DragWorld::kStart.y, 1e-5f);
-    EXPECT_EQ(d.toolObject->Require<SpriteRenderer>().sortingOrder, 7) << "its drawing order is kept";
+    EXPECT_EQ(d.toolObject->Require<SpriteRenderer>().sortingOrder, 7)
+        << "its drawing order is kept";
 }
 
 TEST(PuppyDrag, RemovedMidHoldTheToolStaysAndNoReleaseEffectRuns) {
@@ -252,7 +267,8 @@ TEST(PuppyDrag, RemovedMidHoldTheToolStaysAndNoReleaseEffectRuns) {
     d.Release({-2, -1, 0});
     EXPECT_NEAR(d.toolObject->Position().x, -2, 1e-4f);
     EXPECT_EQ(ups, 0);
-    EXPECT_TRUE(d.Water().IsPlaying()) << "nothing stopped the water: the bath's MoveOutShower must";
+    EXPECT_TRUE(d.Water().IsPlaying())
+        << "nothing stopped the water: the bath's MoveOutShower must";
     EXPECT_FALSE(d.Shown("Newhand_Shower"));
 }
 
