@@ -27,6 +27,9 @@ BUTTON1 = (-5.45, 0.6)
 COLUMN_X, COLUMN_YS = 5.47, [2.4, 0.85, -0.7]
 # Each icon with its scale: the pictures come in different sizes (128, 512 and 192 pixels).
 ICONS = [("mite.png", 0.9), ("bathtub.png", 0.25), ("shower.png", 0.62), ("soap.png", 0.62)]
+# What each button's tap says: the step the child is on now (the shower's line serves the
+# rinse too). Only the live button's tap part is enabled, so only the live step speaks.
+VOICES = ["spray the bugs away", "into the tub", "hold the shower over the puppy", "rub the soap on the puppy"]
 
 PANEL = (-0.4, 0.4)         # the mite panel, 5.2 x 4.2 at scale 1
 SPRAY_REST_Y = 1.9          # the spray slides in to x 3.73 at this height
@@ -110,7 +113,8 @@ def task_buttons():
             obj("Picture", None, picture_comps, [obj("Icon", None, [sprite(ICONS[n - 1][0], 16)], scale=ICONS[n - 1][1])]),
             obj("Tap", None, [{"type": "CircleCollider2D", "radius": 0.8},
                               {"type": "SpriteButton", "enabled": n == 1,
-                               "onClick": [manager_call("OnClick_Items", n)]}]),
+                               "onClick": [manager_call("OnClick_Items", n),
+                                           call(f"PetSounds/{VOICES[n - 1]}", "AudioSource.Play")]}]),
             obj("Tick", (0.55, -0.55), [], [obj("Mark", None, [sprite("tick.png", 17)], scale=0.55)], scale=[0, 0, 1]),
             hand], scale=0.9)
     buttons = [button(1, BUTTON1)] + [button(n + 2, (COLUMN_X, y)) for n, y in enumerate(COLUMN_YS)]
@@ -215,6 +219,7 @@ def sounds():
     return obj("PetSounds", None, [], [
         obj("lets give the puppy a bath", None, [
             {"type": "AudioSource", "clip": "lets give the puppy a bath.ogg", "playOnAwake": True}]),
+        *[obj(v, None, [{"type": "AudioSource", "clip": f"{v}.ogg"}]) for v in VOICES],
         obj("ShowerSound", None, [{"type": "AudioSource", "clip": "water.ogg", "loop": True, "volume": 0.6}]),
         obj("SpraySound", None, [{"type": "AudioSource", "clip": "spray.ogg"}]),
         obj("Bubble_Sound", None, [{"type": "AudioSource", "clip": "bubbles.ogg"}]),

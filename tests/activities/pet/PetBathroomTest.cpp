@@ -179,12 +179,20 @@ TEST(PetBathroom, TheTasksRunInOrderFromTheMitesToTheRinse) {
          },
          [](PetWorld& p) { p.RubSpots(); }, 4, 3},
     };
+    // Each tap says what to do now; the rinse reuses the shower's line.
+    auto voice = [&p](int button) -> AudioSource& {
+        static const char* lines[] = {"spray the bugs away", "into the tub",
+                                      "hold the shower over the puppy",
+                                      "rub the soap on the puppy"};
+        return p.Find(lines[button - 1]).Require<AudioSource>();
+    };
     for (const Step& s : steps) {
         SCOPED_TRACE(testing::Message() << "task " << s.button);
         p.ExpectLive(s.button);
         p.Press(s.button);
         EXPECT_FALSE(p.Tap(s.button).Enabled());
         EXPECT_FALSE(p.HandOn(s.button));
+        EXPECT_TRUE(voice(s.button).IsPlaying());
         p.Run(s.wait);
         s.came(p);
         s.act(p);
@@ -193,7 +201,9 @@ TEST(PetBathroom, TheTasksRunInOrderFromTheMitesToTheRinse) {
         p.ExpectLive(s.next);
     }
     EXPECT_FALSE(p.TickShown(3)) << "the soap took the shower's tick away: it is due again";
+    voice(3).Stop();
     p.Press(3);
+    EXPECT_TRUE(voice(3).IsPlaying());
     p.Run(1.5);
     p.FillDrops();
     EXPECT_TRUE(p.w.log.Contains("Level complete"));
@@ -233,8 +243,9 @@ TEST(PetBathroomMites, SixKillsEachHopPayAndGoAndTheSixthClosesThePanelAndSendsT
     EXPECT_GT(p.Find("mites-spray-bottle").Position().x, 9) << "the spray left with the bottle";
     EXPECT_NEAR(p.Find("MiteKillerBottle").Position().x, BathroomManager::kBottleOutX, 1e-3f);
     EXPECT_FALSE(p.Find("SpraySound").Require<AudioSource>().IsPlaying());
-    // Six mites, the panel, the button: eight star pairs, each coin in the wallet.
-    EXPECT_EQ(p.Wallet() - before, 7) << "six mites and the panel (the button paid before)";
+    // A star pair for each of the six mites and one for the panel, each coin in the wallet
+    // (the button's pair was paid before `before`).
+    EXPECT_EQ(p.Wallet() - before, 7);
 }
 
 TEST(PetBathroomMites, AKillByAnAbsentNameStillCountsAndAMiteWithOnePointStays) {
