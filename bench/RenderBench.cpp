@@ -518,7 +518,8 @@ BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, Playground, "Playground")->Unit(benchm
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, SleepingScene, "SleepingScene")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, MomEating, "MomEating")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, TeethCleaning, "TeethCleaning")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, PetBathroomScene, "PetBathroomScene")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, PetBathroomScene, "PetBathroomScene")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace lullwick
