@@ -135,5 +135,9 @@ count=$((count + 2))
 # gurgle2: a gargle, bubbling low noise that wobbles fast
 fx gurgle synth 2.2 brownnoise lowpass 700 tremolo 14 90 tremolo 3 50 fade q 0.1 2.2 0.5
 sox "$work/gurgle.wav" "$out/gurgle2.ogg" norm -6
+# spoon: a little clink of a spoon on a bowl, two bright bell notes with a short ring
+fx sp1 synth 0.05 sine 2794 sine 4186 fade q 0.001 0.05 0.04 gain -4
+fx sp2 synth 0.32 sine 3136 fade q 0.001 0.32 0.3
+sox "$work/sp1.wav" "$work/sp2.wav" "$out/spoon.ogg" gain -6 reverb 20 norm -6
 count=$((count + 1))
 echo "wrote $count sounds to $out"

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The selection screen with sixteen tiles, as it will be once the activities to come are in:
-ten stand-in activities (each a copy of content/scenes/_ActivityTemplate.json, some behind
-locks) join the six real ones in a scratch content folder, the selection generator lays them
+nine stand-in activities (each a copy of content/scenes/_ActivityTemplate.json, some behind
+locks) join the seven real ones in a scratch content folder, the selection generator lays them
 out (and asserts that no tile overlaps another, the banner or the edge), --check-content
 checks the folder, and a script turns the pages and opens a tile of the second page through
 the loading screen.
@@ -29,12 +29,11 @@ COMING = [
     ("Gifts", "gift.png", "Gifts", None),
     ("Colouring", "rainbow.png", "Colouring", None),
     ("Garden", "sun.png", "Garden", None),
-    ("Shoes", "shoe.png", "Shoes", {"kind": "coin", "name": "ShoesLock", "coins": 30, "popUp": "ShoesLockPopUp"}),
     ("Doctor", "thermometer.png", "Doctor", None),
 ]
 
 SCRIPT = """\
-# Page one holds the six activities and two stand-ins; the arrow turns to page two.
+# Page one holds the seven activities and a stand-in; the arrow turns to page two.
 wait 0.5
 expect active BabyBath
 expect active Teeth

@@ -26,6 +26,7 @@ ACTIVITIES = [
     {"name": "MomEating", "scene": "MomEating", "picture": "meal.png", "label": "Feed mum"},
     {"name": "Teeth", "scene": "TeethCleaning", "picture": "tooth.png", "label": "Brush teeth"},
     {"name": "PetBath", "scene": "PetBathroomScene", "picture": "dog.png", "label": "Wash the puppy"},
+    {"name": "BabyFeeding", "scene": "BabyFeeding", "picture": "porridge.png", "label": "Feed baby"},
 ]
 
 # The reference screen is 1280 x 720 with (0, 0) in its middle. The bottom banner covers the
