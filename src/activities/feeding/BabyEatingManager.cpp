@@ -56,6 +56,7 @@ void BabyEatingManager::Describe(TypeBuilder<BabyEatingManager>& t) {
         .Field("_Chair_Front", &M::_Chair_Front)
         .Field("_BowlObj", &M::_BowlObj)
         .Field("_Indicators", &M::_Indicators)
+        .Field("_MealHint", &M::_MealHint)
         .Field("_Fruits", &M::_Fruits)
         .Field("_ChairFrontInX", &M::_ChairFrontInX)
         .Field("_BowlInX", &M::_BowlInX)
@@ -79,6 +80,7 @@ void BabyEatingManager::Describe(TypeBuilder<BabyEatingManager>& t) {
         .Op("ActiveChiarIndicator", &M::ActiveChiarIndicator)
         .Op("ActiveBowlTrigger", &M::ActiveBowlTrigger)
         .Op("StopBabyExcit", &M::StopBabyExcit)
+        .Op("ShowMealHint", &M::ShowMealHint)
         .Op("OnClickFruit", &M::OnClickFruit)
         .Op("CreateFruitPos", &M::CreateFruitPos)
         .Op("ShuffleFruit", &M::ShuffleFruit);
@@ -187,6 +189,8 @@ void BabyEatingManager::EnableMask() {
         GameObject* mouth = GetEngine().Find(kBabyMouthName);
         if (mouth == nullptr) throw MissingReference("no object named BabyFaceTrigger");
         mouth->Require<BoxCollider2D>().SetEnabled(true);
+        HideMealHint();
+        Invoke(&BabyEatingManager::ShowMealHint, kMealHintAfter);
     });
 }
 
@@ -194,9 +198,12 @@ void BabyEatingManager::EnableNextCollider() {
     GeneralScript::CatchAll([&] {
         if (_CountMask < static_cast<int>(_BowlMask.size())) {
             _BowlMask[static_cast<size_t>(_CountMask)]->Require<BoxCollider2D>().SetEnabled(true);
+            HideMealHint();
+            Invoke(&BabyEatingManager::ShowMealHint, kMealHintAfter);
             return;
         }
         FirstChild(*_Bowl).SetActive(false);
+        HideMealHint();
         Log::Info("Bowl complete");
         _Spoone->RemoveComponent<Drag>();
         GetEngine().Tweens().MoveTo(
@@ -236,6 +243,27 @@ void BabyEatingManager::HideIndicator(int index) {
 void BabyEatingManager::StopBabyExcit() {
     if (GameObject* arms = GetEngine().Find("BabyArms"))
         arms->Require<Animator>().SetBool("babyExcit", false);
+}
+
+void BabyEatingManager::ShowMealHint() {
+    if (!_MealHint) return;
+    // Over the mouth while it is open for a spoonful, else over the portion to scoop next.
+    GameObject* mouth = GetEngine().Find(kBabyMouthName);
+    GameObject* to = nullptr;
+    if (mouth != nullptr && mouth->Require<BoxCollider2D>().Enabled())
+        to = mouth;
+    else if (_CountMask < static_cast<int>(_BowlMask.size()))
+        to = _BowlMask[static_cast<size_t>(_CountMask)].Get();
+    if (to == nullptr) return;
+    auto* box = to->GetComponent<Collider2D>();
+    const Vec2 at = box != nullptr ? box->Center() : to->Position().XY();
+    _MealHint->SetPosition({at.x, at.y, _MealHint->Position().z});
+    _MealHint->SetActive(true);
+}
+
+void BabyEatingManager::HideMealHint() {
+    CancelInvoke(&BabyEatingManager::ShowMealHint);
+    if (_MealHint) _MealHint->SetActive(false);
 }
 
 bool BabyEatingManager::LandBowl() {

@@ -32,6 +32,9 @@ class BabyEatingManager : public Behaviour {
     ObjectRef _BowlObj;                  // the draggable bowl, "BowlHandler"
     // Pointing hints: [0] the baby, [1] the tray and then the bowl, [2] the spoon.
     std::vector<ObjectRef> _Indicators;
+    // A hand that shows the way once the spoon is in use: to the mouth while a spoonful waits
+    // on the spoon, back to the bowl's next portion after a feed. None when the scene has none.
+    ObjectRef _MealHint;
     std::vector<ObjectRef> _Fruits;  // shuffled when the scene starts
     std::vector<Vec3> _Fruits_pos;
     std::vector<int> _Array_index;
@@ -46,6 +49,7 @@ class BabyEatingManager : public Behaviour {
     Vec3 _ChairFrontSeat{0, -1.05f, 0};  // the tray's place as the chair's child
     static constexpr float kSlideTime = 1, kChairFrontAfter = 1.3f, kBowlAfter = 1;
     static constexpr float kHintAfter = 1, kSpoonVoiceAfter = 2, kSpoonOutAfter = 0.3f;
+    static constexpr float kMealHintAfter = 1.5f;
     static constexpr float kVoiceAfter = 1, kLaughFrom = 3, kLaughEvery = 6, kCheerTime = 0.5f;
 
     void Start() override;
@@ -66,6 +70,7 @@ class BabyEatingManager : public Behaviour {
     void ActiveBowlTrigger();
     void HideIndicator(int index);
     void StopBabyExcit();
+    void ShowMealHint();
     void OnClickFruit();
     void CreateFruitPos();
     void ShuffleFruit();
@@ -78,6 +83,7 @@ class BabyEatingManager : public Behaviour {
 
   private:
     void ShowIndicator(size_t index, bool shown);
+    void HideMealHint();
     int FoodButtons() const;
 
     bool foodChosen_ = false;

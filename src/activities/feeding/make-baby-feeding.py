@@ -13,7 +13,7 @@ tray). Positions are world units of the size-5 camera (x -8.9 to 8.9, y -5 to 5)
 that takes a touch lies in the banner's strip (y below -3.75), and the kit's bars (y above
 3.85) stay clear.
 Run: python3 tools/scenes/generate.py make-baby-feeding"""
-from scenelib import call, hint, obj, sprite, use, write
+from scenelib import bob, call, hint, obj, sprite, use, write
 
 MANAGER = "BabyFeeding"
 ROOM_SCALE = 1.39  # a 1280 x 720 picture over the whole screen
@@ -176,7 +176,7 @@ def spoon():
         # The touch box is on the scoop, so the finger carries the scoop end.
         {"type": "BoxCollider2D", "isTrigger": True, "size": [1.6, 1.2], "offset": list(SCOOP)},
         {"type": "Drag"}], [
-        obj("SpoonFood", (SCOOP[0], 0.12), [sprite("", 31)], scale=0.4),
+        obj("SpoonFood", (SCOOP[0], 0.14), [sprite("", 31)], scale=0.55),
         obj("SpoonTrigger", SCOOP, [{"type": "BoxCollider2D", "isTrigger": True, "size": [0.45, 0.34]},
                                     {"type": "EatingSceneCollider"}]),
     ], scale=SPOON_SCALE)
@@ -188,6 +188,11 @@ def hints():
         # The tray's and the bowl's hint are one: both wait at the same spot.
         hint("TrayHint", (TRAY_IN_X, 0.5)),
         hint("SpoonHint", (SPOON_IN_X + SCOOP[0] * SPOON_SCALE, SPOON_Y + 1.1)),
+        # Put on the mouth or the next portion by the manager: the hand comes from the right and
+        # points left at it, so it hides neither her face nor the bowl.
+        obj("MealHint", (0, 0), [], [obj("Beside", (1.05, 0.12), [], [
+            obj("Hand", None, [sprite("hand.png", 45), bob(0.25, 0.8)], scale=0.6)], rotation=-90)],
+            active=False),
     ]
 
 
@@ -213,7 +218,7 @@ def manager():
         "_BowlSprt": [m for _, m in FOODS],
         "_Bowl": "BowlPlace/BowlHandler/Bowl", "_Spoone": "Spoon", "_Grid": "FoodGrid",
         "_Chair_Front": "Chair/chair front", "_BowlObj": "BowlPlace/BowlHandler",
-        "_Indicators": ["BabyHint", "TrayHint", "SpoonHint"],
+        "_Indicators": ["BabyHint", "TrayHint", "SpoonHint"], "_MealHint": "MealHint",
         "_Fruits": ["TableFruits/Pear", "TableFruits/Peach", "TableFruits/Tangerine"],
         "_ChairFrontInX": TRAY_IN_X, "_BowlInX": BOWL_IN_X, "_GridInX": GRID_IN_X,
         "_GridOutX": GRID_OUT_X, "_SpoonInX": SPOON_IN_X, "_SpoonOutX": SPOON_WAIT_X,
