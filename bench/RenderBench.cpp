@@ -13,6 +13,7 @@
 
 #include "AllocationCounter.h"
 #include "activities/bath/BabyBathSceneManager.h"
+#include "activities/feeding/BabyEatingManager.h"
 #include "activities/sleeping/SleepingManager.h"
 #include "activities/teeth/TeathCleaningManager.h"
 #include "activities/pet/BathroomManager.h"
@@ -34,6 +35,7 @@
 #include "engine/render/Png.h"
 #include "engine/render/Texture.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/time/Tween.h"
 #include "engine/store/StoredSettings.h"
 #include "backend/sdl/Screen.h"
 
@@ -475,6 +477,25 @@ void BM_RenderColoringPage(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RenderColoringPage)->ArgName("zooming")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// The baby's meal with the spoon in hand: the baby in the chair behind the tray, the bowl on
+// it with one portion cut out of its masked food (composed on the CPU), the spoonful held
+// next to her mouth.
+void MealWithTheSpoonInHand(Engine& engine) {
+    BabyEatingManager* m = engine.FindObjectOfType<BabyEatingManager>();
+    GameObject& baby = *engine.Find("CharacterHandler");
+    baby.SetPosition(engine.Find("Chair")->Position());
+    baby.SetLocalScale({1, 1, 1});
+    m->_Chair_Front->SetLocalPosition(m->_ChairFrontSeat);
+    m->_BowlObj->SetLocalPosition({0, 0, 0});
+    m->OnClickFoodGrid(2);
+    m->EnableMask();
+    engine.Tweens().Stop(*m->_Spoone);
+    m->_Spoone->SetPosition({0.5f, 0.9f, 0});
+}
+void BM_RenderBabyMeal(benchmark::State& state) {
+    RenderScene(state, "BabyFeeding", 2, MealWithTheSpoonInHand);
+}
+BENCHMARK(BM_RenderBabyMeal)->Unit(benchmark::kMillisecond);
 
 // Switching from the selection screen into a scene whose file was read ahead (an asynchronous
 // load held at 0.9): the activation, the new scene's first frame with its Start hooks, and
@@ -520,6 +541,7 @@ BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, MomEating, "MomEating")->Unit(benchmar
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, TeethCleaning, "TeethCleaning")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, PetBathroomScene, "PetBathroomScene")
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, BabyFeeding, "BabyFeeding")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace lullwick
