@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes the baby's meal's pictures as SVGs into tools/art/svg (tools/make-art.sh turns them
 into content/art PNGs): the baby sitting up, drawn as the dressing baby is, with her arms apart
-(down, or thrown up with joy), the high chair, its front tray, the bowl, the spoon, the food
-grid's panel, a kitchen counter, four stacking cups, each food as a mash in its own colour,
-and the three wedges that cut the portions out of the mash.
+(down, or thrown up with joy) and her mouth apart (smiling, or open for a spoonful), the high
+chair, its front tray, the bowl, the spoon, a kitchen counter, a shelf, four stacking cups,
+each food as a mash in its own colour, and the three wedges that cut the portions out of the
+mash.
 
 The mash and its wedges share one 180 x 80 canvas, so every wedge lies where its portion is;
 src/activities/feeding/make-baby-feeding.py places the portions' boxes on the same thirds.
@@ -53,11 +54,19 @@ def baby():
         '<circle cx="98" cy="72" r="7" fill="#3b2a22"/><circle cx="142" cy="72" r="7" fill="#3b2a22"/>',
         '<circle cx="100" cy="70" r="2.4" fill="#fff"/><circle cx="144" cy="70" r="2.4" fill="#fff"/>',
         '<circle cx="84" cy="92" r="10" fill="#ff9fb0" opacity="0.6"/><circle cx="156" cy="92" r="10" fill="#ff9fb0" opacity="0.6"/>',
-        # an open, hungry smile: the spoon goes in here
-        '<path d="M104 96 Q120 120 136 96 Q120 104 104 96 Z" fill="#c94f5e" stroke="#8e2f3c" stroke-width="3" stroke-linejoin="round"/>',
         '<path d="M116 20 Q120 2 134 8 Q122 12 126 24" fill="none" stroke="#b8763e" stroke-width="6" stroke-linecap="round"/>',
     ]
     write("feed-baby", svg(240, 300, "".join(parts)))
+
+
+def mouths():
+    # 60 x 40 each, drawn on the face where the spoon goes in: a smile, and a round "aah" for
+    # a spoonful on its way.
+    lips = 'fill="#c94f5e" stroke="#8e2f3c" stroke-width="3" stroke-linejoin="round"'
+    write("feed-mouth-smile", svg(60, 40, f'<path d="M12 12 Q30 36 48 12 Q30 20 12 12 Z" {lips}/>'))
+    write("feed-mouth-open", svg(60, 40, (
+        f'<ellipse cx="30" cy="20" rx="15" ry="16" {lips}/>'
+        '<ellipse cx="30" cy="27" rx="9" ry="6" fill="#ff8a9a"/>')))
 
 
 def arms():
@@ -179,6 +188,7 @@ def cups():
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     baby()
+    mouths()
     arms()
     chair()
     tray()

@@ -57,6 +57,7 @@ void BabyEatingManager::Describe(TypeBuilder<BabyEatingManager>& t) {
         .Field("_BowlObj", &M::_BowlObj)
         .Field("_Indicators", &M::_Indicators)
         .Field("_MealHint", &M::_MealHint)
+        .Field("_BabyMouth", &M::_BabyMouth)
         .Field("_Fruits", &M::_Fruits)
         .Field("_ChairFrontInX", &M::_ChairFrontInX)
         .Field("_BowlInX", &M::_BowlInX)
@@ -189,6 +190,7 @@ void BabyEatingManager::EnableMask() {
         GameObject* mouth = GetEngine().Find(kBabyMouthName);
         if (mouth == nullptr) throw MissingReference("no object named BabyFaceTrigger");
         mouth->Require<BoxCollider2D>().SetEnabled(true);
+        SetMouthOpen(true);
         HideMealHint();
         Invoke(&BabyEatingManager::ShowMealHint, kMealHintAfter);
     });
@@ -259,6 +261,10 @@ void BabyEatingManager::ShowMealHint() {
     const Vec2 at = box != nullptr ? box->Center() : to->Position().XY();
     _MealHint->SetPosition({at.x, at.y, _MealHint->Position().z});
     _MealHint->SetActive(true);
+}
+
+void BabyEatingManager::SetMouthOpen(bool open) {
+    if (_BabyMouth) _BabyMouth->Require<Animator>().SetBool("open", open);
 }
 
 void BabyEatingManager::HideMealHint() {
@@ -367,6 +373,7 @@ void AddBabyEatingRules(EatingRuleTable& table) {
                    BabyEatingManager& m = ManagerOf(self);
                    FirstChild(*m._Spoone).Require<SpriteRenderer>().SetSprite("");
                    other.SetEnabled(false);
+                   m.SetMouthOpen(false);
                    m.EnableNextCollider();
                    if (GameObject* arms = self.GetEngine().Find("BabyArms")) {
                        arms->Require<Animator>().SetBool("babyExcit", true);

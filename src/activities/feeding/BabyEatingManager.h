@@ -35,6 +35,9 @@ class BabyEatingManager : public Behaviour {
     // A hand that shows the way once the spoon is in use: to the mouth while a spoonful waits
     // on the spoon, back to the bowl's next portion after a feed. None when the scene has none.
     ObjectRef _MealHint;
+    // The baby's mouth, an Animator with the bool "open": open while a spoonful is on its way.
+    // None when the scene has none.
+    ObjectRef _BabyMouth;
     std::vector<ObjectRef> _Fruits;  // shuffled when the scene starts
     std::vector<Vec3> _Fruits_pos;
     std::vector<int> _Array_index;
@@ -71,6 +74,7 @@ class BabyEatingManager : public Behaviour {
     void HideIndicator(int index);
     void StopBabyExcit();
     void ShowMealHint();
+    void SetMouthOpen(bool open);
     void OnClickFruit();
     void CreateFruitPos();
     void ShuffleFruit();

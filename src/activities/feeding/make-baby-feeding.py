@@ -59,7 +59,7 @@ SCOOP = (-0.98, 0.0)       # the scoop's centre on the spoon's 320 x 90 picture
 BABY = "CharacterHandler"
 BABY_START = (4.6, -1.9)
 BABY_FLOOR_SCALE = 0.8     # she grows to 1 in the chair
-MOUTH = (0, 0.46)          # on the baby's 240 x 300 picture
+MOUTH = (0, 0.44)          # on the baby's 240 x 300 picture
 
 
 def manager_call(op, arg=None):
@@ -134,13 +134,19 @@ def baby():
         [{"property": "sprite", "keys": [[0, "feed-arms-down.png"]]}],
         [{"property": "sprite", "keys": [[0, "feed-arms-up.png"]]},
          {"property": "position", "keys": [[0, [0, 0]], [0.12, [0, 0.08]], [0.25, [0, 0]]]}])])
+    # Her lips: a smile, and a round "aah" while a spoonful is on its way.
+    lips = obj("BabyMouth", MOUTH, [sprite("feed-mouth-smile.png", 7), toggle(
+        "Smile", "Aah", "open",
+        [{"property": "sprite", "keys": [[0, "feed-mouth-smile.png"]]}],
+        [{"property": "sprite", "keys": [[0, "feed-mouth-open.png"]]},
+         {"property": "scale", "keys": [[0, [1, 1]], [0.3, [1.08, 1.12]], [0.6, [1, 1]]]}])])
     mouth = obj("BabyFaceTrigger", MOUTH, [
         {"type": "BoxCollider2D", "isTrigger": True, "size": [0.9, 0.5], "enabled": False}])
     return obj(BABY, BABY_START, [
         sprite("feed-baby.png", 6),
         {"type": "BoxCollider2D", "isTrigger": True, "size": [2.0, 2.6]},
         {"type": "Drag"}, {"type": "EatingSceneCollider"}],
-        [arms, mouth], scale=BABY_FLOOR_SCALE)
+        [arms, lips, mouth], scale=BABY_FLOOR_SCALE)
 
 
 def bowl():
@@ -219,6 +225,7 @@ def manager():
         "_Bowl": "BowlPlace/BowlHandler/Bowl", "_Spoone": "Spoon", "_Grid": "FoodGrid",
         "_Chair_Front": "Chair/chair front", "_BowlObj": "BowlPlace/BowlHandler",
         "_Indicators": ["BabyHint", "TrayHint", "SpoonHint"], "_MealHint": "MealHint",
+        "_BabyMouth": f"{BABY}/BabyMouth",
         "_Fruits": ["TableFruits/Pear", "TableFruits/Peach", "TableFruits/Tangerine"],
         "_ChairFrontInX": TRAY_IN_X, "_BowlInX": BOWL_IN_X, "_GridInX": GRID_IN_X,
         "_GridOutX": GRID_OUT_X, "_SpoonInX": SPOON_IN_X, "_SpoonOutX": SPOON_WAIT_X,

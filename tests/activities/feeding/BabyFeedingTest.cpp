@@ -44,6 +44,7 @@ struct Meal {
     const std::string& SpoonFood() { return Spoon().Child(0)->Require<SpriteRenderer>().sprite; }
     bool Hint(size_t i) { return m->_Indicators[i]->ActiveSelf(); }
     bool MouthOpen() { return Mouth().Require<BoxCollider2D>().Enabled(); }
+    bool Aah() { return O("BabyMouth").Require<Animator>().GetBool("open"); }
     bool Cheering() { return O("BabyArms").Require<Animator>().GetBool("babyExcit"); }
     bool PopUpOpen() {
         return PopUpHandler::Current(w.E())->_LevelComplete_CoinPopUp->ActiveSelf();
@@ -241,6 +242,7 @@ TEST(BabyFeeding, ScoopsAndFeedsAlternateOverThreePortionsAndThePopUpOpensOnTheL
         EXPECT_FALSE(meal.Portion(i).Require<BoxCollider2D>().Enabled());
         EXPECT_EQ(meal.SpoonFood(), food);
         EXPECT_TRUE(meal.MouthOpen());
+        EXPECT_TRUE(meal.Aah()) << "she opens her mouth for it";
         EXPECT_FALSE(meal.Hint(2));
         EXPECT_FALSE(meal.PopUpOpen()) << "not on a scoop";
         meal.Run(1.6);
@@ -257,6 +259,7 @@ TEST(BabyFeeding, ScoopsAndFeedsAlternateOverThreePortionsAndThePopUpOpensOnTheL
         EXPECT_FALSE(hand.ActiveSelf());
         EXPECT_TRUE(meal.SpoonFood().empty());
         EXPECT_FALSE(meal.MouthOpen());
+        EXPECT_FALSE(meal.Aah());
         EXPECT_TRUE(meal.Cheering());
         EXPECT_EQ(meal.Played("spoon"), 2 * (i + 1));
         if (i + 1 < 3) {
