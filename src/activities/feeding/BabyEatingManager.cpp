@@ -58,6 +58,7 @@ void BabyEatingManager::Describe(TypeBuilder<BabyEatingManager>& t) {
         .Field("_Indicators", &M::_Indicators)
         .Field("_MealHint", &M::_MealHint)
         .Field("_BabyMouth", &M::_BabyMouth)
+        .Field("_GridHint", &M::_GridHint)
         .Field("_Fruits", &M::_Fruits)
         .Field("_ChairFrontInX", &M::_ChairFrontInX)
         .Field("_BowlInX", &M::_BowlInX)
@@ -152,6 +153,7 @@ void BabyEatingManager::MoveInBowl() {
 void BabyEatingManager::MoveInGrid() {
     GetEngine().Tweens().MoveTo(*_Grid, SlideX(_GridInX, kSlideTime, Ease::OutBounce));
     SoundHalper::In(GetEngine()).PlaySound("MovePanel");
+    SoundHalper::In(GetEngine()).PlaySound("pick a food");
 }
 
 void BabyEatingManager::OnClickFoodGrid(int index) {
@@ -165,6 +167,7 @@ void BabyEatingManager::OnClickFoodGrid(int index) {
         GameObject& food = FirstChild(*_Bowl);
         food.Require<SpriteRenderer>().SetSprite(_BowlSprt[static_cast<size_t>(index - 1)]);
         foodChosen_ = true;
+        if (_GridHint) _GridHint->SetActive(false);
         TweenEngine& tweens = GetEngine().Tweens();
         tweens.MoveTo(*_Grid, SlideX(_GridOutX, kSlideTime, Ease::OutBounce));
         tweens.MoveTo(*_Spoone, SlideX(_SpoonInX, kSlideTime, Ease::InBack));

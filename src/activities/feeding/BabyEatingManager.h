@@ -38,6 +38,9 @@ class BabyEatingManager : public Behaviour {
     // The baby's mouth, an Animator with the bool "open": open while a spoonful is on its way.
     // None when the scene has none.
     ObjectRef _BabyMouth;
+    // A hand on the food grid (its child, so it comes and goes with it), gone once a food is
+    // chosen. None when the scene has none.
+    ObjectRef _GridHint;
     std::vector<ObjectRef> _Fruits;  // shuffled when the scene starts
     std::vector<Vec3> _Fruits_pos;
     std::vector<int> _Array_index;

@@ -172,8 +172,11 @@ def grid():
             sprite("round-button.png", 15), {"type": "CircleCollider2D", "radius": BUTTON / 2},
             {"type": "SpriteButton", "onClick": [manager_call("OnClickFoodGrid", i + 1)]}],
             [obj("Picture", None, [sprite(picture, 16)], scale=FOOD_SCALE)]))
+    # A hand on the middle food, coming in with the grid; it goes once a food is chosen.
+    point = obj("GridHint", (GRID_X[1] + 0.3, GRID_Y[0] + 0.75), [], [
+        obj("Hand", None, [sprite("hand.png", 45), bob(0.25, 0.8)], scale=0.6)])
     return obj("FoodGrid", (GRID_OUT_X, 0), [], [
-        obj("Panel", None, [sprite("panel.png", 14)], scale=[1.15, 1.2, 1]), *buttons])
+        obj("Panel", None, [sprite("panel.png", 14)], scale=[1.15, 1.2, 1]), *buttons, point])
 
 
 def spoon():
@@ -208,6 +211,7 @@ def sounds():
     return obj("FeedingSounds", None, [], [
         clip("help me feed the aby"),
         clip("use spoon to help me feed"),
+        clip("pick a food"),
         clip("MovePanel", "whoosh.ogg"),
         clip("MoveChairFront", "whoosh.ogg"),
         clip("MoveMowl", "whoosh.ogg"),
@@ -225,7 +229,7 @@ def manager():
         "_Bowl": "BowlPlace/BowlHandler/Bowl", "_Spoone": "Spoon", "_Grid": "FoodGrid",
         "_Chair_Front": "Chair/chair front", "_BowlObj": "BowlPlace/BowlHandler",
         "_Indicators": ["BabyHint", "TrayHint", "SpoonHint"], "_MealHint": "MealHint",
-        "_BabyMouth": f"{BABY}/BabyMouth",
+        "_BabyMouth": f"{BABY}/BabyMouth", "_GridHint": "FoodGrid/GridHint",
         "_Fruits": ["TableFruits/Pear", "TableFruits/Peach", "TableFruits/Tangerine"],
         "_ChairFrontInX": TRAY_IN_X, "_BowlInX": BOWL_IN_X, "_GridInX": GRID_IN_X,
         "_GridOutX": GRID_OUT_X, "_SpoonInX": SPOON_IN_X, "_SpoonOutX": SPOON_WAIT_X,

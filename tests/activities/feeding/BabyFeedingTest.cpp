@@ -190,12 +190,15 @@ TEST(BabyFeeding, TheChainSeatsTheBabyFixesTheTrayLandsTheBowlOnceAndTakesOneFoo
              EXPECT_FALSE(meal.Hint(1));
              meal.Run(1);
              EXPECT_NEAR(m._Grid->Position().x, m._GridInX, 1e-3);
+             EXPECT_TRUE(m._GridHint->ActiveInHierarchy()) << "a hand on the grid";
+             EXPECT_EQ(meal.Played("pick a food"), 1u);
              EXPECT_EQ(meal.Coins(), coins + 1);
              // Another touch of the tray changes nothing: no second landing, grid or star.
              meal.DragOnto(bowl, meal.Tray().Position() + Vec3{2, 0, 0});
              meal.Run(2.5);
              EXPECT_NEAR(bowl.LocalPosition().x, 0, 1e-3);
              EXPECT_EQ(meal.Played("MovePanel"), 1u);
+             EXPECT_EQ(meal.Played("pick a food"), 1u);
              EXPECT_EQ(meal.Coins(), coins + 1);
          }},
         // Two presses, as a quick child gives them while the grid slides away.
@@ -207,6 +210,7 @@ TEST(BabyFeeding, TheChainSeatsTheBabyFixesTheTrayLandsTheBowlOnceAndTakesOneFoo
          },
          [&] {
              EXPECT_EQ(meal.BowlFood().Require<SpriteRenderer>().sprite, m._BowlSprt[1]);
+             EXPECT_FALSE(m._GridHint->ActiveSelf());
              meal.Run(0.8);
              EXPECT_NEAR(m._Grid->Position().x, m._GridOutX, 1e-3);
              EXPECT_NEAR(meal.Spoon().Position().x, m._SpoonInX, 1e-3);
