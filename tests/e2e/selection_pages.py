@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The selection screen with sixteen tiles, as it will be once the activities to come are in:
-nine stand-in activities (each a copy of content/scenes/_ActivityTemplate.json, some behind
-locks) join the seven real ones in a scratch content folder, the selection generator lays them
+stand-in activities (each a copy of content/scenes/_ActivityTemplate.json, some behind locks)
+join the real ones in a scratch content folder, the selection generator lays them
 out (and asserts that no tile overlaps another, the banner or the edge), --check-content
 checks the folder, and a script turns the pages and opens a tile of the second page through
 the loading screen.
@@ -33,7 +33,7 @@ COMING = [
 ]
 
 SCRIPT = """\
-# Page one holds the seven activities and a stand-in; the arrow turns to page two.
+# Page one holds eight real activities; the arrow turns to page two, where the rest wait.
 wait 0.5
 expect active BabyBath
 expect active Teeth
