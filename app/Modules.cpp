@@ -7,6 +7,7 @@
 #include "activities/dressing/Register.h"
 #include "activities/feeding/Register.h"
 #include "activities/hair/Register.h"
+#include "activities/pet/Register.h"
 #include "activities/sleeping/Register.h"
 #include "activities/teeth/Register.h"
 #include "engine/Engine.h"
@@ -42,6 +43,7 @@ void RegisterAllTypes() {
     RegisterSleepingTypes(r);
     RegisterFeedingTypes(r);
     RegisterTeethTypes(r);
+    RegisterPetTypes(r);
     RegisterColoringTypes(r);
 }
 

@@ -76,11 +76,8 @@ void BM_SwitchIntoBusyScene(benchmark::State& state) {
 }
 BENCHMARK(BM_SwitchIntoBusyScene)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-// The frame in which a finger lands on a scene of 1,000 colliders: input, the point query
-// (with the tree brought up to date) and the pointer event.
-void BM_FrameWithATouchOn1000Colliders(benchmark::State& state) {
-    BusyScene busy(1000);
-    Engine& engine = busy.engine;
+// A finger lands in the middle of the screen and lifts again, two frames an iteration.
+void TouchFrames(Engine& engine, benchmark::State& state) {
     for (auto _ : state) {
         engine.GetInput().TouchDown(0, {640, 360});
         engine.Frame();
@@ -89,6 +86,14 @@ void BM_FrameWithATouchOn1000Colliders(benchmark::State& state) {
     }
     state.counters["per_frame"] = benchmark::Counter(
         2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// The frame in which a finger lands on a scene of 1,000 colliders: input, the point query
+// (with the tree brought up to date) and the pointer event.
+void BM_FrameWithATouchOn1000Colliders(benchmark::State& state) {
+    BusyScene busy(1000);
+    Engine& engine = busy.engine;
+    TouchFrames(engine, state);
 }
 BENCHMARK(BM_FrameWithATouchOn1000Colliders)->Unit(benchmark::kMicrosecond);
 
@@ -111,14 +116,7 @@ void BM_FrameWithATouchOn1000CollidersCameras(benchmark::State& state) {
         cam.cullingMask = 1 << 8;
     }
     engine.Frame();
-    for (auto _ : state) {
-        engine.GetInput().TouchDown(0, {640, 360});
-        engine.Frame();
-        engine.GetInput().TouchUp(0, {640, 360});
-        engine.Frame();
-    }
-    state.counters["per_frame"] = benchmark::Counter(
-        2, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    TouchFrames(engine, state);
 }
 BENCHMARK(BM_FrameWithATouchOn1000CollidersCameras)
     ->ArgName("cameras")

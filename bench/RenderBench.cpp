@@ -13,8 +13,12 @@
 
 #include "AllocationCounter.h"
 #include "activities/bath/BabyBathSceneManager.h"
+#include "activities/feeding/BabyEatingManager.h"
 #include "activities/sleeping/SleepingManager.h"
 #include "activities/teeth/TeathCleaningManager.h"
+#include "activities/pet/BathroomManager.h"
+#include "activities/pet/PetTriggers.h"
+#include "engine/physics/Physics2D.h"
 #include "activities/bath/BathTriggers.h"
 #include "activities/coloring/logic/ColoringState.h"
 #include "activities/coloring/logic/GameManager.h"
@@ -34,6 +38,7 @@
 #include "engine/render/Png.h"
 #include "engine/render/Texture.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/time/Tween.h"
 #include "engine/store/StoredSettings.h"
 #include "engine/ui/Ui.h"
 #include "backend/sdl/Screen.h"
@@ -194,6 +199,53 @@ void BM_LogicBathRubbing(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_LogicBathRubbing)->Unit(benchmark::kMicrosecond);
+
+// The pet bathroom mid-soap: the tub filled, the soap in, two thirds of the puppy's spots
+// foamed, the drops half soaked up, the dirt fading.
+void SoapyPuppy(Engine& engine) {
+    BathroomManager* m = BathroomManager::Current(engine);
+    m->AvtiveTub();
+    m->_CurrentItem = 4;
+    m->MoveInSoap();
+    int n = 0;
+    for (GameObject* spot : engine.FindAllWithTag("SoapBubble")) {
+        if (n++ < 45) spot->RequireChild(0).SetLocalScale({1, 1, 1});
+    }
+    for (GameObject* drop : engine.FindAllWithTag("WaterDrop")) drop->Require<SpriteRenderer>().color.a = 0.4f;
+    for (GameObject* dust : engine.FindAllWithTag("dust")) dust->Require<SpriteRenderer>().color.a = 0.35f;
+}
+void BM_RenderSoapyPuppy(benchmark::State& state) {
+    RenderScene(state, "PetBathroomScene", 2.5, SoapyPuppy);
+}
+BENCHMARK(BM_RenderSoapyPuppy)->Unit(benchmark::kMillisecond);
+
+// The pet bathroom's game logic while the soap rubs the puppy: each spot it meets fades all 28
+// drops and the dirt; the spots are switched on again before the count completes.
+void BringPetSoap(Engine& engine) {
+    BathroomManager* m = BathroomManager::Current(engine);
+    m->_CurrentItem = 4;
+    m->MoveInSoap();
+}
+void BM_LogicPetSoapRubbing(benchmark::State& state) {
+    RunScene(state, "PetBathroomScene", 2.5, BringPetSoap, [](benchmark::State& st, Engine& engine) {
+        GameObject& soap = *engine.Find("soap_Hand");
+        auto& counter = soap.Require<SoapCollider>();
+        int frame = 0;
+        for (auto _ : st) {
+            float t = static_cast<float>(frame++) / 60;
+            soap.SetPosition({-0.85f + 1.9f * std::sin(t * 7), 0.15f + 1.2f * std::sin(t * 2.3f), 0});
+            if (counter._CountTrigger > 60) {
+                counter._CountTrigger = 0;
+                for (GameObject* spot : engine.FindAllWithTag("SoapBubble")) {
+                    spot->GetComponent<Collider2D>()->SetEnabled(true);
+                    spot->RequireChild(0).RemoveComponent<SoapBubbleEffect>();
+                }
+            }
+            engine.Frame();
+        }
+    });
+}
+BENCHMARK(BM_LogicPetSoapRubbing)->Unit(benchmark::kMicrosecond);
 
 // A full background and 500 emoji sprites, a third of them turned, over the whole screen.
 void BM_Render500Sprites(benchmark::State& state) {
@@ -429,6 +481,25 @@ void BM_RenderColoringPage(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RenderColoringPage)->ArgName("zooming")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+// The baby's meal with the spoon in hand: the baby in the chair behind the tray, the bowl on
+// it with one portion cut out of its masked food (composed on the CPU), the spoonful held
+// next to her mouth.
+void MealWithTheSpoonInHand(Engine& engine) {
+    BabyEatingManager* m = engine.FindObjectOfType<BabyEatingManager>();
+    GameObject& baby = *engine.Find("CharacterHandler");
+    baby.SetPosition(engine.Find("Chair")->Position());
+    baby.SetLocalScale({1, 1, 1});
+    m->_Chair_Front->SetLocalPosition(m->_ChairFrontSeat);
+    m->_BowlObj->SetLocalPosition({0, 0, 0});
+    m->OnClickFoodGrid(2);
+    m->EnableMask();
+    engine.Tweens().Stop(*m->_Spoone);
+    m->_Spoone->SetPosition({0.5f, 0.9f, 0});
+}
+void BM_RenderBabyMeal(benchmark::State& state) {
+    RenderScene(state, "BabyFeeding", 2, MealWithTheSpoonInHand);
+}
+BENCHMARK(BM_RenderBabyMeal)->Unit(benchmark::kMillisecond);
 
 // The colouring book's page with the jigsaw done and the tools in, three parts filled: the
 // first picture (the car with seed 1).
@@ -513,6 +584,9 @@ BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, Playground, "Playground")->Unit(benchm
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, SleepingScene, "SleepingScene")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, MomEating, "MomEating")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, TeethCleaning, "TeethCleaning")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, PetBathroomScene, "PetBathroomScene")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, BabyFeeding, "BabyFeeding")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, Main, "Main")->Unit(benchmark::kMillisecond);
 // The first visit: the twenty pictures and their drawing contents are made here.
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, Game, "Game")->Unit(benchmark::kMillisecond);

@@ -52,6 +52,9 @@ sox "$work/splash.wav" "$out/splash.ogg" norm -3
 # water: a loop of running water
 fx water synth 3 pinknoise highpass 800 lowpass 6000 tremolo 7 10
 sox "$work/water.wav" "$out/water.ogg" norm -10
+# spray: the hiss of a pump spray, a puff of bright noise that fades
+fx spray synth 0.55 whitenoise highpass 2500 lowpass 9000 fade q 0.02 0.55 0.35
+sox "$work/spray.wav" "$out/spray.ogg" norm -8
 # sparkle: a run of high bells
 for n in 2093 2637 3136 4186; do fx "s$n" synth 0.09 sine "$n" fade q 0.002 0.09 0.08; done
 sox "$work/s2093.wav" "$work/s2637.wav" "$work/s3136.wav" "$work/s4186.wav" "$out/sparkle.ogg" gain -8 reverb 40 norm -4
@@ -135,5 +138,9 @@ count=$((count + 2))
 # gurgle2: a gargle, bubbling low noise that wobbles fast
 fx gurgle synth 2.2 brownnoise lowpass 700 tremolo 14 90 tremolo 3 50 fade q 0.1 2.2 0.5
 sox "$work/gurgle.wav" "$out/gurgle2.ogg" norm -6
+# spoon: a little clink of a spoon on a bowl, two bright bell notes with a short ring
+fx sp1 synth 0.05 sine 2794 sine 4186 fade q 0.001 0.05 0.04 gain -4
+fx sp2 synth 0.32 sine 3136 fade q 0.001 0.32 0.3
+sox "$work/sp1.wav" "$work/sp2.wav" "$out/spoon.ogg" gain -6 reverb 20 norm -6
 count=$((count + 1))
 echo "wrote $count sounds to $out"

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The selection screen with sixteen tiles, as it will be once the activities to come are in:
-nine stand-in activities (each a copy of content/scenes/_ActivityTemplate.json, some behind
-locks) join the seven real ones in a scratch content folder, the selection generator lays them
+stand-in activities (each a copy of content/scenes/_ActivityTemplate.json, some behind locks)
+join the real ones in a scratch content folder, the selection generator lays them
 out (and asserts that no tile overlaps another, the banner or the edge), --check-content
 checks the folder, and a script turns the pages and opens a tile of the second page through
 the loading screen.
@@ -27,14 +27,12 @@ COMING = [
     ("Decorating", "balloon.png", "Decorating", {"kind": "video", "name": "DecoratingLock", "videos": 2,
                                                   "coins": 40, "popUp": "DecoratingLockPopUp"}),
     ("Gifts", "gift.png", "Gifts", None),
-    ("PetWash", "dog.png", "Pet wash", None),
     ("Garden", "sun.png", "Garden", None),
-    ("Shoes", "shoe.png", "Shoes", {"kind": "coin", "name": "ShoesLock", "coins": 30, "popUp": "ShoesLockPopUp"}),
     ("Doctor", "thermometer.png", "Doctor", None),
 ]
 
 SCRIPT = """\
-# Page one holds the seven activities and one stand-in; the arrow turns to page two.
+# Page one holds eight real activities; the arrow turns to page two, where the rest wait.
 wait 0.5
 expect active BabyBath
 expect active Teeth

@@ -1,6 +1,8 @@
 #include "activities/feeding/Register.h"
 
+#include "activities/feeding/BabyEatingManager.h"
 #include "activities/feeding/EatingSceneCollider.h"
+#include "activities/feeding/FruitMiniGame.h"
 #include "activities/feeding/MomEatingManager.h"
 #include "engine/content/Operations.h"
 
@@ -8,7 +10,10 @@ namespace lullwick {
 
 void RegisterFeedingTypes(TypeRegistry& r) {
     AddMomEatingRules(EatingRuleTable::Global());
+    AddBabyEatingRules(EatingRuleTable::Global());
     r.Register<MomEatingManager>();
+    r.Register<BabyEatingManager>();
+    r.Register<FruitMiniGame>();
     r.Register<EatingSceneCollider>();
 }
 

@@ -4,7 +4,7 @@ namespace lullwick {
 
 class TypeRegistry;
 
-// The feeding scenes' behaviours, and the mother's row of the eating rules.
+// The feeding scenes' behaviours, and the mother's and the baby's rows of the eating rules.
 void RegisterFeedingTypes(TypeRegistry& r);
 
 }  // namespace lullwick

@@ -25,6 +25,8 @@ ACTIVITIES = [
     {"name": "Bedtime", "scene": "SleepingScene", "picture": "crescent-moon.png", "label": "Bedtime"},
     {"name": "MomEating", "scene": "MomEating", "picture": "meal.png", "label": "Feed mum"},
     {"name": "Teeth", "scene": "TeethCleaning", "picture": "tooth.png", "label": "Brush teeth"},
+    {"name": "PetBath", "scene": "PetBathroomScene", "picture": "dog.png", "label": "Wash the puppy"},
+    {"name": "BabyFeeding", "scene": "BabyFeeding", "picture": "porridge.png", "label": "Feed baby"},
     {"name": "Colouring", "scene": "Main", "picture": "palette.png", "label": "Colouring"},
 ]
 

@@ -1,0 +1,409 @@
+#include "activities/pet/BathroomManager.h"
+
+#include <string>
+
+#include "activities/pet/Mites.h"
+#include "activities/pet/PetTriggers.h"
+#include "activities/pet/PuppyDrag.h"
+#include "engine/Engine.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Errors.h"
+#include "engine/base/Log.h"
+#include "engine/content/SceneManager.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Animator.h"
+#include "engine/render/Particles.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/time/Tween.h"
+#include "engine/ui/SpriteButton.h"
+#include "engine/ui/Ui.h"
+#include "game/base/AdService.h"
+#include "game/base/GeneralScript.h"
+#include "game/controls/PopUpHandler.h"
+#include "game/controls/TaskBarHandler.h"
+#include "game/effects/LoopingMotions.h"
+#include "game/rewards/CoinHandler.h"
+
+namespace lullwick {
+
+void BathroomManager::Describe(TypeBuilder<BathroomManager>& t) {
+    using M = BathroomManager;
+    t.Field("_GridItem", &M::_GridItem)
+        .Field("_MovingItem", &M::_MovingItem)
+        .Field("_MitePanel", &M::_MitePanel)
+        .Field("_MiteKillerBottle", &M::_MiteKillerBottle)
+        .Field("_Shower", &M::_Shower)
+        .Field("_Soup", &M::_Soup)
+        .Field("_CurrentItem", &M::_CurrentItem)
+        .Field("_CountMite", &M::_CountMite)
+        .Field("_isSoap", &M::_isSoap)
+        .Field("_SoapBubble", &M::_SoapBubble)
+        .Field("_WaterDrop", &M::_WaterDrop)
+        .Field("_Puppy", &M::_Puppy)
+        .Field("_SelectedPuppy", &M::_SelectedPuppy)
+        .Field("_TaskBar", &M::_TaskBar)
+        .Op("OnClick_Items", &M::OnClick_Items)
+        .Op("MoveInItem", &M::MoveInItem)
+        .Op("ActiveNextItem", &M::ActiveNextItem)
+        .Op("MoveInMiteKillerBottle", &M::MoveInMiteKillerBottle)
+        .Op("ShowMitePanel", &M::ShowMitePanel)
+        .Op("HideMitePanel", &M::HideMitePanel)
+        .Op("DestroyMite", &M::DestroyMite)
+        .Op("AvtiveTub", &M::AvtiveTub)
+        .Op("MoveInShower", &M::MoveInShower)
+        .Op("ActiveShowerHand", &M::ActiveShowerHand)
+        .Op("MoveOutShower", &M::MoveOutShower)
+        .Op("MoveInSoap", &M::MoveInSoap)
+        .Op("Soap_Indicatore", &M::Soap_Indicatore)
+        .Op("MoveOutSoap", &M::MoveOutSoap)
+        .Op("ActiveTaskBar", &M::ActiveTaskBar)
+        .Op("OnClickHomeBtn", &M::OnClickHomeBtn)
+        .Op("DonateCoin", &M::DonateCoin)
+        .Op("ShowBannerAfterTime", &M::ShowBannerAfterTime);
+}
+
+void PetStarPair(Engine& engine, GameObject& where) {
+    CoinHandler* coins = CoinHandler::Current(engine);
+    if (coins == nullptr) throw MissingReference("this scene has no CoinHandler");
+    coins->GenerateSimpleStar(where.Ref());
+    coins->GenerateSkillStar(where.Ref());
+}
+
+BathroomManager& BathroomManager::In(const Engine& engine) {
+    if (auto* m = Current(engine)) return *m;
+    throw MissingReference("this scene has no BathroomManager");
+}
+
+namespace {
+
+Collider2D& BoxOf(const GameObject& object) {
+    if (auto* c = object.GetComponent<Collider2D>()) return *c;
+    throw MissingReference("'" + object.Path() + "' has no collider");
+}
+
+void EnableBoxesWithTag(Engine& engine, std::string_view tag) {
+    for (GameObject* o : engine.FindAllWithTag(tag)) BoxOf(*o).SetEnabled(true);
+}
+
+TweenParams MoveX(float x, float time, Ease ease) {
+    TweenParams p;
+    p.x = x;
+    p.time = time;
+    return p.WithEase(ease);
+}
+
+TweenParams ScaleXY(float s, float time, Ease ease) {
+    TweenParams p;
+    p.x = s, p.y = s, p.time = time;
+    return p.WithEase(ease);
+}
+
+Animator& HandOf(const GameObject& button) {
+    return button.RequireChild(3).Require<Animator>();
+}
+
+SpriteButton* TapOf(const GameObject& button) {
+    return button.RequireChild(1).GetComponentInChildren<SpriteButton>(true);
+}
+
+AudioSource& ShowerSound(const Engine& engine) {
+    GameObject* o = engine.Find("ShowerSound");
+    if (o == nullptr) throw MissingReference("no object named 'ShowerSound'");
+    return o->Require<AudioSource>();
+}
+
+}  // namespace
+
+GameObject& BathroomManager::Button(int number) const {
+    if (number < 1 || number > int(_GridItem.size()))
+        throw MissingReference("no task button " + std::to_string(number));
+    return *_GridItem[size_t(number - 1)];
+}
+
+void BathroomManager::Awake() {
+    Instance.Set(this);
+}
+
+void BathroomManager::Start() {
+    Invoke(&BathroomManager::ShowBannerAfterTime, 1);
+    GeneralScript::CatchAll([&] {
+        _SelectedPuppy = 1;
+        size_t v = size_t(_SelectedPuppy - 1);
+        _Puppy.at(0)->SetActive(true);
+        _SoapBubble.at(v)->SetActive(true);
+        _WaterDrop.at(v)->SetActive(true);
+        HandOf(Button(1)).SetBool("StartHand", true);
+    });
+}
+
+void BathroomManager::ShowBannerAfterTime() {
+    Ads(GetEngine()).ShowBanner();
+}
+
+// The task buttons ---------------------------------------------------------------------------
+
+void BathroomManager::OnClick_Items(int index) {
+    if (index < 1 || index > kTasks) {
+        Log::Error("BathroomManager: there is no task button {}; nothing changes", index);
+        return;
+    }
+    GeneralScript::CatchAll([&] {
+        _CurrentItem = index;
+        GameObject& button = Button(index);
+        if (SpriteButton* tap = TapOf(button)) tap->SetEnabled(false);
+        HandOf(button).SetBool("StartHand", false);
+        GameObject& picture = button.RequireChild(0);
+        picture.RemoveComponent<niddle>();
+        TweenEngine& tweens = GetEngine().Tweens();
+        tweens.Pause(picture);
+        tweens.Pause(button.RequireChild(1));
+        switch (index) {
+            case 1:
+                tweens.MoveTo(*_MovingItem.at(0), MoveX(kSprayInX, 0.7f, Ease::InOutBounce));
+                MoveInMiteKillerBottle();
+                break;
+            case 2:
+                AvtiveTub();
+                break;
+            case 3:
+                MoveInShower();
+                break;
+            case 4:
+                MoveInSoap();
+                break;
+        }
+        PetStarPair(GetEngine(), button);
+    });
+}
+
+// No catch-all: a button that fails stops the ones after it.
+void BathroomManager::MoveInItem() {
+    for (size_t i = 0; i < _GridItem.size(); ++i) {
+        float x = i == 0 ? kFirstButtonX : kOtherButtonsX;
+        GetEngine().Tweens().MoveTo(*_GridItem[i],
+                                    MoveX(x, kSwayTime, Ease::Linear).WithLoop(LoopType::PingPong));
+    }
+}
+
+void BathroomManager::ShowTick(GameObject& button) {
+    GameObject& tick = button.RequireChild(2);
+    tick.SetActive(true);
+    GetEngine().Tweens().ScaleTo(tick, ScaleXY(1, 0.7f, Ease::OutBounce));
+}
+
+void BathroomManager::ActiveNextItem() {
+    GeneralScript::CatchAll([&] {
+        Log::Info("current item: {}", _CurrentItem);
+        if (_CurrentItem > kTasks) return;
+        ShowTick(Button(_CurrentItem));
+        bool following = _CurrentItem < kTasks;
+        GameObject& next = following ? Button(_CurrentItem + 1) : Button(3);
+        PlayParticle("BtnActiveParticel", &next);
+        HandOf(next).SetBool("StartHand", true);
+        next.RequireChild(0).AddComponent<niddle>();
+        if (following) next.RequireChild(1).AddComponent<niddle>();
+        if (SpriteButton* tap = TapOf(next)) tap->SetEnabled(true);
+    });
+}
+
+void BathroomManager::PlayParticle(const std::string& ObjName, GameObject* _Pos) {
+    GameObject* o = GetEngine().Find(ObjName);
+    if (o == nullptr) return;
+    if (_Pos != nullptr) o->SetPosition(_Pos->Position());
+    o->Require<ParticleSystem>().Play();
+}
+
+// Mites --------------------------------------------------------------------------------------
+
+void BathroomManager::MoveInMiteKillerBottle() {
+    GetEngine().Tweens().MoveTo(
+        *_MiteKillerBottle, MoveX(kBottleInX, 1, Ease::OutBounce)
+                                .WithCompletion(&BathroomManager::ShowMitePanel, Object().Ref()));
+}
+
+void BathroomManager::ShowMitePanel() {
+    GetEngine().Tweens().ScaleTo(*_MitePanel, ScaleXY(1, 0.7f, Ease::OutBounce));
+    // The spray's own hints come on with the panel: its swaying sparkle and the hand that
+    // points at it (the drag hides the hand while the spray is held).
+    if (GameObject* holder = _MovingItem.at(0)->Parent()) {
+        for (size_t i : {size_t(0), size_t(3)}) {
+            if (GameObject* hint = holder->Child(i)) {
+                if (auto* sprite = hint->GetComponent<SpriteRenderer>()) sprite->SetEnabled(true);
+            }
+        }
+    }
+}
+
+void BathroomManager::HideMitePanel() {
+    GeneralScript::CatchAll([&] {
+        Engine& engine = GetEngine();
+        PetStarPair(engine, *_MitePanel);
+        engine.Tweens().ScaleTo(*_MitePanel, ScaleXY(0, 0.7f, Ease::InBounce));
+        engine.Tweens().MoveTo(*_MiteKillerBottle, MoveX(kBottleOutX, 1, Ease::InBounce));
+        // The spray's job is done: it leaves with the bottle, its hints with it.
+        GameObject& spray = *_MovingItem.at(0);
+        engine.Tweens().MoveTo(spray, MoveX(kSprayOutX, 1, Ease::InBounce));
+        if (GameObject* holder = spray.Parent()) {
+            for (size_t i : {size_t(0), size_t(3)}) {
+                if (GameObject* hint = holder->Child(i)) {
+                    if (auto* sprite = hint->GetComponent<SpriteRenderer>())
+                        sprite->SetEnabled(false);
+                }
+            }
+        }
+    });
+}
+
+void BathroomManager::DestroyMite(std::string MiteName) {
+    GeneralScript::CatchAll([&] {
+        Engine& engine = GetEngine();
+        ++_CountMite;
+        if (GameObject* mite = engine.Find(MiteName)) {
+            // Its legs and its wandering stop, or the wandering move would win over the hop.
+            if (auto* legs = mite->GetComponent<Animator>()) legs->SetEnabled(false);
+            if (auto* wander = mite->GetComponent<MiteMovement>()) wander->StopWandering();
+            Vec3 p = mite->Position();
+            engine.Tweens().Jump(*mite, {p.x + 0.2f, p.y, 0}, 0.2f, 1, 0.3f);
+            PetStarPair(engine, *mite);
+            engine.Destroy(*mite, 0.3f);
+        }
+        if (_CountMite == kMites) {
+            Log::Info("Do Next..");
+            Invoke(&BathroomManager::HideMitePanel, 0.5f);
+            _MovingItem.at(0)->RemoveComponent<PuppyDrag>();
+            Invoke(&BathroomManager::ActiveNextItem, 0.5f);
+        }
+    });
+}
+
+// The tub ------------------------------------------------------------------------------------
+
+void BathroomManager::AvtiveTub() {
+    GeneralScript::CatchAll([&] {
+        GameObject& tub = *_MovingItem.at(1);
+        tub.SetActive(true);
+        Invoke(&BathroomManager::ActiveNextItem, 0.3f);
+        PetStarPair(GetEngine(), tub);
+    });
+}
+
+// The shower ---------------------------------------------------------------------------------
+
+void BathroomManager::ResetTaskBar() {
+    TaskBarHandler* bar = TaskBarHandler::Current(GetEngine());
+    if (bar == nullptr) throw MissingReference("this scene has no TaskBarHandler");
+    bar->_isFirstTime = true;
+    Image& fill = bar->_LoadingBar->Require<Image>();
+    fill.fillAmount = 0;
+    fill.SetEnabled(false);
+}
+
+void BathroomManager::ActiveTaskBar() {
+    GeneralScript::CatchAll([&] {
+        PetStarPair(GetEngine(), *_TaskBar);
+        _TaskBar->SetActive(true);
+    });
+}
+
+void BathroomManager::SetHintSprite(const char* name, bool on) {
+    GameObject* hint = GetEngine().Find(name);
+    if (hint == nullptr) throw MissingReference(std::string("no object named '") + name + "'");
+    hint->Require<SpriteRenderer>().SetEnabled(on);
+}
+
+void BathroomManager::MoveInShower() {
+    GeneralScript::CatchAll([&] {
+        Log::Info("current item: {}", _CurrentItem);
+        GameObject& shower = *_Shower;
+        GetEngine().Tweens().MoveTo(
+            shower, TweenParams::To2D({kShowerInX, kShowerInY}, 1).WithEase(Ease::OutBounce));
+        BoxOf(shower).SetEnabled(true);
+        if (shower.GetComponent<PuppyDrag>() == nullptr) shower.AddComponent<PuppyDrag>();
+        // A fresh bar now, not when it shows: drops filled in the first second count on it.
+        ResetTaskBar();
+        Invoke(&BathroomManager::ActiveTaskBar, 1);
+        Invoke(&BathroomManager::ActiveShowerHand, 1);
+    });
+}
+
+void BathroomManager::ActiveShowerHand() {
+    GeneralScript::CatchAll([&] {
+        SetHintSprite("Newhand_Shower", true);
+        GetEngine().Find("Newhand_Shower")->AddComponent<DownArrowEffect>();
+    });
+}
+
+void BathroomManager::MoveOutShower() {
+    GeneralScript::CatchAll([&] {
+        GameObject& shower = *_Shower;
+        GetEngine().Tweens().MoveTo(shower, MoveX(kShowerOutX, 1, Ease::OutBounce));
+        BoxOf(shower).SetEnabled(false);
+        // The last drop took the shower's drag away mid-hold, so no release stops the water:
+        // it stops here, with its sound.
+        shower.RequireChild(0).Require<ParticleSystem>().Stop();
+        ShowerSound(GetEngine()).Stop();
+        if (_isSoap) {
+            ActiveNextItem();
+            _isSoap = false;
+        } else {
+            ShowTick(Button(3));
+            Log::Info("Level complete");
+            PopUpHandler* popUps = PopUpHandler::Current(GetEngine());
+            if (popUps == nullptr) throw MissingReference("this scene has no PopUpHandler");
+            popUps->Active_LevelComplete_CoinPopUp();
+        }
+        _TaskBar->SetActive(false);
+        SetHintSprite("Newhand_Shower", false);
+    });
+}
+
+// The soap -----------------------------------------------------------------------------------
+
+void BathroomManager::MoveInSoap() {
+    GeneralScript::CatchAll([&] {
+        Engine& engine = GetEngine();
+        GameObject& soap = *_Soup;
+        // The spots are counted now, while they are all there and before their boxes go on.
+        soap.Require<SoapCollider>().CountSoapSpots();
+        engine.Tweens().MoveTo(soap, MoveX(kSoapX, 1, Ease::OutBounce));
+        engine.Tweens().LocalMove(soap, {kSoapX, kSoapY, 0}, 1);
+        ResetTaskBar();
+        Invoke(&BathroomManager::ActiveTaskBar, 1);
+        EnableBoxesWithTag(engine, "SoapBubble");
+        Invoke(&BathroomManager::Soap_Indicatore, 1);
+    });
+}
+
+// No catch-all.
+void BathroomManager::Soap_Indicatore() {
+    GameObject& soap = *_Soup;
+    if (soap.GetComponent<PuppyDrag>() == nullptr) soap.AddComponent<PuppyDrag>();
+    SetHintSprite("Newhand_Soap", true);
+    GetEngine().Find("Newhand_Soap")->AddComponent<DownArrowEffect>();
+}
+
+void BathroomManager::MoveOutSoap() {
+    GeneralScript::CatchAll([&] {
+        Engine& engine = GetEngine();
+        GameObject& soap = *_Soup;
+        engine.Tweens().LocalMove(soap, {kSoapOutX, kSoapY, 0}, 1);
+        BoxOf(soap).SetEnabled(false);
+        Button(3).RequireChild(2).SetActive(false);  // the shower is due again
+        ActiveNextItem();
+        _TaskBar->SetActive(false);
+        EnableBoxesWithTag(engine, "SoapBubble");
+        SetHintSprite("Newhand_Soap", false);
+    });
+}
+
+// Other --------------------------------------------------------------------------------------
+
+void BathroomManager::OnClickHomeBtn() {
+    GetEngine().GetSceneManager().LoadScene("SplashScene");
+}
+
+void BathroomManager::DonateCoin(ObjectRef _Pos) {
+    GeneralScript::CatchAll([&] { PetStarPair(GetEngine(), *_Pos); });
+}
+
+}  // namespace lullwick
