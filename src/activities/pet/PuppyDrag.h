@@ -16,20 +16,9 @@
 #include <vector>
 
 #include "engine/object/Behaviour.h"
+#include "game/base/NailCounters.h"
 
 namespace lullwick {
-
-// The nail cutter's hints depend on which foot is shown and how many of its nails are cut:
-// two counters of the colouring book's game manager, which implements this. The drag only
-// reads them, found as the first active behaviour that implements it.
-class NailCounters {
-  public:
-    virtual int NailPanel() const = 0;  // which foot is shown, from 1
-    virtual int CountNail() const = 0;  // nails already cut on it, from 0
-
-  protected:
-    ~NailCounters() = default;
-};
 
 class PuppyDrag;
 

@@ -350,8 +350,9 @@ TEST(ColoringCatalogue, TheManagerIsInertInThePetBathroom) {
     w.E().Frame();
     EXPECT_TRUE(m.Inert());
     EXPECT_EQ(GameManager::Instance(w.E()), &m);
-    EXPECT_EQ(m._countNail, 0);
-    EXPECT_EQ(m._NailPanel, 1);
+    const NailCounters& nails = m;  // as the pet tools read them
+    EXPECT_EQ(nails.CountNail(), 0);
+    EXPECT_EQ(nails.NailPanel(), 1);
     EXPECT_TRUE(Coloring(w.E()).shapesDrawingContents.empty());
     EXPECT_FALSE(w.log.Contains("Starttttttttttttttttttttttttttttt"));
 }

@@ -12,6 +12,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/Handle.h"
 #include "engine/object/InstanceSlot.h"
+#include "game/base/NailCounters.h"
 
 namespace lullwick {
 class Camera;
@@ -30,7 +31,7 @@ class UIEvents;
 // The object layer of the page: only the drawing camera ("MiddleCamera") sees it.
 inline constexpr int kMiddleCameraLayer = 8;
 
-class GameManager : public Behaviour {
+class GameManager : public Behaviour, public NailCounters {
   public:
     static constexpr std::string_view kTypeName = "GameManager";
     static void Describe(TypeBuilder<GameManager>& t);
@@ -63,9 +64,11 @@ class GameManager : public Behaviour {
     std::vector<std::string> _BgSprt;
     int _CountBg = 0;
     int linesCount = 0;
-    // Read by the pet tools in "PetBathroomScene".
+    // Read by the pet tools in "PetBathroomScene" (NailCounters); nothing here changes them.
     int _countNail = 0;
     int _NailPanel = 1;
+    int NailPanel() const override { return _NailPanel; }
+    int CountNail() const override { return _countNail; }
 
     void Awake() override;
     void Start() override;
