@@ -186,6 +186,22 @@ TEST(ColoringTools, EveryFourthPickPaysAndAThicknessForTheBucketChangesNothing) 
     c.Run(4);
     EXPECT_EQ(c.w.Settings().GetInt(keys::TotalCoin), before + 2)
         << "picks 4 and 8 paid a coin each";
+    // Picking the bucket again: its name said, no thickness for it, the shades slide away, the
+    // colour stays and says its name only once a second has passed.
+    c.PickColour("Red");
+    c.Run(1);
+    GameObject& shades = c.Find("RedShades");
+    EXPECT_NEAR(shades.LocalPosition().x, UIEvents::kShadesInX, 1e-3);
+    c.Press("PaintingCanTool");
+    EXPECT_EQ(c.w.log.Count("Tool name : PaintingCanTool"), 1u);
+    EXPECT_FALSE(c.Events()._isShowThickness);
+    EXPECT_TRUE(c.Events()._isShowNewColor);
+    EXPECT_FALSE(c.State()._IsParentToolClick);
+    EXPECT_EQ(c.M().currentToolContent.Get(), &c.Find("Red").Require<ToolContent>())
+        << "its selected content";
+    c.Run(1);
+    EXPECT_NEAR(shades.LocalPosition().x, UIEvents::kShadesOutX, 1e-3);
+    EXPECT_TRUE(c.State()._IsParentToolClick);
     // The bucket takes no thickness.
     GameObject& thick = c.E().CreateObject("Thick");
     thick.AddComponent<ThicknessSize>();
