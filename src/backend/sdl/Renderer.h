@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -28,8 +29,10 @@ class Canvas;
 class Component;
 class GameObject;
 class Image;
+class RawImage;
 enum class TextAlign;
 class LineRenderer;
+struct Material;
 class ParticleSystem;
 class SpriteMask;
 class SpriteRenderer;
@@ -87,6 +90,13 @@ class Renderer {
         int width = 0, height = 0;
         uint64_t lastFrame = 0;
     };
+    struct Target {  // the texture a camera draws into
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        uint64_t lastFrame = 0;
+        bool drawn = false;   // holds a picture
+        bool failed = false;  // logged once
+    };
     struct TextImage {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
@@ -124,10 +134,18 @@ class Renderer {
 
     void Gather(const Engine& engine, Frame& frame);
     void DrawCamera(const Camera* camera, const Frame& frame, bool first);
-    // Kinds: 0 sprite, 1 line, 2 particles, 3 image, 4 text.
+    void DrawToTexture(const Camera& camera, const Frame& frame);
+    void DrawRawImage(const RawImage& image);
+    // Kinds: 0 sprite, 1 line, 2 particles, 3 image, 4 text, 5 raw image.
     void DrawItem(int kind, const Component& c, const Frame& frame);
     void DrawSprite(const SpriteRenderer& sr, const Frame& frame);
     void DrawLine(const LineRenderer& line);
+    // The texture a line's material draws with, or null for a plain line.
+    SDL_Texture* LineTexture(const Material& material);
+    // The strip of `pairs` (two vertices per point of `pts`, left then right) textured.
+    void DrawTexturedStrip(const LineRenderer& line, SDL_Texture* tex,
+                           const std::vector<SDL_FPoint>& pts,
+                           const std::vector<SDL_Vertex>& pairs, const std::vector<float>& at);
     void DrawParticles(const ParticleSystem& ps);
     void DrawGraphic(int kind, const Component& c);
     void DrawImage(const Image& image, Vec2 offset, const Color* shadow);
@@ -160,9 +178,11 @@ class Renderer {
     std::map<std::tuple<std::string, int, int>, TextImage> texts_;
     std::map<int, TTF_Font*> fonts_;
     std::map<ScaledKey, Scaled> scaled_;
+    std::unordered_map<uint64_t, Target> targets_;  // by camera component slot
     size_t scaledPixels_ = 0;
     bool software_ = false;
     bool fontMissing_ = false;
+    std::set<std::string> warnedShaders_;  // unknown shaders, each logged once
     SDL_Texture* dot_ = nullptr;  // the default particle
     uint64_t frameNumber_ = 0;
 
