@@ -1,7 +1,8 @@
 // Draws the engine's scenes with an SDL renderer: a window's (accelerated where there is one)
 // or a software renderer on a surface for headless screenshots. What is drawn, in order:
-//   every camera in depth order: its background, then its world drawables (sprites, lines,
-//   particles) sorted by sorting layer, sorting order and hierarchy;
+//   every camera with a target size into its own texture, the same way;
+//   every other camera in depth order: its background, then its world drawables (sprites,
+//   lines, particles) sorted by sorting layer, sorting order and hierarchy;
 //   then every canvas in canvas sorting order, its images, texts, sprites and particles in
 //   hierarchy order, scaled from the 1280 x 720 reference.
 // The game area is the renderer's viewport; its size is the engine's screen size.
