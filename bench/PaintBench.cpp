@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -16,7 +17,8 @@
 namespace lullwick {
 namespace {
 
-// A finger's stroke at the line tool's spacing: steps of about 0.08 units, turning gently.
+// A finger's stroke as the line tool takes it, a point a frame of a brisk drag: steps of
+// 0.25 units (18 pixels), turning gently, so its pieces are halved a few times.
 std::vector<Vec3> Stroke(int n) {
     std::vector<Vec3> p;
     float angle = 0;
@@ -25,28 +27,40 @@ std::vector<Vec3> Stroke(int n) {
     for (int i = 0; i < n; ++i) {
         s = s * 1664525u + 1013904223u;
         angle += (float(s >> 8) / float(1u << 24) - 0.5f) * 0.6f;
-        at = at + Vec3{std::cos(angle) * 0.08f, std::sin(angle) * 0.08f, 0};
+        at = at + Vec3{std::cos(angle) * 0.25f, std::sin(angle) * 0.25f, 0};
         p.push_back(at);
     }
     return p;
 }
 
-// One Append to a stroke that already has N points. Timed by hand over 64 appends after a
-// copy of the stroke so far, so every append meets a stroke of about N points.
+// One Append to a stroke of N points. Each batch starts again from the same N points (the
+// copy untimed, into a smoother that keeps its grown storage, as a stroke being drawn does)
+// and times a quarter of N more appends (16 to 256), so every append meets about N points.
+// The time column is a batch's; append_ns is one append's.
 void BM_StrokeAppend(benchmark::State& state) {
     int n = int(state.range(0));
-    std::vector<Vec3> points = Stroke(n + 64);
+    int batch = std::clamp(n / 4, 16, 256);
+    std::vector<Vec3> points = Stroke(n + batch);
     StrokeSmoother base;
     for (int i = 0; i < n; ++i) base.Append(points[size_t(i)]);
+    StrokeSmoother s;
+    double seconds = 0;
     for (auto _ : state) {
-        StrokeSmoother s = base;
+        s = base;
         auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < 64; ++i) benchmark::DoNotOptimize(s.Append(points[size_t(n + i)]));
+        for (int i = 0; i < batch; ++i) benchmark::DoNotOptimize(s.Append(points[size_t(n + i)]));
         std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(took.count() / 64);
+        state.SetIterationTime(took.count());
+        seconds += took.count();
     }
+    state.counters["append_ns"] = seconds * 1e9 / (double(state.iterations()) * batch);
 }
-BENCHMARK(BM_StrokeAppend)->Arg(10)->Arg(100)->Arg(1000)->Arg(5000)->UseManualTime()
+BENCHMARK(BM_StrokeAppend)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
 // What each new point cost before: the whole stroke smoothed again.
@@ -55,7 +69,11 @@ void BM_StrokeSmoothRebuilt(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(StrokeSmoother::Smooth(points, StrokeSmoother::kLineToolScale));
 }
-BENCHMARK(BM_StrokeSmoothRebuilt)->Arg(10)->Arg(100)->Arg(1000)->Arg(5000)
+BENCHMARK(BM_StrokeSmoothRebuilt)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(5000)
     ->Unit(benchmark::kMicrosecond);
 
 // A round 64 x 64 brush: full alpha inside, a soft rim, clear corners.
@@ -68,6 +86,17 @@ std::vector<Color32> Brush() {
             b[size_t(y) * 64 + x] = {255, 255, 255, uint8_t(a * 255)};
         }
     return b;
+}
+
+// A pixel as one 32-bit word, alpha in the top byte (little-endian, as every target is).
+// Brush rules written on whole words run many pixels at a time; written on the bytes of
+// Color32 the compiler leaves them a pixel at a time, several times slower.
+static_assert(std::endian::native == std::endian::little);
+uint32_t Word(Color32 c) {
+    return std::bit_cast<uint32_t>(c);
+}
+Color32 Pixel(uint32_t w) {
+    return std::bit_cast<Color32>(w);
 }
 
 // Dabs walk across the texture so each lands on fresh rows, as a swipe does.
@@ -87,8 +116,11 @@ void BM_DabErase(benchmark::State& state) {
         for (int y = 0; y < r.height; ++y) {
             Color32* row = v.Row(r.y + y);
             const Color32* b = &brush[size_t(y) * 64];
-            for (int x = 0; x < r.width; ++x)
-                if (b[x].a == 255 && row[x].a != 0) row[x].a = 0;
+            for (int x = 0; x < r.width; ++x) {
+                uint32_t p = Word(row[x]);
+                p &= Word(b[x]) >> 24 == 255 ? 0x00ffffffu : ~0u;
+                row[x] = Pixel(p);
+            }
         }
         benchmark::ClobberMemory();
     }
@@ -101,7 +133,7 @@ void BM_DabBlock(benchmark::State& state) {
     Texture2D page(1024, 1024);
     page.Fill({0, 0, 0, 40});
     std::vector<Color32> brush = Brush();
-    const Color32 paint{30, 140, 220, 0};
+    const uint32_t paint = Word({30, 140, 220, 0});
     int i = 0;
     for (auto _ : state) {
         PixelView v = page.Edit(DabAt(i++));
@@ -110,9 +142,9 @@ void BM_DabBlock(benchmark::State& state) {
             Color32* row = v.Row(r.y + y);
             const Color32* b = &brush[size_t(y) * 64];
             for (int x = 0; x < r.width; ++x) {
-                if (b[x].a == 0) continue;
-                int a = std::min(255, int(row[x].a) + int(b[x].a));
-                row[x] = {paint.r, paint.g, paint.b, uint8_t(a)};
+                uint32_t p = Word(row[x]), brushAlpha = Word(b[x]) >> 24;
+                uint32_t a = std::min(255u, (p >> 24) + brushAlpha);
+                row[x] = Pixel(brushAlpha > 0 ? paint | a << 24 : p);
             }
         }
         benchmark::ClobberMemory();
