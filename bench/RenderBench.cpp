@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 
@@ -545,8 +546,10 @@ BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, PetBathroomScene, "PetBathroomScene")
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, BabyFeeding, "BabyFeeding")->Unit(benchmark::kMillisecond);
 
 // A page painted at run time: a sprite of a 1024 x 1024 texture, drawn after a change of
-// none (0), one 64 x 64 dab (1), a 600 x 64 swipe (2) or the whole texture (3); the frame's
-// cost beyond the unchanged one is the upload of the changed rectangle.
+// none (0), one 64 x 64 dab (1), a 600 x 64 swipe (2) or the whole texture (3). The time is
+// the frame's, upload included; upload_us is the upload alone (the renderer's texture brought
+// up to date before the frame draws it), timed apart because the drawing's own cost moves by
+// more than a small upload costs.
 void BM_RenderPaintedPageUpload(benchmark::State& state) {
     Log::SetEnabled(false);
     Engine engine;
@@ -564,6 +567,7 @@ void BM_RenderPaintedPageUpload(benchmark::State& state) {
     const PixelRect changes[] = {{}, {480, 480, 64, 64}, {200, 480, 600, 64}, {0, 0, 1024, 1024}};
     PixelRect change = changes[state.range(0)];
     uint8_t shade = 0;
+    double upload = 0;
     for (auto _ : state) {
         if (!change.Empty()) {
             PixelView v = page->Edit(change);
@@ -571,9 +575,13 @@ void BM_RenderPaintedPageUpload(benchmark::State& state) {
             for (int y = v.Rect().y; y < v.Rect().y + v.Rect().height; ++y) v.Row(y)[0].r = shade;
             page->Apply();
         }
+        auto start = std::chrono::steady_clock::now();
+        r.RuntimeTexture(*sr.runtimeSprite);
+        upload += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         r.Draw(engine);
         SDL_RenderFlush(r.Sdl());
     }
+    state.counters["upload_us"] = upload * 1e6 / double(state.iterations());
 }
 BENCHMARK(BM_RenderPaintedPageUpload)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 

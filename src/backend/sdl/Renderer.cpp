@@ -829,6 +829,19 @@ void Renderer::DrawLine(const LineRenderer& line) {
     }
     if (pts.empty()) return;
     float k = PixelsPerUnit();
+    // A line wholly outside the picture being drawn would still cost SDL the set-up of every
+    // triangle (a texture camera sees a small part of the page): leave it out. Mitred joints
+    // reach at most 4 half widths from their point, caps and dots one.
+    {
+        float reach = std::max(std::abs(line.startWidth), std::abs(line.endWidth)) * k * 2 + 1;
+        float x0 = pts[0].x, x1 = pts[0].x, y0 = pts[0].y, y1 = pts[0].y;
+        for (SDL_FPoint p : pts) {
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
+        if (x1 + reach < 0 || y1 + reach < 0 || x0 - reach > screen_.x || y0 - reach > screen_.y)
+            return;
+    }
     auto halfWidth = [&](float t) {
         return math::LerpUnclamped(line.startWidth, line.endWidth, t) * k / 2;
     };

@@ -58,6 +58,10 @@ class Renderer {
     bool ReadPixels(PngImage& out, std::string* error);
 
     SDL_Renderer* Sdl() const { return renderer_; }
+    // The renderer's texture of a painted sprite's texture, brought up to date: what changed
+    // since the last call (the rectangle its Apply calls gathered) is uploaded first. Drawing
+    // calls it; a benchmark calls it to time an upload apart from the drawing.
+    SDL_Texture* RuntimeTexture(const Sprite& sprite);
 
   private:
     struct Picture {
@@ -130,7 +134,6 @@ class Renderer {
 
     const Picture* Art(const std::string& name);
     const Pixels* ArtPixels(const std::string& name);
-    SDL_Texture* RuntimeTexture(const Sprite& sprite);
     TTF_Font* Font(int pixelSize);
 
     void Gather(const Engine& engine, Frame& frame);

@@ -452,6 +452,10 @@ TEST_F(Drawing, LinesRunTheirColourAndWidth) {
     EXPECT_GT(At(-3.8f, 0.4f).r, 200);
     EXPECT_GT(At(3.8f, 0).b, 200);
     EXPECT_EQ(At(3.8f, 0.4f), kBlack);  // thin at the end
+    // Points off the screen (its bottom edge is y = -5): the width reaching in still shows.
+    line.positions = {{-4, -5.3f}, {4, -5.3f}};
+    line.endWidth = 1;
+    EXPECT_GT(At(-3.8f, -4.9f).r, 200);
 }
 
 // The frame as drawn, and the colour runs along one of its rows: red and blue stripes, each
