@@ -12,8 +12,9 @@ void FieldCodec<Material>::Read(Material& v, const Json& j, FieldContext&) {
         return;
     }
     if (!j.is_object())
-        throw FieldError(fmt::format("expected a material {{\"shader\": ..., \"mainTexture\": ...}}, got {}",
-                                     fieldio::Describe(j)));
+        throw FieldError(
+            fmt::format("expected a material {{\"shader\": ..., \"mainTexture\": ...}}, got {}",
+                        fieldio::Describe(j)));
     Material m;
     for (const auto& [key, value] : j.items()) {
         try {
@@ -24,7 +25,8 @@ void FieldCodec<Material>::Read(Material& v, const Json& j, FieldContext&) {
             else if (key == "mainTextureScale")
                 m.mainTextureScale = fieldio::ReadVec2(value);
             else
-                throw FieldError("no such part; a material has shader, mainTexture and mainTextureScale");
+                throw FieldError(
+                    "no such part; a material has shader, mainTexture and mainTextureScale");
         } catch (const FieldError& e) {
             throw FieldError(fmt::format("{}: {}", key, e.what()));
         }

@@ -21,7 +21,7 @@ class Texture2D;
 struct Material {
     static constexpr const char* kDefaultShader = "Sprites/Default";
     std::string shader = kDefaultShader;
-    std::string mainTexture;                     // a picture under art/
+    std::string mainTexture;                    // a picture under art/
     std::shared_ptr<Texture2D> runtimeTexture;  // drawn instead of mainTexture when set
     // Repeats of the texture per world unit along a tiled line (x); across, it runs once.
     Vec2 mainTextureScale{1, 1};

@@ -53,8 +53,7 @@ Vec3 At(const Piece& k, float t) {
 }
 
 // The vertices strictly between t0 and t1, in order; a = B(t0), b = B(t1).
-void Refine(const Piece& k, float t0, float t1, Vec3 a, Vec3 b, int depth,
-            std::vector<Vec3>& out) {
+void Refine(const Piece& k, float t0, float t1, Vec3 a, Vec3 b, int depth, std::vector<Vec3>& out) {
     Vec3 d = a - b;
     if (Dot(d, d) < 0.01f) return;
     float tm = (t0 + t1) / 2;

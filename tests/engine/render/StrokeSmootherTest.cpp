@@ -46,12 +46,13 @@ std::vector<Vec3> RecordedDrag() {
 }
 
 bool SameBytes(const std::vector<Vec3>& a, const std::vector<Vec3>& b) {
-    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Vec3)) == 0);
+    return a.size() == b.size() &&
+           (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(Vec3)) == 0);
 }
 
 TEST(StrokeSmoother, AppendingPointByPointGivesTheWholeCurveBitForBit) {
     std::vector<Vec3> doublesBack = {{0, 0}, {2, 0}, {4, 0.5f}, {2, 0.1f}, {0, 0}, {2, 0}, {3, 1}};
-    std::vector<Vec3> repeated = {{0, 0}, {0, 0}, {0, 0}, {1, 1}, {1, 1}, {2, 0.5f},
+    std::vector<Vec3> repeated = {{0, 0},    {0, 0},    {0, 0},    {1, 1}, {1, 1}, {2, 0.5f},
                                   {2, 0.5f}, {2, 0.5f}, {2, 0.5f}, {3, 3}, {3, 3}};
     struct Case {
         const char* name;
@@ -82,7 +83,8 @@ TEST(StrokeSmoother, AppendingPointByPointGivesTheWholeCurveBitForBit) {
             // Every vertex before the reported index is the one that was there, to the bit.
             ASSERT_LE(changed, before.size());
             ASSERT_LE(changed, now.size());
-            ASSERT_EQ(std::memcmp(before.data(), now.data(), changed * sizeof(Vec3)), 0);
+            if (changed > 0)  // memcmp may not be given the null data of an empty list
+                ASSERT_EQ(std::memcmp(before.data(), now.data(), changed * sizeof(Vec3)), 0);
             before = now;
         }
         std::vector<Vec3> whole = StrokeSmoother::Smooth(c.points, StrokeSmoother::kLineToolScale);
@@ -100,28 +102,17 @@ TEST(StrokeSmoother, AppendingPointByPointGivesTheWholeCurveBitForBit) {
 TEST(StrokeSmoother, AFivePointStrokeGivesTheVerticesWorkedOutBesideThisTest) {
     // stroke_golden.py works these out from the rule alone, in double precision.
     const std::vector<Vec3> golden = {
-        {0.000000f, 0.000000f, 0.000000f},
-        {0.420813f, 1.065261f, -0.031948f},
-        {0.670289f, 1.592168f, -0.035941f},
-        {0.822575f, 1.816371f, -0.024460f},
-        {1.000000f, 2.000000f, 0.000000f},
-        {1.437037f, 2.288632f, 0.112222f},
-        {1.968397f, 2.508269f, 0.280308f},
-        {2.515558f, 2.598771f, 0.433241f},
-        {2.770527f, 2.576803f, 0.481831f},
-        {2.889064f, 2.545726f, 0.495273f},
-        {3.000000f, 2.500000f, 0.500000f},
-        {3.223436f, 2.353438f, 0.482464f},
-        {3.429162f, 2.152561f, 0.435411f},
-        {3.766651f, 1.637387f, 0.286095f},
-        {3.970816f, 1.053519f, 0.118732f},
-        {4.009884f, 0.766776f, 0.049120f},
-        {4.000000f, 0.500000f, 0.000000f},
-        {3.973413f, 0.385300f, -0.014685f},
-        {3.928419f, 0.274907f, -0.025585f},
-        {3.791312f, 0.065744f, -0.037595f},
-        {3.385333f, -0.315172f, -0.033417f},
-        {2.500000f, -1.000000f, 0.000000f},
+        {0.000000f, 0.000000f, 0.000000f},   {0.420813f, 1.065261f, -0.031948f},
+        {0.670289f, 1.592168f, -0.035941f},  {0.822575f, 1.816371f, -0.024460f},
+        {1.000000f, 2.000000f, 0.000000f},   {1.437037f, 2.288632f, 0.112222f},
+        {1.968397f, 2.508269f, 0.280308f},   {2.515558f, 2.598771f, 0.433241f},
+        {2.770527f, 2.576803f, 0.481831f},   {2.889064f, 2.545726f, 0.495273f},
+        {3.000000f, 2.500000f, 0.500000f},   {3.223436f, 2.353438f, 0.482464f},
+        {3.429162f, 2.152561f, 0.435411f},   {3.766651f, 1.637387f, 0.286095f},
+        {3.970816f, 1.053519f, 0.118732f},   {4.009884f, 0.766776f, 0.049120f},
+        {4.000000f, 0.500000f, 0.000000f},   {3.973413f, 0.385300f, -0.014685f},
+        {3.928419f, 0.274907f, -0.025585f},  {3.791312f, 0.065744f, -0.037595f},
+        {3.385333f, -0.315172f, -0.033417f}, {2.500000f, -1.000000f, 0.000000f},
     };
     std::vector<Vec3> stroke = {{0, 0, 0}, {1, 2, 0}, {3, 2.5f, 0.5f}, {4, 0.5f, 0}, {2.5f, -1, 0}};
     std::vector<Vec3> got = StrokeSmoother::Smooth(stroke, 0.3f);

@@ -42,8 +42,7 @@ TEST(TextureEdit, ViewsAreClippedToTheTextureAndUploadExactlyTheirRectangle) {
             PixelRect r = view.Rect();
             for (int y = r.y; y < r.y + r.height; ++y) {
                 Color32* row = view.Row(y);
-                for (int x = 0; x < r.width; ++x)
-                    row[x] = {uint8_t(r.x + x), uint8_t(y), 7, 255};
+                for (int x = 0; x < r.width; ++x) row[x] = {uint8_t(r.x + x), uint8_t(y), 7, 255};
             }
             for (int y = 0; y < 30; ++y)
                 for (int x = 0; x < 40; ++x) {
