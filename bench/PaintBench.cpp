@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <bit>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -88,23 +87,14 @@ std::vector<Color32> Brush() {
     return b;
 }
 
-// A pixel as one 32-bit word, alpha in the top byte (little-endian, as every target is).
-// Brush rules written on whole words run many pixels at a time; written on the bytes of
-// Color32 the compiler leaves them a pixel at a time, several times slower.
-static_assert(std::endian::native == std::endian::little);
-uint32_t Word(Color32 c) {
-    return std::bit_cast<uint32_t>(c);
-}
-Color32 Pixel(uint32_t w) {
-    return std::bit_cast<Color32>(w);
-}
-
 // Dabs walk across the texture so each lands on fresh rows, as a swipe does.
 PixelRect DabAt(int i) {
     return {(i * 37) % (1024 - 64), (i * 11) % (1024 - 64), 64, 64};
 }
 
-// (a) The eraser: where the brush is fully opaque, the page becomes clear.
+// (a) The eraser: where the brush is fully opaque, the page becomes clear. Written plainly:
+// a round brush's rows are long runs of one answer, so the branch is all but free (a
+// branch-free mask measured slower, and so did whole 32-bit pixel words).
 void BM_DabErase(benchmark::State& state) {
     Texture2D page(1024, 1024);
     page.Fill({200, 120, 40, 255});
@@ -116,11 +106,8 @@ void BM_DabErase(benchmark::State& state) {
         for (int y = 0; y < r.height; ++y) {
             Color32* row = v.Row(r.y + y);
             const Color32* b = &brush[size_t(y) * 64];
-            for (int x = 0; x < r.width; ++x) {
-                uint32_t p = Word(row[x]);
-                p &= Word(b[x]) >> 24 == 255 ? 0x00ffffffu : ~0u;
-                row[x] = Pixel(p);
-            }
+            for (int x = 0; x < r.width; ++x)
+                if (b[x].a == 255) row[x].a = 0;
         }
         benchmark::ClobberMemory();
     }
@@ -128,12 +115,12 @@ void BM_DabErase(benchmark::State& state) {
 BENCHMARK(BM_DabErase)->Unit(benchmark::kMicrosecond);
 
 // (b) The block brush: where the brush has any alpha, the page takes the colour and the sum
-// of both alphas, clamped at full.
+// of both alphas, clamped at full (the byte's wrap-around caught).
 void BM_DabBlock(benchmark::State& state) {
     Texture2D page(1024, 1024);
     page.Fill({0, 0, 0, 40});
     std::vector<Color32> brush = Brush();
-    const uint32_t paint = Word({30, 140, 220, 0});
+    const Color32 paint{30, 140, 220, 0};
     int i = 0;
     for (auto _ : state) {
         PixelView v = page.Edit(DabAt(i++));
@@ -142,9 +129,10 @@ void BM_DabBlock(benchmark::State& state) {
             Color32* row = v.Row(r.y + y);
             const Color32* b = &brush[size_t(y) * 64];
             for (int x = 0; x < r.width; ++x) {
-                uint32_t p = Word(row[x]), brushAlpha = Word(b[x]) >> 24;
-                uint32_t a = std::min(255u, (p >> 24) + brushAlpha);
-                row[x] = Pixel(brushAlpha > 0 ? paint | a << 24 : p);
+                uint8_t add = b[x].a;
+                if (add == 0) continue;
+                uint8_t sum = uint8_t(row[x].a + add);
+                row[x] = {paint.r, paint.g, paint.b, sum < add ? uint8_t(255) : sum};
             }
         }
         benchmark::ClobberMemory();
