@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "engine/render/StrokeSmoother.h"
 #include "engine/render/Texture.h"
 
@@ -35,7 +36,8 @@ std::vector<Vec3> Stroke(int n) {
 // One Append to a stroke of N points. Each batch starts again from the same N points (the
 // copy untimed, into a smoother that keeps its grown storage, as a stroke being drawn does)
 // and times a quarter of N more appends (16 to 256), so every append meets about N points.
-// The time column is a batch's; append_ns is one append's.
+// The time column is a batch's; append_ns is one append's, allocs_per_append its heap
+// allocations (none once the smoother's lists have grown).
 void BM_StrokeAppend(benchmark::State& state) {
     int n = int(state.range(0));
     int batch = std::clamp(n / 4, 16, 256);
@@ -44,15 +46,20 @@ void BM_StrokeAppend(benchmark::State& state) {
     for (int i = 0; i < n; ++i) base.Append(points[size_t(i)]);
     StrokeSmoother s;
     double seconds = 0;
+    uint64_t allocations = 0;
     for (auto _ : state) {
         s = base;
+        uint64_t before = bench::Allocations();
         auto start = std::chrono::steady_clock::now();
         for (int i = 0; i < batch; ++i) benchmark::DoNotOptimize(s.Append(points[size_t(n + i)]));
         std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        allocations += bench::Allocations() - before;
         state.SetIterationTime(took.count());
         seconds += took.count();
     }
-    state.counters["append_ns"] = seconds * 1e9 / (double(state.iterations()) * batch);
+    double appends = double(state.iterations()) * batch;
+    state.counters["append_ns"] = seconds * 1e9 / appends;
+    state.counters["allocs_per_append"] = double(allocations) / appends;
 }
 BENCHMARK(BM_StrokeAppend)
     ->Arg(10)

@@ -98,7 +98,8 @@ size_t StrokeSmoother::Append(Vec3 point) {
     // the new direction); the one ending here is new. Everything before them stays.
     size_t first = n >= 3 ? n - 3 : 0;
     size_t keep = first < pieceStart_.size() ? pieceStart_[first] : vertices_.size();
-    std::vector<Vec3> old(vertices_.begin() + ptrdiff_t(keep), vertices_.end());
+    std::vector<Vec3>& old = replaced_;
+    old.assign(vertices_.begin() + ptrdiff_t(keep), vertices_.end());
     vertices_.resize(keep);
     pieceStart_.resize(first);
     for (size_t c = first; c + 1 < n; ++c) {
@@ -114,6 +115,7 @@ size_t StrokeSmoother::Append(Vec3 point) {
 }
 
 void StrokeSmoother::Clear() {
+    replaced_.clear();
     points_.clear();
     vertices_.clear();
     pieceStart_.clear();

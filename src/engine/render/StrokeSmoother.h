@@ -14,7 +14,8 @@
 //     vertex (the previous piece's last).
 // A new point changes only the piece that ends at the point before it and adds one, so an
 // append costs the same at the 10th point and the 5,000th; the vertices after any number of
-// appends are those Smooth gives for the same points, bit for bit.
+// appends are those Smooth gives for the same points, bit for bit, and once its lists have
+// grown an append allocates nothing.
 #pragma once
 
 #include <cstddef>
@@ -52,6 +53,7 @@ class StrokeSmoother {
     std::vector<Vec3> points_;
     std::vector<Vec3> vertices_;
     std::vector<size_t> pieceStart_;  // where each piece's own vertices begin in vertices_
+    std::vector<Vec3> replaced_;      // the rebuilt piece's old vertices, kept to compare
 };
 
 }  // namespace lullwick

@@ -83,8 +83,9 @@ TEST(StrokeSmoother, AppendingPointByPointGivesTheWholeCurveBitForBit) {
             // Every vertex before the reported index is the one that was there, to the bit.
             ASSERT_LE(changed, before.size());
             ASSERT_LE(changed, now.size());
-            if (changed > 0)  // memcmp may not be given the null data of an empty list
+            if (changed > 0) {  // memcmp may not be given the null data of an empty list
                 ASSERT_EQ(std::memcmp(before.data(), now.data(), changed * sizeof(Vec3)), 0);
+            }
             before = now;
         }
         std::vector<Vec3> whole = StrokeSmoother::Smooth(c.points, StrokeSmoother::kLineToolScale);
