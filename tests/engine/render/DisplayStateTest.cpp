@@ -348,6 +348,10 @@ TEST(TextureCamera, IsNotTheMainCameraAndItsRawImageCatchesTouches) {
     auto& main = engine.CreateObject("Main").AddComponent<Camera>();
     main.Object().SetPosition({0, 0, -10});
     EXPECT_EQ(Camera::Main(engine), &main);
+    // Drawn after the main camera, yet presses never go through it: they land on its image.
+    lens.depth = 5;
+    EXPECT_EQ(Camera::PressOrder(engine), std::vector<Camera*>{&main});
+    EXPECT_EQ(Camera::Showing(engine, 0), &main);
     // 2 units high and 4 across in 256 x 128 pixels: its corner is (8, -1).
     Vec3 corner = lens.ScreenToWorldPoint({0, 0, 10});
     EXPECT_NEAR(corner.x, 8, 1e-4f);
