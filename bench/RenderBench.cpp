@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 
@@ -39,6 +40,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Tween.h"
+#include "engine/ui/Ui.h"
 #include "engine/store/StoredSettings.h"
 #include "engine/ui/Ui.h"
 #include "backend/sdl/Screen.h"
@@ -590,6 +592,102 @@ BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, BabyFeeding, "BabyFeeding")->Unit(benc
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, Main, "Main")->Unit(benchmark::kMillisecond);
 // The first visit: the twenty pictures and their drawing contents are made here.
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, Game, "Game")->Unit(benchmark::kMillisecond);
+
+// A page painted at run time: a sprite of a 1024 x 1024 texture, drawn after a change of
+// none (0), one 64 x 64 dab (1), a 600 x 64 swipe (2) or the whole texture (3). The time is
+// the frame's, upload included; upload_us is the upload alone (the renderer's texture brought
+// up to date before the frame draws it), timed apart because the drawing's own cost moves by
+// more than a small upload costs.
+void BM_RenderPaintedPageUpload(benchmark::State& state) {
+    Log::SetEnabled(false);
+    Engine engine;
+    auto page = std::make_shared<Texture2D>(1024, 1024);
+    page->Fill({250, 245, 235, 255});
+    page->Apply();
+    auto& sr = engine.CreateObject("Page").AddComponent<SpriteRenderer>();
+    sr.runtimeSprite = Sprite::Create(page, {});
+    sr.Object().SetLocalScale({0.9f, 0.9f, 1});
+    engine.Frame();
+    auto screen = sdl::HeadlessScreen::Create({1280, 720}, kContent, nullptr);
+    sdl::Renderer& r = screen->GetRenderer();
+    r.Draw(engine);
+    SDL_RenderFlush(r.Sdl());
+    const PixelRect changes[] = {{}, {480, 480, 64, 64}, {200, 480, 600, 64}, {0, 0, 1024, 1024}};
+    PixelRect change = changes[state.range(0)];
+    uint8_t shade = 0;
+    double upload = 0;
+    for (auto _ : state) {
+        if (!change.Empty()) {
+            PixelView v = page->Edit(change);
+            ++shade;
+            for (int y = v.Rect().y; y < v.Rect().y + v.Rect().height; ++y) v.Row(y)[0].r = shade;
+            page->Apply();
+        }
+        auto start = std::chrono::steady_clock::now();
+        r.RuntimeTexture(*sr.runtimeSprite);
+        upload += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        r.Draw(engine);
+        SDL_RenderFlush(r.Sdl());
+    }
+    state.counters["upload_us"] = upload * 1e6 / double(state.iterations());
+}
+BENCHMARK(BM_RenderPaintedPageUpload)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// A magnifier over a busy page: 20 sprites and 200 strokes (every tenth a tiled pattern pen),
+// and with the lens (1) a 256 x 256 camera into a texture looking at a part of them and its
+// raw image on screen; without it (0) the same page alone.
+void BM_RenderMagnifier(benchmark::State& state) {
+    Log::SetEnabled(false);
+    Engine engine;
+    auto& main = engine.CreateObject("Main Camera").AddComponent<Camera>();
+    main.Object().SetLocalPosition({0, 0, -10});
+    main.Object().SetTag("MainCamera");
+    const char* art[] = {"duck.png", "bubbles.png", "soap.png", "sponge.png", "star.png"};
+    for (int i = 0; i < 20; ++i) {
+        auto& sr = engine.CreateObject("S" + std::to_string(i)).AddComponent<SpriteRenderer>();
+        sr.sprite = art[i % 5];
+        sr.Object().SetLocalPosition({float(i % 5) * 3.4f - 6.8f, float(i / 5) * 2.3f - 3.4f});
+        sr.Object().SetLocalScale({0.7f, 0.7f, 1});
+    }
+    uint32_t seed = 3;
+    auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return float(seed >> 8) / float(1u << 24) - 0.5f;
+    };
+    for (int i = 0; i < 200; ++i) {
+        auto& line = engine.CreateObject("Stroke").AddComponent<LineRenderer>();
+        Vec3 at{next() * 16, next() * 9, 0};
+        for (int k = 0; k < 24; ++k) {
+            at = at + Vec3{next() * 0.4f, next() * 0.4f, 0};
+            line.positions.push_back(at);
+        }
+        line.startWidth = line.endWidth = 0.15f;
+        line.numCapVertices = 4;
+        line.startColor = line.endColor = {next() + 0.5f, 0.4f, next() + 0.5f, 1};
+        line.sortingOrder = 1;
+        if (i % 10 == 0) {
+            line.material = Material::FromArt("star.png");
+            line.textureMode = LineTextureMode::Tile;
+            line.material.mainTextureScale = {4, 1};
+            line.numCapVertices = 0;
+        }
+    }
+    if (state.range(0) == 1) {
+        auto& lens = engine.CreateObject("Lens Camera").AddComponent<Camera>();
+        lens.Object().SetLocalPosition({2, 1, -10});
+        lens.orthographicSize = 1.2f;
+        lens.targetSize = {256, 256};
+        GameObject& canvas = engine.CreateObject("Canvas");
+        canvas.AddComponent<Canvas>();
+        GameObject& glass = engine.CreateObject("Lens", &canvas);
+        glass.AddComponent<RectTransform>().sizeDelta = {256, 256};
+        glass.SetLocalPosition({-450, 180, 0});
+        glass.AddComponent<RawImage>().camera = lens.RefAs<Camera>();
+    }
+    engine.Frame();
+    DrawFrames(state, engine);
+}
+BENCHMARK(BM_RenderMagnifier)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace lullwick

@@ -20,4 +20,4 @@ cmake --preset asan
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$slots"
 cmake --preset release
-cmake --build --preset release -j "$jobs" --target lullwick engine_bench content_bench render_bench
+cmake --build --preset release -j "$jobs" --target lullwick engine_bench content_bench render_bench paint_bench

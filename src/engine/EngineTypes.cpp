@@ -32,6 +32,7 @@ void RegisterEngineTypes() {
     r.Register<Canvas>();
     r.Register<RectTransform>();
     r.Register<Image>();
+    r.Register<RawImage>();
     r.Register<Text>();
     r.Register<Button>();
     r.Register<Shadow>();

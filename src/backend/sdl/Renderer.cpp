@@ -96,6 +96,7 @@ Renderer::~Renderer() {
     for (auto& [_, m] : masked_) SDL_DestroyTexture(m.texture);
     for (auto& [_, t] : texts_) SDL_DestroyTexture(t.texture);
     for (auto& [_, t] : scaled_) SDL_DestroyTexture(t.texture);
+    for (auto& [_, t] : targets_) SDL_DestroyTexture(t.texture);
     for (auto& [_, f] : fonts_) TTF_CloseFont(f);
     SDL_DestroyTexture(dot_);
     TTF_Quit();
@@ -225,6 +226,7 @@ void Renderer::Gather(const Engine& engine, Frame& frame) {
         if (canvas >= 0) {
             add(o.GetComponent<Image>(), 3, 0, 0);
             add(o.GetComponent<Text>(), 4, 0, 0);
+            add(o.GetComponent<RawImage>(), 5, 0, 0);
         }
         if (auto* mask = o.GetComponent<SpriteMask>(); mask && mask->Enabled())
             frame.masks.push_back(mask);
@@ -257,6 +259,10 @@ void Renderer::Draw(const Engine& engine) {
     }
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // Cameras into textures first, so raw images show this frame's pictures.
+    for (const Camera* cam : cameras)
+        if (cam->RendersToTexture()) DrawToTexture(*cam, frame);
+    std::erase_if(cameras, [](const Camera* cam) { return cam->RendersToTexture(); });
     if (cameras.empty()) {
         DrawCamera(nullptr, frame, true);
     } else {
@@ -345,6 +351,74 @@ void Renderer::DrawCamera(const Camera* camera, const Frame& frame, bool first) 
     }
     for (const Item& item : frame.world)
         if (settings.Sees(item.component->Object().Layer())) DrawItem(item.kind, *item.component, frame);
+}
+
+// A camera with a target size draws its world drawables into a texture of its own, kept from
+// frame to frame (a new one when the size changes), cleared first to its background, or to
+// clear when it draws over nothing (DepthOnly).
+void Renderer::DrawToTexture(const Camera& camera, const Frame& frame) {
+    Vec2 size = camera.PixelSize();
+    int w = int(size.x), h = int(size.y);
+    Target& target = targets_[camera.Id().Key()];
+    target.lastFrame = frameNumber_;
+    if (target.texture && (target.width != w || target.height != h)) {
+        SDL_DestroyTexture(target.texture);
+        target.texture = nullptr;
+    }
+    if (target.texture == nullptr) {
+        target.texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+        target.width = w;
+        target.height = h;
+        if (target.texture == nullptr) {
+            if (!target.failed)
+                Log::Warning("camera '{}' cannot draw into a texture of {} x {}: {}",
+                             camera.Object().Name(), w, h, SDL_GetError());
+            target.failed = true;
+            return;
+        }
+        SDL_SetTextureBlendMode(target.texture, SDL_BLENDMODE_BLEND);
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    Vec2 screen = screen_;
+    if (SDL_SetRenderTarget(renderer_, target.texture) != 0) {
+        if (!target.failed) Log::Warning("camera '{}': {}", camera.Object().Name(), SDL_GetError());
+        target.failed = true;
+        return;
+    }
+    screen_ = {float(w), float(h)};
+    if (camera.clearFlags == CameraClear::DepthOnly) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+    DrawCamera(&camera, frame, false);
+    SDL_SetRenderTarget(renderer_, previous);
+    screen_ = screen;
+    target.drawn = true;
+}
+
+// The latest picture of the raw image's camera, stretched over its rectangle.
+void Renderer::DrawRawImage(const RawImage& image) {
+    auto* rt = image.Object().GetComponent<RectTransform>();
+    const Camera* camera = image.camera.Get();
+    if (rt == nullptr || camera == nullptr || !camera->IsActiveAndEnabled() ||
+        !camera->RendersToTexture())
+        return;
+    auto it = targets_.find(camera->Id().Key());
+    if (it == targets_.end() || it->second.texture == nullptr || !it->second.drawn) return;
+    SDL_Color c = ToSdl(GraphicColor(image.Object(), image.color, nullptr));
+    if (c.a == 0) return;
+    ScreenRect r = rt->Rect();
+    SDL_FRect dst{r.min.x, screen_.y - r.max.y, r.max.x - r.min.x, r.max.y - r.min.y};
+    SDL_Texture* tex = it->second.texture;
+    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tex, c.a);
+    // Not through Copy: its kept scaled copies would show an old picture.
+    SDL_RenderCopyF(renderer_, tex, nullptr, &dst);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
 }
 
 float Renderer::PixelsPerUnit() const {
@@ -755,12 +829,25 @@ void Renderer::DrawLine(const LineRenderer& line) {
     }
     if (pts.empty()) return;
     float k = PixelsPerUnit();
+    // A line wholly outside the picture being drawn would still cost SDL the set-up of every
+    // triangle (a texture camera sees a small part of the page): leave it out. Mitred joints
+    // reach at most 4 half widths from their point, caps and dots one.
+    {
+        float reach = std::max(std::abs(line.startWidth), std::abs(line.endWidth)) * k * 2 + 1;
+        float x0 = pts[0].x, x1 = pts[0].x, y0 = pts[0].y, y1 = pts[0].y;
+        for (SDL_FPoint p : pts) {
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
+        if (x1 + reach < 0 || y1 + reach < 0 || x0 - reach > screen_.x || y0 - reach > screen_.y)
+            return;
+    }
     auto halfWidth = [&](float t) {
         return math::LerpUnclamped(line.startWidth, line.endWidth, t) * k / 2;
     };
     auto colour = [&](float t) { return ToSdl(Mix(line.startColor, line.endColor, t)); };
     std::vector<SDL_Vertex> v;
-    std::vector<int> index;
+    std::vector<int> index, strip;  // caps and dots; the strip's triangles
     auto fan = [&](SDL_FPoint c, float r, float fromAngle, float sweep, int segments,
                    SDL_Color col) {
         int centre = int(v.size());
@@ -802,7 +889,7 @@ void Renderer::DrawLine(const LineRenderer& line) {
             v.push_back({{pts[i].x - n.x * r, pts[i].y - n.y * r}, c, {0, 0}});
             if (i > 0) {
                 int b = int(v.size()) - 4;
-                index.insert(index.end(), {b, b + 1, b + 2, b + 1, b + 3, b + 2});
+                strip.insert(strip.end(), {b, b + 1, b + 2, b + 1, b + 3, b + 2});
             }
         }
         if (caps > 0) {
@@ -813,9 +900,100 @@ void Renderer::DrawLine(const LineRenderer& line) {
             fan(pts.back(), halfWidth(1), endAngle - kPi / 2, kPi, caps + 1, colour(1));
         }
     }
+    SDL_Texture* tex = pts.size() > 1 ? LineTexture(line.material) : nullptr;
+    if (tex != nullptr) {
+        DrawTexturedStrip(line, tex, pts, v, at);
+    } else {
+        index.insert(index.end(), strip.begin(), strip.end());
+    }
     if (!index.empty())
         SDL_RenderGeometry(renderer_, nullptr, v.data(), int(v.size()), index.data(),
                            int(index.size()));
+}
+
+SDL_Texture* Renderer::LineTexture(const Material& material) {
+    if (!material.HasTexture()) return nullptr;
+    if (material.shader != Material::kDefaultShader && warnedShaders_.insert(material.shader).second)
+        Log::Warning("shader '{}' does not exist; lines with it are drawn with {}",
+                     material.shader, Material::kDefaultShader);
+    if (material.runtimeTexture) {
+        Sprite s;
+        s.texture = material.runtimeTexture;
+        return RuntimeTexture(s);
+    }
+    const Picture* pic = Art(material.mainTexture);
+    return pic ? pic->texture : nullptr;
+}
+
+// A textured strip: the texture runs once across the width (v from the strip's left edge,
+// seen along the line, to its right) and along the length once over the line (Stretch) or
+// once per world unit times mainTextureScale.x (Tile). Renderers may clamp coordinates past
+// 0..1, so the strip is cut at every repeat and each piece gets coordinates inside one.
+void Renderer::DrawTexturedStrip(const LineRenderer& line, SDL_Texture* tex,
+                                 const std::vector<SDL_FPoint>& pts,
+                                 const std::vector<SDL_Vertex>& pairs,
+                                 const std::vector<float>& at) {
+    size_t n = pts.size();
+    float k = PixelsPerUnit();
+    std::vector<float> u(n, 0.0f);
+    for (size_t i = 1; i < n; ++i)
+        u[i] = u[i - 1] + std::hypot(pts[i].x - pts[i - 1].x, pts[i].y - pts[i - 1].y) / k;
+    float total = u.back();
+    bool tile = line.textureMode == LineTextureMode::Tile;
+    for (float& x : u) x = tile ? x * line.material.mainTextureScale.x : (total > 0 ? x / total : 0);
+    // A scale of thousands, or a line thousands of units long, would cut millions of pieces.
+    constexpr float kMaxRepeats = 4096;
+    float span = std::abs(u.back() - u.front());
+    if (tile && span > kMaxRepeats) {
+        if (warnedShaders_.insert("\x01repeats").second)
+            Log::Warning("a tiled line repeats its texture {} times; drawn with {}", span, kMaxRepeats);
+        for (float& x : u) x *= kMaxRepeats / span;
+    }
+    auto colour = [&](float t) { return ToSdl(Mix(line.startColor, line.endColor, t)); };
+    auto lerp = [](SDL_FPoint a, SDL_FPoint b, float t) {
+        return SDL_FPoint{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+    };
+    std::vector<SDL_Vertex> v;
+    std::vector<int> index;
+    v.reserve(n * 4);
+    index.reserve(n * 6);
+    // One quad from fraction f0 to f1 of segment i, its coordinates inside one repeat.
+    auto piece = [&](size_t i, float f0, float f1) {
+        float ua = math::LerpUnclamped(u[i], u[i + 1], f0), ub = math::LerpUnclamped(u[i], u[i + 1], f1);
+        float base = std::floor((ua + ub) / 2);
+        const SDL_Vertex &l0 = pairs[2 * i], &r0 = pairs[2 * i + 1];
+        const SDL_Vertex &l1 = pairs[2 * i + 2], &r1 = pairs[2 * i + 3];
+        SDL_Color ca = colour(math::LerpUnclamped(at[i], at[i + 1], f0));
+        SDL_Color cb = colour(math::LerpUnclamped(at[i], at[i + 1], f1));
+        int b = int(v.size());
+        // The left edge (+normal, below on screen for a line running right) is the texture's
+        // bottom row: a line drawn to the right shows its texture upright.
+        v.push_back({lerp(l0.position, l1.position, f0), ca, {ua - base, 1}});
+        v.push_back({lerp(r0.position, r1.position, f0), ca, {ua - base, 0}});
+        v.push_back({lerp(l0.position, l1.position, f1), cb, {ub - base, 1}});
+        v.push_back({lerp(r0.position, r1.position, f1), cb, {ub - base, 0}});
+        index.insert(index.end(), {b, b + 1, b + 2, b + 1, b + 3, b + 2});
+    };
+    for (size_t i = 0; i + 1 < n; ++i) {
+        float ua = u[i], ub = u[i + 1];
+        if (ua == ub) {
+            piece(i, 0, 1);
+            continue;
+        }
+        // Cut where the coordinate crosses a whole number.
+        float lo = std::min(ua, ub), hi = std::max(ua, ub);
+        float f = 0;
+        // Crossings in the direction of travel.
+        std::vector<float> cuts;
+        for (float cut = std::floor(lo) + 1; cut < hi; cut += 1) cuts.push_back((cut - ua) / (ub - ua));
+        if (ub < ua) std::reverse(cuts.begin(), cuts.end());
+        for (float g : cuts) {
+            piece(i, f, g);
+            f = g;
+        }
+        piece(i, f, 1);
+    }
+    SDL_RenderGeometry(renderer_, tex, v.data(), int(v.size()), index.data(), int(index.size()));
 }
 
 // Particles: one textured quad each, in a single call per system.
@@ -853,6 +1031,10 @@ void Renderer::DrawParticles(const ParticleSystem& ps) {
 
 // A drop shadow first, when its object has one switched on.
 void Renderer::DrawGraphic(int kind, const Component& c) {
+    if (kind == 5) {
+        DrawRawImage(static_cast<const RawImage&>(c));
+        return;
+    }
     auto draw = [&](Vec2 offset, const Color* shadow) {
         if (kind == 3)
             DrawImage(static_cast<const Image&>(c), offset, shadow);
@@ -1035,6 +1217,7 @@ void Renderer::Sweep() {
         return true;
     };
     std::erase_if(texts_, unused);
+    std::erase_if(targets_, unused);
     std::erase_if(masked_, unused);
     std::erase_if(runtime_, [this](auto& entry) {
         if (!entry.second.source.expired()) return false;

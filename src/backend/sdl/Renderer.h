@@ -1,7 +1,8 @@
 // Draws the engine's scenes with an SDL renderer: a window's (accelerated where there is one)
 // or a software renderer on a surface for headless screenshots. What is drawn, in order:
-//   every camera in depth order: its background, then its world drawables (sprites, lines,
-//   particles) sorted by sorting layer, sorting order and hierarchy;
+//   every camera with a target size into its own texture, the same way;
+//   every other camera in depth order: its background, then its world drawables (sprites,
+//   lines, particles) sorted by sorting layer, sorting order and hierarchy;
 //   then every canvas in canvas sorting order, its images, texts, sprites and particles in
 //   hierarchy order, scaled from the 1280 x 720 reference.
 // The game area is the renderer's viewport; its size is the engine's screen size.
@@ -12,6 +13,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -28,8 +30,10 @@ class Canvas;
 class Component;
 class GameObject;
 class Image;
+class RawImage;
 enum class TextAlign;
 class LineRenderer;
+struct Material;
 class ParticleSystem;
 class SpriteMask;
 class SpriteRenderer;
@@ -54,6 +58,10 @@ class Renderer {
     bool ReadPixels(PngImage& out, std::string* error);
 
     SDL_Renderer* Sdl() const { return renderer_; }
+    // The renderer's texture of a painted sprite's texture, brought up to date: what changed
+    // since the last call (the rectangle its Apply calls gathered) is uploaded first. Drawing
+    // calls it; a benchmark calls it to time an upload apart from the drawing.
+    SDL_Texture* RuntimeTexture(const Sprite& sprite);
 
   private:
     struct Picture {
@@ -87,6 +95,13 @@ class Renderer {
         int width = 0, height = 0;
         uint64_t lastFrame = 0;
     };
+    struct Target {  // the texture a camera draws into
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        uint64_t lastFrame = 0;
+        bool drawn = false;   // holds a picture
+        bool failed = false;  // logged once
+    };
     struct TextImage {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
@@ -119,15 +134,22 @@ class Renderer {
 
     const Picture* Art(const std::string& name);
     const Pixels* ArtPixels(const std::string& name);
-    SDL_Texture* RuntimeTexture(const Sprite& sprite);
     TTF_Font* Font(int pixelSize);
 
     void Gather(const Engine& engine, Frame& frame);
     void DrawCamera(const Camera* camera, const Frame& frame, bool first);
-    // Kinds: 0 sprite, 1 line, 2 particles, 3 image, 4 text.
+    void DrawToTexture(const Camera& camera, const Frame& frame);
+    void DrawRawImage(const RawImage& image);
+    // Kinds: 0 sprite, 1 line, 2 particles, 3 image, 4 text, 5 raw image.
     void DrawItem(int kind, const Component& c, const Frame& frame);
     void DrawSprite(const SpriteRenderer& sr, const Frame& frame);
     void DrawLine(const LineRenderer& line);
+    // The texture a line's material draws with, or null for a plain line.
+    SDL_Texture* LineTexture(const Material& material);
+    // The strip of `pairs` (two vertices per point of `pts`, left then right) textured.
+    void DrawTexturedStrip(const LineRenderer& line, SDL_Texture* tex,
+                           const std::vector<SDL_FPoint>& pts,
+                           const std::vector<SDL_Vertex>& pairs, const std::vector<float>& at);
     void DrawParticles(const ParticleSystem& ps);
     void DrawGraphic(int kind, const Component& c);
     void DrawImage(const Image& image, Vec2 offset, const Color* shadow);
@@ -160,9 +182,11 @@ class Renderer {
     std::map<std::tuple<std::string, int, int>, TextImage> texts_;
     std::map<int, TTF_Font*> fonts_;
     std::map<ScaledKey, Scaled> scaled_;
+    std::unordered_map<uint64_t, Target> targets_;  // by camera component slot
     size_t scaledPixels_ = 0;
     bool software_ = false;
     bool fontMissing_ = false;
+    std::set<std::string> warnedShaders_;  // unknown shaders, each logged once
     SDL_Texture* dot_ = nullptr;  // the default particle
     uint64_t frameNumber_ = 0;
 

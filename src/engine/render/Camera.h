@@ -30,20 +30,31 @@ class Camera : public Behaviour {
     Color backgroundColor{0.53f, 0.81f, 0.92f, 1.0f};
     CameraClear clearFlags = CameraClear::SolidColor;
 
+    // Pixels of a texture of its own to draw into instead of the screen (a magnifier's view,
+    // shown by a RawImage); none (0 x 0) draws on the screen. Such a camera draws only its
+    // world drawables, before the screen cameras; each side is clamped to 1 .. 4096.
+    Vec2 targetSize{0, 0};
+    bool RendersToTexture() const { return targetSize.x >= 1 && targetSize.y >= 1; }
+    // The size of what it draws into, in whole pixels: its texture, or the screen.
+    Vec2 PixelSize() const;
+
     bool Sees(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer) & 1; }
 
-    // The camera tagged "MainCamera", else the first active camera; null when there is none.
+    // The camera tagged "MainCamera", else the first active camera on the screen; null when
+    // there is none.
     static Camera* Main(const Engine& engine);
     // The active camera on the object of that name, or null.
     static Camera* Named(const Engine& engine, std::string_view name);
     // The active cameras that take presses, the one drawn last first: highest depth first,
-    // and of equal depths the later one. (A camera that draws into a texture, when cameras
-    // can, must be left out: it takes no presses.)
+    // and of equal depths the later one. A camera that draws into a texture takes none: its
+    // picture is shown by a raw image, and presses land on that.
     static std::vector<Camera*> PressOrder(const Engine& engine);
     // The first camera of PressOrder that draws objects of that layer, or null.
     static Camera* Showing(const Engine& engine, int layer);
 
-    Vec3 ScreenToWorldPoint(Vec3 screen) const;  // screen z is the depth in front of the camera
+    // Screen z is the depth in front of the camera; a camera into a texture converts its
+    // texture's pixels.
+    Vec3 ScreenToWorldPoint(Vec3 screen) const;
     Vec3 WorldToScreenPoint(Vec3 world) const;
     // Through the main camera, or the default one.
     static Vec3 ScreenToWorld(const Engine& engine, Vec3 screen);
@@ -54,8 +65,8 @@ class Camera : public Behaviour {
     void OnRemoved() override;
 
   private:
-    static Vec3 ToWorld(const Engine& engine, Vec3 camPos, float size, Vec3 screen);
-    static Vec3 ToScreen(const Engine& engine, Vec3 camPos, float size, Vec3 world);
+    static Vec3 ToWorld(Vec2 px, Vec3 camPos, float size, Vec3 screen);
+    static Vec3 ToScreen(Vec2 px, Vec3 camPos, float size, Vec3 world);
 };
 
 }  // namespace lullwick

@@ -41,7 +41,13 @@ void LineRenderer::Describe(TypeBuilder<LineRenderer>& t) {
         .Field("numCapVertices", &LineRenderer::numCapVertices)
         .Field("sortingLayer", &LineRenderer::sortingLayer)
         .Field("sortingOrder", &LineRenderer::sortingOrder)
-        .Field("maskInteraction", &LineRenderer::maskInteraction, kMaskModes);
+        .Field("maskInteraction", &LineRenderer::maskInteraction, kMaskModes)
+        .Field("material", &LineRenderer::material)
+        .Field("textureMode", &LineRenderer::textureMode,
+               {{"Stretch", LineTextureMode::Stretch}, {"Tile", LineTextureMode::Tile}})
+        .Names("art", [](const LineRenderer& l, std::vector<std::string>& out) {
+            out.push_back(l.material.mainTexture);
+        });
 }
 
 std::vector<Vec3> LineRenderer::WorldPositions() const {

@@ -12,6 +12,7 @@
 #include "engine/object/Component.h"
 #include "engine/base/Math.h"
 #include "engine/content/Operations.h"
+#include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 
 namespace lullwick {
@@ -61,9 +62,14 @@ class SpriteMask : public Component {
     }
 };
 
+// How a textured line lays its texture along its length: once over the whole line, or once per
+// world unit (times the material's mainTextureScale.x). Across its width it runs once.
+enum class LineTextureMode { Stretch, Tile };
+
 // A strip through its points, `startWidth` wide at the first and `endWidth` at the last, the
 // colour running from `startColor` to `endColor`. Round caps take `numCapVertices` vertices
-// at each end; two equal points with caps draw a dot.
+// at each end; two equal points with caps draw a dot. With a material that has a texture the
+// strip shows the texture tinted by those colours; its caps keep the plain colour.
 class LineRenderer : public Component {
   public:
     static constexpr std::string_view kTypeName = "LineRenderer";
@@ -79,6 +85,8 @@ class LineRenderer : public Component {
     int sortingLayer = 0;
     int sortingOrder = 0;
     MaskInteraction maskInteraction = MaskInteraction::None;
+    Material material;
+    LineTextureMode textureMode = LineTextureMode::Stretch;
 
     int PositionCount() const { return static_cast<int>(positions.size()); }
     void SetPositionCount(int count) { positions.resize(count < 0 ? 0 : size_t(count)); }

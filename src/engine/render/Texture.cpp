@@ -80,6 +80,18 @@ void Texture2D::Fill(Color32 c) {
     Touch(0, 0, width_, height_);
 }
 
+PixelView Texture2D::Edit(PixelRect r) {
+    if (r.Empty()) return {};
+    // In 64 bits: a rectangle near INT_MAX must not wrap into the texture.
+    int64_t x0 = std::max<int64_t>(r.x, 0), y0 = std::max<int64_t>(r.y, 0);
+    int64_t x1 = std::min<int64_t>(int64_t(r.x) + r.width, width_);
+    int64_t y1 = std::min<int64_t>(int64_t(r.y) + r.height, height_);
+    if (x0 >= x1 || y0 >= y1) return {};
+    PixelRect clipped{int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
+    Touch(clipped.x, clipped.y, clipped.width, clipped.height);
+    return PixelView(clipped, &pixels_[size_t(y0) * width_ + size_t(x0)], width_);
+}
+
 void Texture2D::Touch(int x, int y, int w, int h) {
     pending_ = Union(pending_, {x, y, w, h});
 }

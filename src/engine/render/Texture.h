@@ -4,6 +4,7 @@
 // Pixels are RGBA32 and y = 0 is the bottom row, as in picture coordinates of the game.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -27,6 +28,32 @@ struct PixelRect {
     friend constexpr bool operator==(PixelRect, PixelRect) = default;
 };
 
+class Texture2D;
+
+// A rectangle of a texture open for painting row by row (a brush dab): `Rect()` is the part
+// of the asked rectangle inside the texture, `Row(y)` the first pixel of that part on row y,
+// for y inside it, with `Rect().width` pixels after it to read and write. The whole rectangle
+// counts as changed: the next Apply uploads exactly it. Touching pixels outside it is the
+// caller's fault, asserted in debug builds. A view lives until the texture is freed.
+class PixelView {
+  public:
+    PixelRect Rect() const { return rect_; }
+    bool Empty() const { return rect_.Empty(); }
+    Color32* Row(int y) const {
+        assert(!rect_.Empty() && y >= rect_.y && y < rect_.y + rect_.height);
+        return first_ + ptrdiff_t(y - rect_.y) * stride_;
+    }
+
+  private:
+    friend class Texture2D;
+    PixelView(PixelRect rect, Color32* first, int stride)
+        : rect_(rect), first_(first), stride_(stride) {}
+    PixelView() = default;
+    PixelRect rect_;
+    Color32* first_ = nullptr;
+    int stride_ = 0;
+};
+
 class Texture2D {
   public:
     // Transparent black. Sizes are clamped to 1..kMaxSide.
@@ -48,6 +75,9 @@ class Texture2D {
     std::vector<Color32> GetPixels(PixelRect r) const;
     void SetPixels(PixelRect r, const std::vector<Color32>& pixels);
     void Fill(Color32 c);
+    // The part of `r` inside the texture, open for painting (see PixelView); empty when `r`
+    // lies wholly outside. Marked changed at once, so no per-pixel bookkeeping is left.
+    PixelView Edit(PixelRect r);
     // Makes the writes since the last Apply visible.
     void Apply();
 

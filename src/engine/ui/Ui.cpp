@@ -111,6 +111,20 @@ void Image::Describe(TypeBuilder<Image>& t) {
         .Op("SetNativeSize", &Image::SetNativeSize);
 }
 
+void RawImage::Describe(TypeBuilder<RawImage>& t) {
+    t.Field("camera", &RawImage::camera)
+        .Field("color", &RawImage::color)
+        .Field("raycastTarget", &RawImage::raycastTarget);
+}
+
+void RawImage::OnAttached() {
+    GetEngine().Track(*this);
+}
+
+void RawImage::OnRemoved() {
+    GetEngine().Untrack(*this);
+}
+
 void Text::Describe(TypeBuilder<Text>& t) {
     t.Field("text", &Text::text, AtMost{Text::kMaxCharacters})
         .Field("fontSize", &Text::fontSize, AtMost{Text::kMaxFontSize})
@@ -230,6 +244,10 @@ GameObject* UiHit(const Engine& engine, Vec2 screen) {
     for (Component* c : engine.Tracked<Text>()) {
         auto* txt = static_cast<Text*>(c);
         consider(txt->Object(), txt->Enabled() && txt->raycastTarget);
+    }
+    for (Component* c : engine.Tracked<RawImage>()) {
+        auto* raw = static_cast<RawImage*>(c);
+        consider(raw->Object(), raw->Enabled() && raw->raycastTarget);
     }
     return best;
 }

@@ -96,6 +96,22 @@ class Image : public Behaviour {
     void OnRemoved() override;
 };
 
+// Shows the latest picture of a camera that draws into a texture (its targetSize set),
+// stretched over its rectangle and tinted by its colour: a magnifier's lens. Nothing shows
+// while the camera is missing, off or draws on the screen.
+class RawImage : public Behaviour {
+  public:
+    static constexpr std::string_view kTypeName = "RawImage";
+    static void Describe(TypeBuilder<RawImage>& t);
+    ComponentRef<Camera> camera;
+    Color color = Color::White();
+    bool raycastTarget = true;
+
+  protected:
+    void OnAttached() override;
+    void OnRemoved() override;
+};
+
 enum class TextAlign { Left, Center, Right };
 
 class Text : public Behaviour {

@@ -6,6 +6,7 @@
 #include <random>
 #include <tuple>
 
+#include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
@@ -451,7 +452,157 @@ TEST_F(Drawing, LinesRunTheirColourAndWidth) {
     EXPECT_GT(At(-3.8f, 0.4f).r, 200);
     EXPECT_GT(At(3.8f, 0).b, 200);
     EXPECT_EQ(At(3.8f, 0.4f), kBlack);  // thin at the end
+    // Points off the screen (its bottom edge is y = -5): the width reaching in still shows.
+    line.positions = {{-4, -5.3f}, {4, -5.3f}};
+    line.endWidth = 1;
+    EXPECT_GT(At(-3.8f, -4.9f).r, 200);
 }
 
+// The frame as drawn, and the colour runs along one of its rows: red and blue stripes, each
+// run named once however wide (the pixels at a stripe's edge may be neither).
+struct Frame {
+    PngImage img;
+    Rgb At(int px, int py) const {
+        const uint8_t* p = &img.rgba[(size_t(py) * img.width + px) * 4];
+        return {p[0], p[1], p[2]};
+    }
+    std::string Runs(int py, int x0, int x1) const {
+        std::string runs;
+        for (int x = x0; x < x1; ++x) {
+            Rgb c = At(x, py);
+            char k = c.r > 200 && c.b < 60 ? 'r' : c.b > 200 && c.r < 60 ? 'b' : 0;
+            if (k && (runs.empty() || runs.back() != k)) runs += k;
+        }
+        return runs;
+    }
+};
+
+class TexturedDrawing : public Drawing {
+  protected:
+    TexturedDrawing() {
+        // 20 x 4: the left half red, the right half blue.
+        PngImage img{20, 4, {}};
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 20; ++x)
+                img.rgba.insert(img.rgba.end(), {uint8_t(x < 10 ? 255 : 0), 0, uint8_t(x < 10 ? 0 : 255), 255});
+        WritePng(root / "art/stripes.png", img);
+    }
+    Frame Draw() {
+        screen->GetRenderer().Draw(engine);
+        Frame f;
+        EXPECT_TRUE(screen->GetRenderer().ReadPixels(f.img, nullptr));
+        return f;
+    }
+};
+
+// A line 8 units long (576 pixels, from x 352 to 928) along the row y = 360.
+TEST_F(TexturedDrawing, StripedLinesStretchOnceOrTileEveryUnit) {
+    auto& line = engine.CreateObject("Pen").AddComponent<LineRenderer>();
+    line.positions = {{-4, 0}, {-1, 0}, {4, 0}};  // a joint on the way changes nothing
+    line.startWidth = line.endWidth = 1;
+    line.material = Material::FromArt("stripes.png");
+    struct Case {
+        LineTextureMode mode;
+        float scale;
+        std::string runs;
+    };
+    const Case cases[] = {
+        {LineTextureMode::Stretch, 1, "rb"},
+        {LineTextureMode::Stretch, 3, "rb"},  // the scale is for tiling only
+        {LineTextureMode::Tile, 1, "rbrbrbrbrbrbrbrb"},
+        {LineTextureMode::Tile, 0.5f, "rbrbrbrb"},
+        {LineTextureMode::Tile, 0.25f, "rbrb"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.mode) << " x " << c.scale);
+        line.textureMode = c.mode;
+        line.material.mainTextureScale = {c.scale, 1};
+        Frame f = Draw();
+        EXPECT_EQ(f.Runs(360, 340, 940), c.runs);
+        EXPECT_EQ(f.Runs(330, 340, 940), c.runs);  // across the width it runs once
+        EXPECT_EQ(f.At(640, 360 - 40), kBlack);      // half a unit is 36 pixels
+    }
+    // Tinted by the line's colours: red stays red under yellow, blue goes dark.
+    line.textureMode = LineTextureMode::Stretch;
+    line.startColor = line.endColor = {1, 1, 0, 1};
+    Frame f = Draw();
+    EXPECT_EQ(f.At(400, 360), kRed);
+    EXPECT_EQ(f.At(880, 360), kBlack);
+    // Caps keep the plain colour; a line without a material draws as before.
+    line.numCapVertices = 4;
+    f = Draw();
+    EXPECT_EQ(f.At(352 - 20, 360), (Rgb{255, 255, 0}));
+    EXPECT_EQ(f.At(928 + 20, 360), (Rgb{255, 255, 0}));
+    line.material = {};
+    f = Draw();
+    EXPECT_EQ(f.At(880, 360), (Rgb{255, 255, 0}));
+}
+
+TEST_F(TexturedDrawing, APaintedTextureAndAnUnknownShaderStillDraw) {
+    auto texture = std::make_shared<Texture2D>(2, 1);
+    texture->SetPixel(0, 0, {0, 0, 255, 255});
+    texture->SetPixel(1, 0, {255, 0, 0, 255});
+    texture->Apply();
+    auto& line = engine.CreateObject("Pen").AddComponent<LineRenderer>();
+    line.positions = {{-4, 0}, {4, 0}};
+    line.startWidth = line.endWidth = 1;
+    line.material = Material::FromTexture(texture);
+    line.material.shader = "Custom/Glitter";
+    LogCapture log;
+    EXPECT_EQ(Draw().Runs(360, 340, 940), "br");
+    EXPECT_EQ(Draw().Runs(360, 340, 940), "br");
+    EXPECT_EQ(log.Count("shader 'Custom/Glitter'"), 1u);
+    // A named picture that is missing draws nothing rather than something wrong.
+    line.material = Material::FromArt("missing.png");
+    EXPECT_EQ(Draw().Runs(360, 340, 940), "");
+}
+
+// A camera into a texture: what it sees shows in its raw image and nowhere else on screen,
+// and follows it when it moves.
+TEST_F(TexturedDrawing, ACameraIntoATextureShowsInItsRawImageOnly) {
+    auto& red = Sprite("Red", "red.png", {40, 0});  // far off the main camera's view
+    red.Object().SetLayer(6);
+    auto* main = engine.Find("Main Camera")->GetComponent<Camera>();
+    main->cullingMask = ~(1 << 6);
+    auto& lens = engine.CreateObject("Lens").AddComponent<Camera>();
+    lens.Object().SetLocalPosition({40, 0, -10});
+    lens.orthographicSize = 2;
+    lens.cullingMask = 1 << 6;
+    lens.targetSize = {64, 64};
+    lens.backgroundColor = {0, 1, 0, 1};
+    lens.depth = -5;  // drawn first whatever its depth, and never on the screen
+    EXPECT_EQ(Camera::Main(engine), main);
+    Sprite("Blue", "blue.png", {40, 0}).Object().SetLayer(0);  // on the main camera's layer only
+
+    auto countRed = [](const Frame& f) {
+        int n = 0;
+        for (size_t i = 0; i < f.img.rgba.size(); i += 4)
+            n += f.img.rgba[i] > 200 && f.img.rgba[i + 1] < 60 && f.img.rgba[i + 2] < 60;
+        return n;
+    };
+    EXPECT_EQ(countRed(Draw()), 0);  // no raw image yet: nothing of it shows
+
+    GameObject& canvas = engine.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    GameObject& glass = engine.CreateObject("Glass", &canvas);
+    glass.AddComponent<RectTransform>().sizeDelta = {288, 288};  // 4 x 4 units on screen
+    auto& raw = glass.AddComponent<RawImage>();
+    raw.camera = lens.RefAs<Camera>();
+    Frame f = Draw();
+    // The lens sees 4 x 4 units; the 2-unit sprite fills its middle half: 144 x 144 pixels.
+    EXPECT_EQ(f.At(640, 360), kRed);
+    EXPECT_EQ(f.At(640 - 100, 360), kGreen);
+    EXPECT_EQ(f.At(640 - 200, 360), kBlack);  // outside the raw image: the main camera
+    EXPECT_NEAR(countRed(f), 144 * 144, 144 * 4);
+
+    lens.Object().SetLocalPosition({41, 0, -10});  // the sprite now in the lens's left half
+    f = Draw();
+    EXPECT_EQ(f.At(640 - 60, 360), kRed);
+    EXPECT_EQ(f.At(640 + 60, 360), kGreen);
+    raw.color = {0, 0, 1, 1};  // tinted: red under blue goes black, green too
+    EXPECT_EQ(Draw().At(640 - 60, 360), kBlack);
+    lens.SetEnabled(false);  // an idle camera's image shows nothing
+    EXPECT_EQ(countRed(Draw()), 0);
+}
 }  // namespace
 }  // namespace lullwick::test

@@ -335,5 +335,43 @@ TEST(UiLayout, AWorldCanvasStandsInTheSceneAndMovesWithWorldTweens) {
     EXPECT_EQ(UiHit(engine, at()), &arrow);
 }
 
+// A camera into a texture is not the main camera, converts its own texture's pixels, and its
+// raw image catches touches like any image.
+TEST(TextureCamera, IsNotTheMainCameraAndItsRawImageCatchesTouches) {
+    Engine engine;
+    auto& lens = engine.CreateObject("Lens").AddComponent<Camera>();
+    lens.targetSize = {256, 128};
+    lens.orthographicSize = 1;
+    lens.Object().SetPosition({10, 0, -10});
+    EXPECT_EQ(Camera::Main(engine), nullptr);  // the default camera converts touches
+    EXPECT_NEAR(Camera::ScreenToWorld(engine, {640, 360, 10}).x, 0, 1e-4f);
+    auto& main = engine.CreateObject("Main").AddComponent<Camera>();
+    main.Object().SetPosition({0, 0, -10});
+    EXPECT_EQ(Camera::Main(engine), &main);
+    // Drawn after the main camera, yet presses never go through it: they land on its image.
+    lens.depth = 5;
+    EXPECT_EQ(Camera::PressOrder(engine), std::vector<Camera*>{&main});
+    EXPECT_EQ(Camera::Showing(engine, 0), &main);
+    // 2 units high and 4 across in 256 x 128 pixels: its corner is (8, -1).
+    Vec3 corner = lens.ScreenToWorldPoint({0, 0, 10});
+    EXPECT_NEAR(corner.x, 8, 1e-4f);
+    EXPECT_NEAR(corner.y, -1, 1e-4f);
+    EXPECT_NEAR(lens.WorldToScreenPoint({10, 0, 0}).x, 128, 1e-3f);
+    lens.targetSize = {1e6f, 0.4f};  // clamped to whole pixels, 1 .. 4096; under 1: the screen
+    EXPECT_FALSE(lens.RendersToTexture());
+    lens.targetSize = {1e6f, 1.2f};
+    EXPECT_EQ(lens.PixelSize(), (Vec2{4096, 1}));
+
+    GameObject& canvas = engine.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    GameObject& glass = engine.CreateObject("Glass", &canvas);
+    glass.AddComponent<RectTransform>().sizeDelta = {200, 200};
+    auto& raw = glass.AddComponent<RawImage>();
+    raw.camera = lens.RefAs<Camera>();
+    EXPECT_EQ(UiHit(engine, {640, 360}), &glass);
+    raw.raycastTarget = false;
+    EXPECT_EQ(UiHit(engine, {640, 360}), nullptr);
+}
+
 }  // namespace
 }  // namespace lullwick::test
