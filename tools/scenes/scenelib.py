@@ -57,6 +57,15 @@ def box3d(w, h, enabled=True, center=None):
     return c
 
 
+def shower_spray(order):
+    # The shower's falling drops, off until the shower is held over something.
+    return {"type": "ParticleSystem", "playOnAwake": False, "looping": True, "rateOverTime": 45,
+            "lifetime": [0.35, 0.5], "speed": [2.5, 3.5], "angle": -115, "spread": 24, "gravity": 6,
+            "radius": 0.12, "startSize": [0.14, 0.24], "endSizeScale": 0.8,
+            "startColor": [0.75, 0.9, 1, 0.95], "endColor": [0.75, 0.9, 1, 0.2],
+            "sprite": "droplet.png", "sortingOrder": order}
+
+
 def bob(amount=0.12, period=0.9):
     return {"type": "Animator", "defaultState": "Bob", "states": [{"name": "Bob", "loop": True, "tracks": [
         {"property": "position", "keys": [[0, [0, 0]], [period / 2, [0, amount]], [period, [0, 0]]]}]}]}

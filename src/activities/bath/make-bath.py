@@ -5,7 +5,7 @@ change the layout here and run this again (python3 tools/scenes/generate.py make
 import math
 import random
 
-from scenelib import bob, box3d, call, hint, obj, sprite, use, write
+from scenelib import bob, box3d, call, hint, obj, shower_spray, sprite, use, write
 
 rng = random.Random(7)  # the same scene every run
 
@@ -95,11 +95,7 @@ ZOOMER_OUT_X, ZOOMER_IN_X = 982, 207
 
 def nozzle():
     water = obj("ShowerTrigger", (-0.5, -0.5), [
-        {"type": "ParticleSystem", "playOnAwake": False, "looping": True, "rateOverTime": 45,
-         "lifetime": [0.35, 0.5], "speed": [2.5, 3.5], "angle": -115, "spread": 24, "gravity": 6,
-         "radius": 0.12, "startSize": [0.14, 0.24], "endSizeScale": 0.8,
-         "startColor": [0.75, 0.9, 1, 0.95], "endColor": [0.75, 0.9, 1, 0.2],
-         "sprite": "droplet.png", "sortingOrder": 12},
+        shower_spray(12),
         box3d(1.0, 2.2, center=(0, -1.0)),
         {"type": "BathCollider"}, {"type": "StreamTrigger"}])
     return obj("Nozzle", SHOWER_HOME, [

@@ -9,7 +9,7 @@ Run: python3 tools/scenes/generate.py make-pet-bathroom"""
 import math
 import random
 
-from scenelib import box3d, call, obj, sprite, use, write
+from scenelib import box3d, call, obj, shower_spray, sprite, use, write
 
 rng = random.Random(35)  # the same scene every run
 
@@ -172,11 +172,7 @@ def spray():
 
 def tools():
     water = obj("ShowerWater", (-0.55, -0.75), [
-        {"type": "ParticleSystem", "playOnAwake": False, "looping": True, "rateOverTime": 45,
-         "lifetime": [0.35, 0.5], "speed": [2.5, 3.5], "angle": -115, "spread": 24, "gravity": 6,
-         "radius": 0.12, "startSize": [0.14, 0.24], "endSizeScale": 0.8,
-         "startColor": [0.75, 0.9, 1, 0.95], "endColor": [0.75, 0.9, 1, 0.2],
-         "sprite": "droplet.png", "sortingOrder": 22},
+        shower_spray(22),
         box3d(1.0, 1.4, center=(-0.1, -0.5)), {"type": "WaterDropCollider"}])
     # The shower's own box covers its water, so a press on the water picks it up.
     shower = obj("shower_Hand", (SHOWER_START_X, SHOWER_REST[1]), [
