@@ -209,6 +209,74 @@ TEST(ColoringTools, EveryFourthPickPaysAndAThicknessForTheBucketChangesNothing) 
     EXPECT_FALSE(c.M().currentThickness);
 }
 
+// The content buttons built again from the tools' templates: each copy takes its template's
+// name and place in the tool, only the current tool's show, the fifth on wear a badge, and a
+// click picks the copy once.
+TEST(ColoringTools, BuiltContentButtonsReplaceTheTemplatesAndPickOnce) {
+    ColoringWorld c(kCat);
+    GameManager& m = c.M();
+    GameObject& parent = c.Find("GridBg");
+    Tool& bucket = *m.currentTool;
+    bucket.enableContentsShadow = false;
+    std::vector<GameObject*> templates;
+    for (auto& ref : bucket.contents) templates.push_back(ref.Get());
+    ASSERT_GT(templates.size(), 5u);
+    // A second tool, not the current one, with one shadowed content kept elsewhere.
+    GameObject& other = c.E().CreateObject("OtherTool");
+    Tool& otherTool = other.AddComponent<Tool>();
+    GameObject& stamp = c.E().CreateObject("StarStamp");
+    stamp.AddComponent<ToolContent>();
+    stamp.AddComponent<Button>();
+    stamp.AddComponent<Shadow>();
+    GameObject& bare = c.E().CreateObject("NoContent");  // no ToolContent: left as it is
+    otherTool.contents = {stamp.Ref(), bare.Ref()};
+    m.tools.push_back(otherTool.RefAs<Tool>());
+    m._RewardPrefeb = TemplateRef{"FlyingStar"};
+    m.InstantiateToolsContents();
+    c.E().Frame();
+
+    ASSERT_EQ(bucket.contents.size(), templates.size());
+    for (size_t i = 0; i < templates.size(); ++i) {
+        SCOPED_TRACE(i);
+        GameObject* button = bucket.contents[i].Get();
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->Parent(), &parent);
+        EXPECT_TRUE(button->ActiveSelf()) << "the current tool's";
+        EXPECT_EQ(button->LocalScale().x, 1.0f);  // z is the pulse animator's
+        ASSERT_NE(button->GetComponent<ToolContent>(), nullptr);
+        std::string badge = button->Name() + std::to_string(i);
+        EXPECT_EQ(button->FindChild(badge) != nullptr, i > 3) << badge;
+    }
+    EXPECT_EQ(bucket.contents[0]->Name(), "Red");
+    GameObject& green = *bucket.contents[4];
+    EXPECT_EQ(green.Name(), "Green");
+    EXPECT_NEAR(green.FindChild("Green4")->LocalScale().x, 0.4f, 1e-5);
+    EXPECT_EQ(parent.ChildCount(), templates.size() + 1) << "the templates are gone";
+    GameObject* stampCopy = otherTool.contents[0].Get();
+    ASSERT_NE(stampCopy, nullptr);
+    EXPECT_NE(stampCopy, &stamp);
+    EXPECT_EQ(stampCopy->Name(), "StarStamp");
+    EXPECT_EQ(stampCopy->Parent(), &parent);
+    EXPECT_FALSE(stampCopy->ActiveSelf()) << "not the current tool's";
+    EXPECT_FALSE(stampCopy->Require<Shadow>().Enabled()) << "as the current tool says";
+    EXPECT_EQ(otherTool.contents[1].Get(), &bare);
+    EXPECT_EQ(m.currentToolContent.Get(), &bucket.contents[0]->Require<ToolContent>())
+        << "the selected colour is selected on its new button";
+
+    // A click on a copy picks that copy, once.
+    green.Require<Button>().Press();
+    c.E().Frame();
+    EXPECT_EQ(m.currentToolContent.Get(), &green.Require<ToolContent>());
+    EXPECT_EQ(c.Events()._cointToolContent, 1);
+    EXPECT_EQ(c.w.log.Count("Color Name: Green"), 1u);
+
+    // Without a parent nothing is built.
+    m.toolContentsParent = {};
+    m.InstantiateToolsContents();
+    EXPECT_EQ(c.w.log.Count("toolContentsParent is undefined"), 1u);
+    EXPECT_EQ(bucket.contents[4].Get(), &green);
+}
+
 TEST(ColoringPage, NavigationWrapsKeepsDrawingsAndSetsMaskAndCounter) {
     ColoringWorld c(kCat);
     c.Assemble();

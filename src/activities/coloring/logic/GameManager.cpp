@@ -67,6 +67,7 @@ void GameManager::Describe(TypeBuilder<GameManager>& t) {
         .Field("_TopGrid", &M::_TopGrid)
         .Field("_StartHideButtons", &M::_StartHideButtons)
         .Field("ShapeParts", &M::ShapeParts)
+        .Field("_RewardPrefeb", &M::_RewardPrefeb)
         .Field("_BgSprt", &M::_BgSprt)
         .Names("art", &M::_BgSprt)
         .Field("_countNail", &M::_countNail)
@@ -78,6 +79,7 @@ void GameManager::Describe(TypeBuilder<GameManager>& t) {
         .Op("SelectToolContent", &M::SelectToolContent)
         .Op("HideToolContents", &M::HideToolContents)
         .Op("ShowToolContents", &M::ShowToolContents)
+        .Op("InstantiateToolsContents", &M::InstantiateToolsContents)
         .Op("SetShapeOrder", &M::SetShapeOrder)
         .Op("SetShapeOrderColor", &M::SetShapeOrderColor)
         .Op("ChangeCursorToArrow", &M::ChangeCursorToArrow)
@@ -550,6 +552,57 @@ void GameManager::ShowToolContents(ObjectRef toolRef) {
     for (auto& c : tool->contents) {
         if (GameObject* content = c.Get()) content->SetActive(true);
     }
+}
+
+void GameManager::InstantiateToolsContents() {
+    Engine& engine = GetEngine();
+    GameObject* parent = toolContentsParent.Get();
+    if (parent == nullptr) {
+        Log::Info("toolContentsParent is undefined");
+        return;
+    }
+    // The templates are most often the parent's own children: they go once the new buttons
+    // are made, as a destroyed object is copied without its components.
+    std::vector<GameObject*> old(parent->Children());
+    Tool* current = currentTool.Get();
+    UIEvents* events = uiEvents(engine);
+    if (_RewardPrefeb.Empty()) Log::Info("Reward badge is undefined: the buttons get none");
+    for (auto& toolRef : tools) {
+        Tool* tool = toolRef.Get();
+        if (tool == nullptr) continue;
+        for (size_t i = 0; i < tool->contents.size(); ++i) {
+            GameObject* original = tool->contents[i].Get();
+            if (original == nullptr || original->GetComponent<ToolContent>() == nullptr) continue;
+            GameObject& button = engine.Instantiate(*original, parent);
+            button.SetName(original->Name());
+            button.SetLocalScale(Vec3::One());
+            if (i > 3 && !_RewardPrefeb.Empty()) {
+                GameObject& badge = engine.Instantiate(_RewardPrefeb, &button);
+                badge.SetEulerAngles({0, 0, 360});
+                badge.SetPosition(button.Position());
+                badge.SetName(button.Name() + std::to_string(i));
+                badge.SetLocalScale({0.4f, 0.4f, 0.4f});
+            }
+            // One pick per click: the copied listener goes, as it would count the pick twice.
+            if (auto* click = button.GetComponent<Button>()) {
+                click->RemoveListener(UIEvents::kTypeName, "ToolContentClickEvent");
+                if (events != nullptr)
+                    click->AddListener(
+                        Binding::To(*events, &UIEvents::ToolContentClickEvent, button.Ref()));
+            }
+            button.SetActive(false);
+            if (current != nullptr) {
+                if (auto* shadow = button.GetComponent<Shadow>())
+                    shadow->SetEnabled(current->enableContentsShadow);
+            }
+            button.SetActive(tool == current);
+            // The selected colour stays selected on its new button.
+            if (currentToolContent.Get() == original->GetComponent<ToolContent>())
+                currentToolContent = button.GetComponent<ToolContent>()->RefAs<ToolContent>();
+            tool->contents[i] = button.Ref();
+        }
+    }
+    for (GameObject* child : old) engine.Destroy(*child);
 }
 
 void GameManager::ChangeThicknessSizeColor() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/content/Fields.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Handle.h"
 #include "engine/object/InstanceSlot.h"
@@ -60,6 +61,7 @@ class GameManager : public Behaviour, public NailCounters {
     ObjectRef _BottomGrid, PartsGrid, _TopGrid;
     std::vector<ObjectRef> _StartHideButtons;
     std::vector<ObjectRef> ShapeParts;
+    TemplateRef _RewardPrefeb;  // the badge on content buttons beyond the fourth
     bool _IsMegic = true;
     std::vector<std::string> _BgSprt;
     int _CountBg = 0;
@@ -91,6 +93,7 @@ class GameManager : public Behaviour, public NailCounters {
     void SelectToolContent(ObjectRef content);
     void HideToolContents(ObjectRef tool);
     void ShowToolContents(ObjectRef tool);
+    void InstantiateToolsContents();
     void ChangeThicknessSizeColor();
     void SetShapeOrder();
     void SetShapeOrderColor();
