@@ -473,25 +473,26 @@ void GameManager::CleanShapes() {
 }
 
 void GameManager::NextShape() {
-    ShapesManager* shapes = ShapesManager::instance(GetEngine());
-    if (shapes == nullptr || shapes->Count() == 0) return;
-    ColoringState& state = Coloring(GetEngine());
-    if (GameObject* picture = CurrentPicture()) picture->SetActive(false);
-    if (DrawingContents* contents = CurrentContents()) contents->Object().SetActive(false);
-    state.lastSelectedShape =
-        state.lastSelectedShape + 1 >= shapes->Count() ? 0 : state.lastSelectedShape + 1;
-    LoadCurrentShape();
-    ShowCurrentCounter();
+    StepShape(+1);
 }
 
 void GameManager::PreviousShape() {
+    StepShape(-1);
+}
+
+// One picture on or back, wrapping at both ends of the catalogue.
+void GameManager::StepShape(int step) {
     ShapesManager* shapes = ShapesManager::instance(GetEngine());
     if (shapes == nullptr || shapes->Count() == 0) return;
     ColoringState& state = Coloring(GetEngine());
     if (GameObject* picture = CurrentPicture()) picture->SetActive(false);
     if (DrawingContents* contents = CurrentContents()) contents->Object().SetActive(false);
-    state.lastSelectedShape =
-        state.lastSelectedShape <= 0 ? shapes->Count() - 1 : state.lastSelectedShape - 1;
+    if (step > 0)
+        state.lastSelectedShape =
+            state.lastSelectedShape + 1 >= shapes->Count() ? 0 : state.lastSelectedShape + 1;
+    else
+        state.lastSelectedShape =
+            state.lastSelectedShape <= 0 ? shapes->Count() - 1 : state.lastSelectedShape - 1;
     LoadCurrentShape();
     ShowCurrentCounter();
 }

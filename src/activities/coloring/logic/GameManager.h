@@ -126,6 +126,7 @@ class GameManager : public Behaviour, public NailCounters {
     // A picture whose jigsaw cannot run (no parts, a part missing from its panel) is coloured at
     // once instead of leaving the child on a jigsaw that never ends.
     bool JigsawCanRun(GameObject& picture, GameObject* panel, std::string& why) const;
+    void StepShape(int step);
     void ShowCurrentCounter();
 
     bool inert_ = false;
