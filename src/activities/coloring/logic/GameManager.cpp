@@ -413,33 +413,41 @@ void GameManager::MoveInDrawTool() {
     Invoke(&GameManager::_MyPart, 1);
 }
 
-void GameManager::CleanCurrentShapeScreen() {
-    DrawingContents* contents = CurrentContents();
-    if (contents == nullptr) return;
-    Engine& engine = GetEngine();
-    if (History* history = contents->Object().GetComponent<History>()) history->CleanPool();
-    for (GameObject* child : std::vector<GameObject*>(contents->Object().Children()))
+// A page wiped clean: its history and drawn objects gone, every part white again with its
+// first colour and order. The current page also binds a part's own sprite where its ShapePart
+// has none yet.
+static void ClearPage(Engine& engine, DrawingContents& contents, GameObject* parts,
+                      bool bindSprites) {
+    if (History* history = contents.Object().GetComponent<History>()) history->CleanPool();
+    for (GameObject* child : std::vector<GameObject*>(contents.Object().Children()))
         engine.Destroy(*child);
-    GameObject* parts = CurrentParts();
     if (parts != nullptr) {
         for (GameObject* part : parts->Children()) {
             auto* sprite = part->GetComponent<SpriteRenderer>();
             if (sprite == nullptr) continue;
             sprite->color = Color::White();
-            contents->shapePartsColors[part->Name()] = Color::White();
+            contents.shapePartsColors[part->Name()] = Color::White();
             if (auto* shapePart = part->GetComponent<ShapePart>()) {
-                if (!shapePart->spriteRenderer)
+                if (bindSprites && !shapePart->spriteRenderer)
                     shapePart->spriteRenderer = sprite->RefAs<SpriteRenderer>();
                 shapePart->ApplyInitialSortingOrder();
                 shapePart->ApplyInitialColor();
-                contents->shapePartsSortingOrder[part->Name()] = shapePart->initialSortingOrder;
+                contents.shapePartsSortingOrder[part->Name()] = shapePart->initialSortingOrder;
             }
         }
-        Coloring(engine)._TotalChild = static_cast<int>(parts->ChildCount()) - 1;
     }
+    contents.currentSortingOrder = 0;
+    contents.lastPartSortingOrder = 0;
+}
+
+void GameManager::CleanCurrentShapeScreen() {
+    DrawingContents* contents = CurrentContents();
+    if (contents == nullptr) return;
+    Engine& engine = GetEngine();
+    GameObject* parts = CurrentParts();
+    ClearPage(engine, *contents, parts, true);
+    if (parts != nullptr) Coloring(engine)._TotalChild = static_cast<int>(parts->ChildCount()) - 1;
     linesCount = 0;
-    contents->currentSortingOrder = 0;
-    contents->lastPartSortingOrder = 0;
 }
 
 void GameManager::CleanShapes() {
@@ -450,24 +458,7 @@ void GameManager::CleanShapes() {
         DrawingContents* contents = Area::At(engine, i);
         GameObject* picture = shapes->Picture(i);
         if (contents == nullptr || picture == nullptr) continue;
-        if (History* history = contents->Object().GetComponent<History>()) history->CleanPool();
-        for (GameObject* child : std::vector<GameObject*>(contents->Object().Children()))
-            engine.Destroy(*child);
-        if (GameObject* parts = picture->FindChild("Parts")) {
-            for (GameObject* part : parts->Children()) {
-                auto* sprite = part->GetComponent<SpriteRenderer>();
-                if (sprite == nullptr) continue;
-                sprite->color = Color::White();
-                contents->shapePartsColors[part->Name()] = Color::White();
-                if (auto* shapePart = part->GetComponent<ShapePart>()) {
-                    shapePart->ApplyInitialSortingOrder();
-                    shapePart->ApplyInitialColor();
-                    contents->shapePartsSortingOrder[part->Name()] = shapePart->initialSortingOrder;
-                }
-            }
-        }
-        contents->currentSortingOrder = 0;
-        contents->lastPartSortingOrder = 0;
+        ClearPage(engine, *contents, picture->FindChild("Parts"), false);
     }
     linesCount = 0;
 }
