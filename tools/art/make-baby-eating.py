@@ -9,10 +9,8 @@ mash.
 The mash and its wedges share one 180 x 80 canvas, so every wedge lies where its portion is;
 src/activities/feeding/make-baby-feeding.py places the portions' boxes on the same thirds.
 Run: python3 tools/art/make-baby-eating.py"""
-from pathlib import Path
+from svglib import OUT, OUTLINE, svg, write
 
-OUT = Path(__file__).resolve().parent / "svg"
-OUTLINE = 'stroke="#6b4a3a" stroke-width="3" stroke-linejoin="round"'
 SKIN = "#ffd9bd"  # the dressing baby's skin
 MASH = (180, 80)
 
@@ -27,15 +25,6 @@ FOODS = {
     "strawberry": ("#ff9bb0", "#e0667f"),
 }
 CUPS = {"red": "#ff6b6b", "yellow": "#ffd24a", "green": "#6ccf7f", "blue": "#5aa7f0"}
-
-
-def svg(w, h, body, defs=""):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
-            f'<defs>{defs}</defs>{body}</svg>\n')
-
-
-def write(name, text):
-    (OUT / f"{name}.svg").write_text(text)
 
 
 def baby():

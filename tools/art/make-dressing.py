@@ -5,9 +5,8 @@ kind is drawn on the same canvas as its slot on the doll, so it lands where it b
 
 The slots (x, y, width, height on the 300 x 620 doll, y down) are shared with
 src/activities/dressing/make-dressing.py, which places them on the doll in the scene."""
-from pathlib import Path
+from svglib import OUTLINE, svg, write
 
-OUT = Path(__file__).resolve().parent / "svg"
 DOLL = (300, 620)
 SLOTS = {
     "band": (90, 20, 120, 36),
@@ -17,16 +16,6 @@ SLOTS = {
     "leg": (90, 455, 120, 130),
     "shoes": (80, 580, 140, 40),
 }
-OUTLINE = 'stroke="#6b4a3a" stroke-width="3" stroke-linejoin="round"'
-
-
-def svg(w, h, body, defs=""):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
-            f'<defs>{defs}</defs>{body}</svg>\n')
-
-
-def write(name, text):
-    (OUT / f"{name}.svg").write_text(text)
 
 
 def doll(baby):

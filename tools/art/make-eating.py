@@ -3,21 +3,10 @@
 into content/art PNGs): the kitchen, the mother at her table drawn as the dressing dolls are
 (her head and her mouth apart, so the head can shake and the mouth chew), the table, the plate
 and the thought cloud. Run: python3 tools/art/make-eating.py"""
-from pathlib import Path
+from svglib import OUT, OUTLINE, svg, write
 
-OUT = Path(__file__).resolve().parent / "svg"
-OUTLINE = 'stroke="#6b4a3a" stroke-width="3" stroke-linejoin="round"'
 SKIN = "#f5c6a0"
 HAIR = "#8a4b2a"
-
-
-def svg(w, h, body, defs=""):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">'
-            f'<defs>{defs}</defs>{body}</svg>\n')
-
-
-def write(name, text):
-    (OUT / f"{name}.svg").write_text(text)
 
 
 def kitchen():
