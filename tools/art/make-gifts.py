@@ -30,8 +30,8 @@ BOXES = {
 
 
 def playroom():
-    # 1280 x 720, shown over the whole screen: a pastel wall with little stars, a wooden floor
-    # and a string of bunting along the top.
+    # 1280 x 720, shown over the whole screen: a pastel wall with little stars and a wooden
+    # floor; the kit's bars lie over the top of the wall.
     parts = [
         '<rect width="1280" height="720" fill="url(#wall)"/>',
         '<rect y="590" width="1280" height="130" fill="url(#floor)"/>',
@@ -40,13 +40,6 @@ def playroom():
     for i in range(40):
         x, y = (i * 137) % 1280 + 20, (i * 211) % 540 + 30
         parts.append(f'<circle cx="{x}" cy="{y}" r="6" fill="#ffffff" opacity="0.55"/>')
-    flags = ["#ff6b6b", "#ffd84a", "#6fd27f", "#5aa7f0", "#b28dff", "#ff8fc8"]
-    parts.append('<path d="M0 18 Q640 70 1280 18" fill="none" stroke="#a3623a" stroke-width="4"/>')
-    for i in range(16):
-        x = 40 + i * 80
-        y = 18 + 52 * (1 - ((x - 640) / 640) ** 2) * 0.95
-        parts.append(f'<path d="M{x - 24} {y:.0f} L{x + 24} {y:.0f} L{x} {y + 42:.0f} Z" '
-                     f'fill="{flags[i % len(flags)]}" stroke="#6b4a3a" stroke-width="2"/>')
     defs = ('<linearGradient id="wall" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#e6f4ff"/>'
             '<stop offset="1" stop-color="#cfe6fb"/></linearGradient>'
             '<linearGradient id="floor" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#e0ae7c"/>'
@@ -103,10 +96,10 @@ def rays():
                (c + 295 * math.sin(a + da), c - 295 * math.cos(a + da))]
         d = "M" + " L".join(f"{x:.1f} {y:.1f}" for x, y in pts) + " Z"
         parts.append(f'<path d="{d}" fill="url(#ray)"/>')
-    defs = ('<radialGradient id="halo" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#fff7b0" stop-opacity="0.95"/>'
-            '<stop offset="0.45" stop-color="#ffe066" stop-opacity="0.55"/><stop offset="1" stop-color="#ffe066" stop-opacity="0"/></radialGradient>'
-            '<radialGradient id="ray" cx="300" cy="300" r="300" gradientUnits="userSpaceOnUse"><stop offset="0" stop-color="#fffbe0" stop-opacity="0.95"/>'
-            '<stop offset="1" stop-color="#ffd23f" stop-opacity="0"/></radialGradient>')
+    defs = ('<radialGradient id="halo" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#fff3a0" stop-opacity="1"/>'
+            '<stop offset="0.45" stop-color="#ffd23f" stop-opacity="0.75"/><stop offset="1" stop-color="#ffc21a" stop-opacity="0"/></radialGradient>'
+            '<radialGradient id="ray" cx="300" cy="300" r="300" gradientUnits="userSpaceOnUse"><stop offset="0" stop-color="#fff6c0" stop-opacity="1"/>'
+            '<stop offset="1" stop-color="#ffb300" stop-opacity="0.1"/></radialGradient>')
     write("gift-rays", svg(600, 600, "".join(parts), defs))
 
 

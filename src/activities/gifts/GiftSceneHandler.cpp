@@ -344,7 +344,13 @@ void GiftSceneHandler::OpenPopUp(int index) {
         _PopUp->RequireChild(1).RequireChild(0).RequireChild(0).Require<Text>().SetText(
             price < 0 ? std::string("?") : std::to_string(price));
         Play(GetEngine(), "OpenPopUps");
-        PlaySoundIfPresent(GetEngine(), PriceVoice(price));
+        // The price is said too, for a child who cannot read it; a price without its line
+        // still shows.
+        const std::string voice = PriceVoice(price);
+        if (GetEngine().Find(voice) != nullptr)
+            Play(GetEngine(), voice);
+        else
+            Log::Warning("GiftSceneHandler: no voice line '{}'", voice);
         Progress();
     });
 }
