@@ -503,6 +503,19 @@ void BM_RenderBabyMeal(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderBabyMeal)->Unit(benchmark::kMillisecond);
 
+// The gift shelf with every gift ready: eight wrapped boxes, each over its spinning rays (a
+// turned picture, the software renderer's slow path), the cabinet, the playroom, the baby, the
+// hand over the first gift and the kit's HUD. The stars are stored before the scene starts.
+void EveryGiftReady(Engine& engine) {
+    engine.Settings().SetInt("SkillStarCount", 20);
+    engine.GetSceneManager().LoadNow("GiftScene");
+    engine.Frame();
+}
+void BM_RenderGiftShelf(benchmark::State& state) {
+    RenderScene(state, "GiftScene", 2.3, EveryGiftReady);
+}
+BENCHMARK(BM_RenderGiftShelf)->Unit(benchmark::kMillisecond);
+
 // The colouring book's page with the jigsaw done and the tools in, three parts filled: the
 // first picture (the car with seed 1).
 void ColouredCar(Engine& engine) {
@@ -589,6 +602,7 @@ BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, TeethCleaning, "TeethCleaning")->Unit(
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, PetBathroomScene, "PetBathroomScene")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, BabyFeeding, "BabyFeeding")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, GiftScene, "GiftScene")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, Main, "Main")->Unit(benchmark::kMillisecond);
 // The first visit: the twenty pictures and their drawing contents are made here.
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, Game, "Game")->Unit(benchmark::kMillisecond);

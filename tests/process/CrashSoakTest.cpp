@@ -239,5 +239,99 @@ TEST_F(Soak, KillingPurchasesAtRandomMomentsNeverSplitsOne) {
     EXPECT_GT(killed, rounds / 2) << "most runs ended before their kill";
 }
 
+// Gifts opened on the shelf, killed at random moments, the store reset between rounds: the
+// stars paid are always the prices of the gifts stored as opened, however the kill fell
+// between the balance and the gift, and no gift holds a state it cannot have.
+// LULLWICK_GIFT_ROUNDS (100) sets the number of kills; LULLWICK_SOAK_SEED replays.
+TEST_F(Soak, KillingGiftPurchasesAtRandomMomentsNeverTakesStarsForNothing) {
+    constexpr int kStars = 20;
+    const int prices[] = {1, 2, 3, 4, 6, 8, 10, 12};  // src/activities/gifts/make-gifts.py
+    auto reset = [&] {
+        auto folder = DataFolder::Acquire(data_);
+        ASSERT_TRUE(folder.folder) << folder.error;
+        auto store = StoredSettings::Open(folder.folder->SettingsFile());
+        ASSERT_TRUE(store->DeleteAll());
+        ASSERT_TRUE(store->SetInt("SkillStarCount", kStars));
+    };
+    auto start = [&](const fs::path& log) {
+        pid_t pid = SpawnGame({"--headless", "--seed", "1", "--scene", "GiftScene", "--setting", "DevMode=1",
+                               "--script", LULLWICK_GIFT_SCRIPT, "--data-dir", data_.string(),
+                               "--log", log.string()},
+                              root_ / "game.txt");
+        EXPECT_GT(pid, 0) << "cannot start " << LULLWICK_APP;
+        return pid;
+    };
+    // Whether the stars paid match the gifts opened; "" when they do. Also counts the opened.
+    int opened = 0;
+    auto mismatch = [&]() -> std::string {
+        auto folder = DataFolder::Acquire(data_);
+        if (!folder.folder) return folder.error;
+        auto store = StoredSettings::Open(folder.folder->SettingsFile());
+        if (store->MovedAside()) return "the store was found unreadable";
+        int paid = 0;
+        opened = 0;
+        std::string state;
+        for (int i = 0; i < 8; ++i) {
+            const int g = store->GetInt("Gift_" + std::to_string(i + 1));
+            if (g < 0 || g > 2) return "Gift_" + std::to_string(i + 1) + " holds " + std::to_string(g);
+            if (g == 1) paid += prices[i], ++opened;
+            state += std::to_string(g);
+        }
+        const int stars = store->GetInt("SkillStarCount");
+        if (kStars - stars != paid)
+            return "gifts " + state + " cost " + std::to_string(paid) + ", stars left " + std::to_string(stars);
+        return "";
+    };
+
+    reset();
+    const fs::path log = root_ / "gifts.log";
+    pid_t pid = start(log);
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the gift script failed on its own; see " << root_ / "game.txt";
+    ASSERT_EQ(mismatch(), "");
+    ASSERT_EQ(opened, 4);
+    const auto whole = static_cast<std::intmax_t>(fs::file_size(log));
+
+    const int rounds = EnvInt("LULLWICK_GIFT_ROUNDS", 100);
+    const unsigned seed = static_cast<unsigned>(
+        EnvInt("LULLWICK_SOAK_SEED", static_cast<int>(std::random_device{}() >> 1)));
+    std::printf("gift soak: %d kills in runs logging %jd bytes, LULLWICK_SOAK_SEED=%u\n", rounds,
+                whole, seed);
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<std::intmax_t> share(0, whole);
+    int killed = 0, some_opened = 0;
+    for (int round = 0; round < rounds; ++round) {
+        reset();
+        const std::intmax_t at = share(rng);
+        fs::remove(log);
+        pid = start(log);
+        ASSERT_GT(pid, 0);
+        for (;;) {
+            std::error_code ec;
+            if (static_cast<std::intmax_t>(fs::file_size(log, ec)) >= at) {
+                kill(pid, SIGKILL);
+                break;
+            }
+            if (waitpid(pid, &status, WNOHANG) == pid) break;  // ended before its moment
+            std::this_thread::yield();
+        }
+        if (kill(pid, 0) == 0) waitpid(pid, &status, 0);
+        if (WIFSIGNALED(status)) {
+            ++killed;
+        } else {
+            EXPECT_EQ(WEXITSTATUS(status), 0) << "round " << round << " ended by itself and failed";
+        }
+        ASSERT_EQ(mismatch(), "") << "round " << round << ", killed after " << at
+                                  << " bytes of log: stars and gifts disagree";
+        some_opened += opened > 0 && opened < 4;
+    }
+    std::printf("gift soak: %d of %d runs killed, %d of them between the first and the last gift\n",
+                killed, rounds, some_opened);
+    EXPECT_GT(killed, rounds / 2) << "most runs ended before their kill";
+}
+
 }  // namespace
 }  // namespace lullwick::test
