@@ -503,18 +503,19 @@ void BM_RenderBabyMeal(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderBabyMeal)->Unit(benchmark::kMillisecond);
 
-// The gift shelf with every gift ready: eight wrapped boxes, each over its spinning rays (a
-// turned picture, the software renderer's slow path), the cabinet, the playroom, the baby, the
-// hand over the first gift and the kit's HUD. The stars are stored before the scene starts.
+// The gift shelf with every gift ready (ready:1): eight wrapped boxes, each over its spinning
+// rays (a turned picture, the software renderer's slow path), the cabinet, the playroom, the
+// baby, the hand over the first gift and the kit's HUD; with ready:0 every gift is padlocked
+// and no rays turn. The stars are stored before the scene starts.
 void EveryGiftReady(Engine& engine) {
     engine.Settings().SetInt("SkillStarCount", 20);
     engine.GetSceneManager().LoadNow("GiftScene");
     engine.Frame();
 }
 void BM_RenderGiftShelf(benchmark::State& state) {
-    RenderScene(state, "GiftScene", 2.3, EveryGiftReady);
+    RenderScene(state, "GiftScene", 2.3, state.range(0) ? EveryGiftReady : nullptr);
 }
-BENCHMARK(BM_RenderGiftShelf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderGiftShelf)->ArgName("ready")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The colouring book's page with the jigsaw done and the tools in, three parts filled: the
 // first picture (the car with seed 1).
