@@ -45,6 +45,7 @@ ROW_BOTTOMS = [0.68, -2.62]  # the planks' tops
 BOX_FOOT = 0.2               # the box's picture reaches this far below its bottom edge
 COLUMNS_X = [-5.1, -1.7, 1.7, 5.1]
 BABY = (-7.85, -2.85)
+BANNER = 1.25  # the banner's strip at the bottom, in units
 
 
 def gift_place(i):
@@ -90,8 +91,9 @@ def pop_up():
         obj("Lock", (-3.35, 2.1), [rect(1.2, 1.2), image("padlock.png", raycastTarget=False)], rotation=-12),
     ])
     return obj("PopUp", None, [{"type": "Canvas", "renderMode": "WorldSpace", "sortingOrder": 40}, rect(17.78, 10)], [
-        obj("Veil", None, [rect(17.78, 10), {"type": "Image", "color": [0.05, 0.1, 0.2, 0.5]},
-                           {"type": "Button", "onClick": close}]),
+        # Over everything but the banner's strip (90 of 720 pixels: 1.25 units at the bottom).
+        obj("Veil", (0, BANNER / 2), [rect(17.78, 10 - BANNER), {"type": "Image", "color": [0.05, 0.1, 0.2, 0.5]},
+                                      {"type": "Button", "onClick": close}]),
         panel,
     ], active=False)
 
