@@ -199,6 +199,25 @@ TEST(GiftShelf, NoTapBuysAGiftTheStarsDoNotCoverOrASecondShow) {
     EXPECT_EQ(s.State(0), 1);
 }
 
+TEST(GiftShelf, LeavingDuringTheShowKeepsTheGiftOpenedAndPaidOnce) {
+    Shelf s(10);
+    s.Run(1.0);
+    s.h->OnClickGif(kPrice4 + 1);
+    s.Run(2.0);
+    ASSERT_TRUE(s.h->ShowRunning());
+    s.w.Load("SelectionScene");  // home in the middle of the show
+    s.Run(0.5);
+    s.w.Load("GiftScene");
+    s.h = s.w.E().FindObjectOfType<GiftSceneHandler>(true);
+    s.Run(1.0);
+    EXPECT_EQ(s.Stars(), 6);
+    EXPECT_EQ(s.State(kPrice4), 1);
+    EXPECT_TRUE(s.Gift(kPrice4).ActiveSelf());
+    EXPECT_TRUE(s.Gift(kPrice4).RequireChild(1).Require<Image>().Enabled());
+    EXPECT_EQ(s.Copy(), nullptr);
+    EXPECT_FALSE(s.h->ShowRunning());
+}
+
 TEST(GiftShelf, APurchaseIsOneWriteOfTheStarsAndTheGift) {
     // Nine stars after paying one leave every ready gift ready: the refresh writes nothing, so
     // the purchase is the one commit.
