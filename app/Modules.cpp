@@ -6,7 +6,6 @@
 #include "activities/decoration/Register.h"
 #include "activities/dressing/Register.h"
 #include "activities/feeding/Register.h"
-#include "activities/gifts/Register.h"
 #include "activities/hair/Register.h"
 #include "activities/pet/Register.h"
 #include "activities/sleeping/Register.h"
@@ -43,7 +42,6 @@ void RegisterAllTypes() {
     RegisterHairTypes(r);
     RegisterSleepingTypes(r);
     RegisterFeedingTypes(r);
-    gifts::RegisterTypes(r);
     RegisterTeethTypes(r);
     RegisterPetTypes(r);
     RegisterColoringTypes(r);
