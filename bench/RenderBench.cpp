@@ -507,7 +507,7 @@ BENCHMARK(BM_RenderBabyMeal)->Unit(benchmark::kMillisecond);
 // first picture (the car with seed 1).
 void ColouredCar(Engine& engine) {
     using namespace quillmere::tintory::logic;
-    GameManager* manager = GameManager::Instance(engine);
+    GameManager* manager = GameManager::Current(engine);
     manager->MoveInDrawTool();
     GameObject* parts = manager->CurrentParts();
     for (size_t i = 0; i < 3 && i < parts->ChildCount(); ++i)
@@ -524,7 +524,7 @@ BENCHMARK(BM_RenderColoringGame)->Unit(benchmark::kMillisecond);
 void BM_LogicColoringFilling(benchmark::State& state) {
     RunScene(state, "Game", 2, ColouredCar, [](benchmark::State& st, Engine& engine) {
         using namespace quillmere::tintory::logic;
-        GameManager* manager = GameManager::Instance(engine);
+        GameManager* manager = GameManager::Current(engine);
         Vec3 p = manager->CurrentParts()->Child(0)->FindChild("Home")->Position();
         Vec3 s = Camera::WorldToScreen(engine, p);
         std::vector<GameObject*> colours;

@@ -24,7 +24,7 @@ void BubbleEffect::Describe(TypeBuilder<BubbleEffect>& t) {
 }
 
 void BubbleEffect::Awake() {
-    Instance.Set(this);
+    MakeCurrent(*this);
 }
 
 void BubbleEffect::Start() {

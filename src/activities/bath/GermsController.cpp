@@ -26,7 +26,7 @@ void GermsController::Describe(TypeBuilder<GermsController>& t) {
 }
 
 void GermsController::Awake() {
-    Instance.Set(this);
+    MakeCurrent(*this);
 }
 
 void GermsController::Start() {

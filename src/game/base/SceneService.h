@@ -38,8 +38,8 @@ class SceneService {
         return dynamic_cast<T*>(engine.ResolveComponent(current.id));
     }
 
-  protected:
-    // Makes `self` the service of its engine, replacing the one before.
+    // Makes `self` the service of its engine, replacing the one before: the service's own
+    // Awake (or Start) does, or the manager that owns an inactive one.
     static void MakeCurrent(const Component& self) {
         auto& current = self.GetEngine().template State<detail::CurrentService<T>>();
         current.id = self.Id();

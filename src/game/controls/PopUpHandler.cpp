@@ -30,8 +30,8 @@ void PopUpHandler::Describe(TypeBuilder<PopUpHandler>& t) {
 
 // Set before any start of the scene runs, so a manager may use it from its own start.
 void PopUpHandler::Awake() {
-    Instance.Set(this);
-    SetCurrent(this);
+    SceneService<PopUpHandler>::MakeCurrent(*this);
+    SceneService<LevelCompleteHost>::MakeCurrent(*this);
 }
 
 CoinHandler& PopUpHandler::Coins() const {

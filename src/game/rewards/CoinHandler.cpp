@@ -89,7 +89,7 @@ void CoinHandler::Describe(TypeBuilder<CoinHandler>& t) {
 
 void CoinHandler::Awake() {
     // Set before any start of the scene runs, so a manager may pay from its own start.
-    Instance.Set(this);
+    MakeCurrent(*this);
 }
 
 void CoinHandler::Start() {

@@ -71,7 +71,7 @@ bool OnDragShapePart::TryPlace(Vec3 from) {
     placed_ = true;
     --state._TotalChild;
     if (state._TotalChild == -1) {
-        if (GameManager* manager = GameManager::Instance(engine)) manager->PlayShapeAnimation();
+        if (GameManager* manager = GameManager::Current(engine)) manager->PlayShapeAnimation();
         if (engine.Find("Good2") != nullptr) {
             PlayParticlesAt(engine, "Good2", slot.Position());
             PlaySoundObject(engine, "level_complete");
@@ -94,7 +94,7 @@ void ShapeAnimationController::Describe(TypeBuilder<ShapeAnimationController>& t
 }
 
 void ShapeAnimationController::AnimationComplete() {
-    if (GameManager* manager = GameManager::Instance(GetEngine())) manager->MoveInDrawTool();
+    if (GameManager* manager = GameManager::Current(GetEngine())) manager->MoveInDrawTool();
     if (auto* animator = Object().GetComponent<Animator>()) animator->SetEnabled(false);
 }
 

@@ -9,7 +9,7 @@
 #include "engine/content/Fields.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Handle.h"
-#include "engine/object/InstanceSlot.h"
+#include "game/base/SceneService.h"
 
 namespace lullwick {
 class Animator;
@@ -69,14 +69,11 @@ class SingletonManager : public Behaviour {
     void Awake() override;
 };
 
-class AudioSources : public Behaviour {
+class AudioSources : public Behaviour, public SceneService<AudioSources> {
   public:
     static constexpr std::string_view kTypeName = "AudioSources";
     static void Describe(TypeBuilder<AudioSources>& t);
     void Awake() override;
-
-  private:
-    static inline InstanceSlot<AudioSources> slot_;
 };
 
 // On a round pen tip: remembers the last box it touched and, while a static switch nobody in
