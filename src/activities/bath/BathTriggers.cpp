@@ -29,9 +29,8 @@ namespace {
 
 // Scales the target's first child (its foam) to (s, s), after `delay`.
 void ScaleFoam(GameObject& target, float s, float time, float delay = 0) {
-    TweenParams p;
-    p.x = s, p.y = s, p.time = time, p.delay = delay;
-    target.GetEngine().Tweens().ScaleTo(target.RequireChild(0), p.WithEase(Ease::Linear));
+    target.GetEngine().Tweens().ScaleTo(target.RequireChild(0),
+                                        TweenParams::Scale(s, time, Ease::Linear).WithDelay(delay));
 }
 
 void ScaleEveryFoam(Engine& engine, float s, float time) {
@@ -164,12 +163,9 @@ void BathCollider::Shower(GameObject& target) {
 void BathCollider::Shampoo(GameObject& drop) {
     Engine& engine = GetEngine();
     drop.Require<SpriteRenderer>().SetSprite(SpriteOfNamed(engine, "ShampooDrop").sprite);
-    TweenParams shrink;
-    shrink.x = 0, shrink.y = 0, shrink.time = 0.2f;
-    TweenParams grow;
-    grow.x = 0.7146609f, grow.y = 0.7146609f, grow.time = 0.2f, grow.delay = 0.2f;
-    engine.Tweens().ScaleTo(drop, shrink.WithEase(Ease::Linear));
-    engine.Tweens().ScaleTo(drop, grow.WithEase(Ease::Linear));
+    engine.Tweens().ScaleTo(drop, TweenParams::Scale(0, 0.2f, Ease::Linear));
+    engine.Tweens().ScaleTo(drop,
+                            TweenParams::Scale(0.7146609f, 0.2f, Ease::Linear).WithDelay(0.2f));
     TriggerBox(drop).SetEnabled(false);
     BabyBathSceneManager& bath = BabyBathSceneManager::In(engine);
     if (++_CountShampooDrop == kShampooDrops) {

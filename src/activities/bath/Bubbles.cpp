@@ -7,7 +7,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Tween.h"
-#include "game/rewards/CoinHandler.h"
+#include "game/controls/ActivityKit.h"
 
 namespace lullwick {
 
@@ -103,12 +103,7 @@ Sequence<> BubbleBtn::Pop(bool paysStars) {
     if (!GeneralScript::CatchAll([&] { ShowKiss(); })) co_return;
     co_await Wait(0.01f);
     GeneralScript::CatchAll([&] {
-        if (paysStars) {
-            CoinHandler* coins = CoinHandler::Current(GetEngine());
-            if (coins == nullptr) throw MissingReference("this scene has no CoinHandler");
-            coins->GenerateSimpleStar(Object().Ref());
-            coins->GenerateSkillStar(Object().Ref());
-        }
+        if (paysStars) StarPair(GetEngine(), Object().Ref());
         GetEngine().Destroy(Object(), kAfterTap);
     });
 }

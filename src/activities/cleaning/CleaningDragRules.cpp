@@ -99,7 +99,7 @@ void AddCleaningDragRules(DragRuleTable& rules) {
                 const std::string& n = d.Object().Name();
                 if (n == "vacumeCleaner") {
                     Indicator(d, 1).SetActive(false);
-                    SoundHalper::In(d.GetEngine()).PlaySound("vacuum_loop");
+                    PlayNamedSound(d.GetEngine(), "vacuum_loop");
                 } else if (n == "Dustingcloth") {
                     Indicator(d, 2).SetActive(false);
                 } else {

@@ -60,7 +60,6 @@ class BabyEatingManager : public Behaviour {
 
     void Start() override;
 
-    void ShowBannerAfterTime();
     void StartVOverSnd();
     void SpoonVoice();
     void BabyLaugh();

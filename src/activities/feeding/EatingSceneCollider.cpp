@@ -60,7 +60,7 @@ void AddMomEatingRules(EatingRuleTable& table) {
                        throw MissingReference("this scene has no MomEatingManager");
                    engine.Destroy(other.Object());
                    manager->StartEatingAnim();
-                   SoundHalper::In(engine).PlaySound("eating");
+                   PlayNamedSound(engine, "eating");
                }});
 }
 

@@ -46,7 +46,6 @@ class MomEatingManager : public Behaviour {
 
     void Start() override;
 
-    void ShowBannerAfterTime();
     void StartVoice();
     Sequence<> StartScene();
     void OpenIdea();

@@ -273,9 +273,7 @@ void SprayCollider::OnTriggerEnter(Collider2D& collider) {
 // SoapBubbleEffect ----------------------------------------------------------------------------
 
 void SoapBubbleEffect::Start() {
-    TweenParams grow;
-    grow.x = 1, grow.y = 1, grow.time = 1;
-    GetEngine().Tweens().ScaleTo(Object(), grow.WithEase(Ease::OutBounce));
+    GetEngine().Tweens().ScaleTo(Object(), TweenParams::Scale(1, 1, Ease::OutBounce));
 }
 
 }  // namespace lullwick

@@ -43,7 +43,6 @@ class SleepingManager : public Behaviour {
     void checkForNext();
     void MoveInNextBtn();
     // Asks for the banner now; the scene's start asks for it a second later.
-    void ShowBannerAfterTime();
 
   private:
     void ShowHand(bool shown);

@@ -12,7 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Ui.h"
 #include "game/base/GeneralScript.h"
-#include "game/rewards/CoinHandler.h"
+#include "game/controls/ActivityKit.h"
 
 namespace lullwick::quillmere::tintory::logic {
 
@@ -82,10 +82,7 @@ bool OnDragShapePart::TryPlace(Vec3 from) {
         PlayParticlesAt(engine, "ButtonClicks", slot.Position());
         PlaySoundObject(engine, "particle2");
     }
-    if (CoinHandler* coins = CoinHandler::Current(engine)) {
-        coins->GenerateSkillStar(slot.Ref());
-        coins->GenerateCoin(slot.Ref());
-    }
+    StarPair(engine, slot.Ref(), StarOrder::SkillThenRainCoin);
     return true;
 }
 

@@ -138,17 +138,13 @@ void ThicknessHandler::Describe(TypeBuilder<ThicknessHandler>& t) {
 }
 
 void ThicknessHandler::ShowThicknessGrid() {
-    TweenParams p;
-    p.x = kShownX;
-    p.time = kSlideTime;
-    GetEngine().Tweens().MoveTo(Object(), p.InLocalSpace().WithEase(Ease::OutBack));
+    GetEngine().Tweens().MoveTo(Object(),
+                                TweenParams::X(kShownX, kSlideTime, Ease::OutBack).InLocalSpace());
 }
 
 void ThicknessHandler::HideThicknessGrid() {
-    TweenParams p;
-    p.x = kHiddenX;
-    p.time = kSlideTime;
-    GetEngine().Tweens().MoveTo(Object(), p.InLocalSpace().WithEase(Ease::OutBack));
+    GetEngine().Tweens().MoveTo(Object(),
+                                TweenParams::X(kHiddenX, kSlideTime, Ease::OutBack).InLocalSpace());
 }
 
 }  // namespace lullwick::quillmere::tintory::logic

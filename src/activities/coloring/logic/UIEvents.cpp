@@ -13,7 +13,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Tween.h"
 #include "engine/ui/Ui.h"
-#include "game/rewards/CoinHandler.h"
+#include "game/controls/ActivityKit.h"
 
 namespace lullwick::quillmere::tintory::logic {
 
@@ -21,10 +21,8 @@ namespace {
 
 void SlideX(Engine& engine, GameObject* panel, float x) {
     if (panel == nullptr) return;
-    TweenParams p;
-    p.x = x;
-    p.time = UIEvents::kShadesTime;
-    engine.Tweens().MoveTo(*panel, p.InLocalSpace().WithEase(Ease::OutBack));
+    engine.Tweens().MoveTo(*panel,
+                           TweenParams::X(x, UIEvents::kShadesTime, Ease::OutBack).InLocalSpace());
 }
 
 }  // namespace
@@ -116,10 +114,7 @@ void UIEvents::ToolContentClickEvent(ObjectRef contentRef) {
     }
     ++_cointToolContent;
     if (_cointToolContent % 4 == 0) {
-        if (CoinHandler* coins = CoinHandler::Current(engine)) {
-            coins->GenerateSkillStar(contentRef);
-            coins->GenerateCoin(contentRef);
-        }
+        StarPair(engine, contentRef, StarOrder::SkillThenRainCoin);
         _cointToolContent = 0;
     }
 }
