@@ -258,11 +258,11 @@ TEST({{Name}}, TheHintAndItsLineComeWithTheToolAndGoWithTheFirstSuccess) {
     {{Name}}Scene s;
     ASSERT_NE(s.m, nullptr);
     EXPECT_NEAR(s.w.Find("Tool").Position().x, s.m->_ToolInX, 1e-3f);
-    EXPECT_TRUE(s.w.Find("Hint").ActiveSelf());
+    EXPECT_TRUE(s.m->_Hint->ActiveSelf());
     EXPECT_EQ(s.w.log.Count("SoundObj name: ToolHint"), 1u);
     s.Bring();
     EXPECT_EQ(s.m->Done(), 1);
-    EXPECT_FALSE(s.w.Find("Hint").ActiveSelf());
+    EXPECT_FALSE(s.m->_Hint->ActiveSelf());
 }
 
 TEST({{Name}}, EachArrivalPaysAStarPairAndTheLastEndsTheLevel) {
