@@ -11,9 +11,9 @@
 #include "activities/coloring/logic/UIEvents.h"
 #include "engine/content/Operations.h"
 
-namespace lullwick {
+namespace lullwick::coloring {
 
-void RegisterColoringTypes(TypeRegistry& r) {
+void RegisterTypes(TypeRegistry& r) {
     using namespace quillmere::tintory::logic;
     r.Register<ShapesManager>();
     r.Register<DrawCanvas>();
@@ -38,4 +38,4 @@ void RegisterColoringTypes(TypeRegistry& r) {
     r.Register<ColliderHandler>();
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::coloring
