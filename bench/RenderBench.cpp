@@ -506,7 +506,7 @@ BENCHMARK(BM_RenderBabyMeal)->Unit(benchmark::kMillisecond);
 // The colouring book's page with the jigsaw done and the tools in, three parts filled: the
 // first picture (the car with seed 1).
 void ColouredCar(Engine& engine) {
-    using namespace quillmere::tintory::logic;
+    using namespace coloring::logic;
     GameManager* manager = GameManager::Current(engine);
     manager->MoveInDrawTool();
     GameObject* parts = manager->CurrentParts();
@@ -523,7 +523,7 @@ BENCHMARK(BM_RenderColoringGame)->Unit(benchmark::kMillisecond);
 // a fade; all twenty pictures made.
 void BM_LogicColoringFilling(benchmark::State& state) {
     RunScene(state, "Game", 2, ColouredCar, [](benchmark::State& st, Engine& engine) {
-        using namespace quillmere::tintory::logic;
+        using namespace coloring::logic;
         GameManager* manager = GameManager::Current(engine);
         Vec3 p = manager->CurrentParts()->Child(0)->FindChild("Home")->Position();
         Vec3 s = Camera::WorldToScreen(engine, p);

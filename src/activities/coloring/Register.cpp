@@ -14,7 +14,7 @@
 namespace lullwick::coloring {
 
 void RegisterTypes(TypeRegistry& r) {
-    using namespace quillmere::tintory::logic;
+    using namespace coloring::logic;
     r.Register<ShapesManager>();
     r.Register<DrawCanvas>();
     r.Register<ShapesCanvas>();

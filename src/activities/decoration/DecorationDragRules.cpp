@@ -4,7 +4,7 @@
 #include "game/base/Drag.h"
 #include "game/base/DragRules.h"
 
-namespace lullwick {
+namespace lullwick::decoration {
 
 namespace {
 
@@ -49,4 +49,4 @@ void AddDecorationDragRules(DragRuleTable& rules) {
     table.Add(std::move(cleanDrag));
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::decoration

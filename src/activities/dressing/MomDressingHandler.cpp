@@ -14,7 +14,7 @@
 #include "engine/time/Tween.h"
 #include "engine/ui/Ui.h"
 
-namespace lullwick {
+namespace lullwick::dressing {
 
 void MomDressingHandler::Describe(TypeBuilder<MomDressingHandler>& t) {
     using H = MomDressingHandler;
@@ -304,4 +304,4 @@ void Draging::Update() {
     }
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::dressing

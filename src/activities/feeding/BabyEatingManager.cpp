@@ -18,7 +18,7 @@
 #include "game/base/SoundHalper.h"
 #include "game/controls/ActivityKit.h"
 
-namespace lullwick {
+namespace lullwick::feeding {
 
 namespace {
 
@@ -361,4 +361,4 @@ void AddBabyEatingRules(EatingRuleTable& table) {
                }});
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::feeding

@@ -10,7 +10,7 @@
 
 #include "engine/object/Behaviour.h"
 
-namespace lullwick {
+namespace lullwick::feeding {
 
 class EatingRuleTable;
 
@@ -108,4 +108,4 @@ inline constexpr std::string_view kBabyMouthName = "BabyFaceTrigger";
 inline constexpr std::string_view kPortionTag = "T3";
 void AddBabyEatingRules(EatingRuleTable& table);
 
-}  // namespace lullwick
+}  // namespace lullwick::feeding

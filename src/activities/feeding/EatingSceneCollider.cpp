@@ -7,7 +7,7 @@
 #include "game/base/GeneralScript.h"
 #include "game/base/SoundHalper.h"
 
-namespace lullwick {
+namespace lullwick::feeding {
 
 void EatingSceneCollider::Describe(TypeBuilder<EatingSceneCollider>& t) {
     t.Field("CountForCoin", &EatingSceneCollider::CountForCoin);
@@ -64,4 +64,4 @@ void AddMomEatingRules(EatingRuleTable& table) {
                }});
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::feeding

@@ -6,7 +6,7 @@
 #include "engine/time/Tween.h"
 #include "game/base/GeneralScript.h"
 
-namespace lullwick {
+namespace lullwick::feeding {
 
 void FruitMiniGame::Describe(TypeBuilder<FruitMiniGame>& t) {
     using F = FruitMiniGame;
@@ -62,4 +62,4 @@ void FruitMiniGame::StartEffect() {
     }
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::feeding

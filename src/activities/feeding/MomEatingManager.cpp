@@ -16,7 +16,7 @@
 #include "game/base/SoundHalper.h"
 #include "game/controls/ActivityKit.h"
 
-namespace lullwick {
+namespace lullwick::feeding {
 
 void MomEatingManager::Describe(TypeBuilder<MomEatingManager>& t) {
     using M = MomEatingManager;
@@ -209,4 +209,4 @@ void MomEatingManager::ShowDragHint(bool shown) {
     if (_DragHint) _DragHint->SetActive(shown);
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::feeding

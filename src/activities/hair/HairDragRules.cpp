@@ -6,7 +6,7 @@
 #include "game/base/Drag.h"
 #include "game/base/DragRules.h"
 
-namespace lullwick {
+namespace lullwick::hair {
 
 void AddHairDragRules(DragRuleTable& rules) {
     DragRuleTable::Activity table = rules.From("hair");
@@ -30,4 +30,4 @@ void AddHairDragRules(DragRuleTable& rules) {
     });
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::hair

@@ -16,7 +16,7 @@
 #include "game/controls/ActivityKit.h"
 #include "game/effects/FrameEffects.h"
 
-namespace lullwick {
+namespace lullwick::sleeping {
 
 void SleepingManager::Describe(TypeBuilder<SleepingManager>& t) {
     using M = SleepingManager;
@@ -135,4 +135,4 @@ void SleepCollider::OnTriggerEnter(Collider2D& other) {
     });
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::sleeping

@@ -11,6 +11,10 @@ namespace lullwick {
 
 class AudioSource;
 
+}  // namespace lullwick
+
+namespace lullwick::sleeping {
+
 class SleepingManager : public Behaviour {
   public:
     static constexpr std::string_view kTypeName = "SleepingManager";
@@ -62,4 +66,4 @@ class SleepCollider : public Behaviour {
     void OnTriggerEnter(Collider2D& other) override;
 };
 
-}  // namespace lullwick
+}  // namespace lullwick::sleeping

@@ -20,7 +20,7 @@
 
 namespace lullwick::test {
 
-using namespace quillmere::tintory::logic;
+using namespace coloring::logic;
 
 // Counts the error lines of the log while it lives.
 struct ErrorCount {

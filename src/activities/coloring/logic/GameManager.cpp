@@ -24,7 +24,7 @@
 #include "engine/time/Tween.h"
 #include "engine/ui/Ui.h"
 
-namespace lullwick::quillmere::tintory::logic {
+namespace lullwick::coloring::logic {
 
 namespace {
 
@@ -776,4 +776,4 @@ void GameManager::OnDestroy() {
     }
 }
 
-}  // namespace lullwick::quillmere::tintory::logic
+}  // namespace lullwick::coloring::logic

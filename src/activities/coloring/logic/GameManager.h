@@ -20,7 +20,7 @@ class Camera;
 class Image;
 }  // namespace lullwick
 
-namespace lullwick::quillmere::tintory::logic {
+namespace lullwick::coloring::logic {
 
 class DrawingContents;
 class History;
@@ -129,4 +129,4 @@ class GameManager : public Behaviour, public NailCounters, public SceneService<G
     bool inert_ = false;
 };
 
-}  // namespace lullwick::quillmere::tintory::logic
+}  // namespace lullwick::coloring::logic

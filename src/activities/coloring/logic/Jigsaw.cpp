@@ -14,7 +14,7 @@
 #include "game/base/GeneralScript.h"
 #include "game/controls/ActivityKit.h"
 
-namespace lullwick::quillmere::tintory::logic {
+namespace lullwick::coloring::logic {
 
 void OnDragShapePart::Describe(TypeBuilder<OnDragShapePart>& t) {
     t.Field("_PartSprite", &OnDragShapePart::_PartSprite)
@@ -95,4 +95,4 @@ void ShapeAnimationController::AnimationComplete() {
     if (auto* animator = Object().GetComponent<Animator>()) animator->SetEnabled(false);
 }
 
-}  // namespace lullwick::quillmere::tintory::logic
+}  // namespace lullwick::coloring::logic

@@ -14,7 +14,7 @@
 #include "game/base/AdService.h"
 #include "game/base/GeneralScript.h"
 
-namespace lullwick::quillmere::tintory::logic {
+namespace lullwick::coloring::logic {
 
 void HideWholePicture(Engine& engine) {
     GameManager* manager = GameManager::Current(engine);
@@ -161,4 +161,4 @@ void WebPrint::Describe(TypeBuilder<WebPrint>& t) {
     t.Op("PrintScreen", &WebPrint::PrintScreen);
 }
 
-}  // namespace lullwick::quillmere::tintory::logic
+}  // namespace lullwick::coloring::logic

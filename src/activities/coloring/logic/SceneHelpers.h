@@ -15,7 +15,7 @@ namespace lullwick {
 class Animator;
 }
 
-namespace lullwick::quillmere::tintory::logic {
+namespace lullwick::coloring::logic {
 
 class GameManager;
 
@@ -103,4 +103,4 @@ class WebPrint : public Behaviour {
     void PrintScreen() {}
 };
 
-}  // namespace lullwick::quillmere::tintory::logic
+}  // namespace lullwick::coloring::logic

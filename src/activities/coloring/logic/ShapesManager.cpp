@@ -8,7 +8,7 @@
 #include "engine/object/Scene.h"
 #include "engine/ui/Ui.h"
 
-namespace lullwick::quillmere::tintory::logic {
+namespace lullwick::coloring::logic {
 
 void ShapesManager::Describe(TypeBuilder<ShapesManager>& t) {
     t.Field("shapes", &ShapesManager::shapes);
@@ -124,4 +124,4 @@ void ShapesCanvas::Awake() {
     }
 }
 
-}  // namespace lullwick::quillmere::tintory::logic
+}  // namespace lullwick::coloring::logic

@@ -16,7 +16,7 @@ namespace lullwick {
 class Text;
 }
 
-namespace lullwick::quillmere::tintory::logic {
+namespace lullwick::coloring::logic {
 
 class ShapesManager : public Behaviour, public SceneService<ShapesManager> {
   public:
@@ -79,4 +79,4 @@ class ShapesCanvas : public Behaviour, public SceneService<ShapesCanvas> {
 
 };
 
-}  // namespace lullwick::quillmere::tintory::logic
+}  // namespace lullwick::coloring::logic

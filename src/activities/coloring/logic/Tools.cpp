@@ -10,7 +10,7 @@
 #include "engine/time/Tween.h"
 #include "engine/ui/Ui.h"
 
-namespace lullwick::quillmere::tintory::logic {
+namespace lullwick::coloring::logic {
 
 void ClickEffect(Engine& engine, const GameObject& where) {
     PlayParticlesAt(engine, "BtnClick", where.Position());
@@ -147,4 +147,4 @@ void ThicknessHandler::HideThicknessGrid() {
                                 TweenParams::X(kHiddenX, kSlideTime, Ease::OutBack).InLocalSpace());
 }
 
-}  // namespace lullwick::quillmere::tintory::logic
+}  // namespace lullwick::coloring::logic

@@ -15,7 +15,7 @@
 #include "engine/ui/Ui.h"
 #include "game/controls/ActivityKit.h"
 
-namespace lullwick::quillmere::tintory::logic {
+namespace lullwick::coloring::logic {
 
 namespace {
 
@@ -271,4 +271,4 @@ void UIEvents::GoBackToHome() {
     GetEngine().GetSceneManager().LoadScene("Main");
 }
 
-}  // namespace lullwick::quillmere::tintory::logic
+}  // namespace lullwick::coloring::logic

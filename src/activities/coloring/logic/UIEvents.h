@@ -9,7 +9,7 @@
 #include "game/base/SceneService.h"
 #include "engine/object/Handle.h"
 
-namespace lullwick::quillmere::tintory::logic {
+namespace lullwick::coloring::logic {
 
 class UIEvents : public Behaviour, public SceneService<UIEvents> {
   public:
@@ -54,4 +54,4 @@ class UIEvents : public Behaviour, public SceneService<UIEvents> {
     void GoBackToHome();
 };
 
-}  // namespace lullwick::quillmere::tintory::logic
+}  // namespace lullwick::coloring::logic
