@@ -35,15 +35,15 @@ void RegisterAllTypes() {
     RegisterRewardsTypes(r);
     RegisterControlsTypes(r);
     RegisterFrameTypes(r);
-    RegisterBathTypes(r);
+    bath::RegisterTypes(r);
     RegisterDressingTypes(r);
     RegisterCleaningTypes(r);
     RegisterDecorationTypes(r);
     RegisterHairTypes(r);
     RegisterSleepingTypes(r);
     RegisterFeedingTypes(r);
-    RegisterTeethTypes(r);
-    RegisterPetTypes(r);
+    teeth::RegisterTypes(r);
+    pet::RegisterTypes(r);
     RegisterColoringTypes(r);
 }
 

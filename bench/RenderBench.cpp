@@ -46,6 +46,9 @@
 #include "backend/sdl/Screen.h"
 
 namespace lullwick {
+using namespace lullwick::bath;
+using namespace lullwick::pet;
+using namespace lullwick::teeth;
 namespace {
 
 const std::filesystem::path kContent = LULLWICK_GAME_CONTENT_DIR;

@@ -5,7 +5,7 @@
 #include "game/base/Drag.h"
 #include "game/base/DragRules.h"
 
-namespace lullwick {
+namespace lullwick::bath {
 
 void AddBathDragRules(DragRuleTable& table) {
     table.Add({
@@ -37,4 +37,4 @@ void AddBathDragRules(DragRuleTable& table) {
     });
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::bath

@@ -14,7 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Tween.h"
 
-namespace lullwick {
+namespace lullwick::bath {
 
 void BathCollider::Describe(TypeBuilder<BathCollider>& t) {
     t.Field("_CountBathFog", &BathCollider::_CountBathFog)
@@ -83,7 +83,7 @@ void BathCollider::Soap(GameObject& spot) {
 void BathCollider::Sponge(GameObject& spot) {
     Engine& engine = GetEngine();
     BabyBathSceneManager& bath = BabyBathSceneManager::In(engine);
-    if (bath._SpongCounter == 1) {
+    if (bath.Rinsing()) {
         auto* foam = spot.GetComponentInChildren<SpriteRenderer>(true);
         if (foam == nullptr) throw MissingReference("'" + spot.Path() + "' has no sprite");
         foam->SetSprite(SpriteOfNamed(engine, "ShampooBubble").sprite);
@@ -127,7 +127,7 @@ void BathCollider::Shower(GameObject& target) {
     if (!target.CompareTag("WaterDrop")) return;
     BabyBathSceneManager& bath = BabyBathSceneManager::In(engine);
     SpriteRenderer& drop = target.Require<SpriteRenderer>();
-    if (bath._SpongCounter != 0) {
+    if (bath.Rinsing()) {
         // The rinse: drops the sponge left clear complete at the first touch.
         if (drop.color.a > 0) {
             drop.color = Color::White(0);
@@ -228,4 +228,4 @@ void FogRemover::Update() {
     _triggger->SetPosition(at);
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::bath

@@ -9,7 +9,7 @@
 #include "engine/time/Tween.h"
 #include "game/rewards/CoinHandler.h"
 
-namespace lullwick {
+namespace lullwick::bath {
 
 void BubbleEffect::Describe(TypeBuilder<BubbleEffect>& t) {
     t.Field("_SpawnPoint", &BubbleEffect::_SpawnPoint)
@@ -117,4 +117,4 @@ void BubbleBtn::DestroyObj() {
     GetEngine().Destroy(Object());
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::bath

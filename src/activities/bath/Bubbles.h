@@ -8,7 +8,7 @@
 #include "engine/object/Behaviour.h"
 #include "engine/object/InstanceSlot.h"
 
-namespace lullwick {
+namespace lullwick::bath {
 
 class BubbleEffect : public Behaviour {
   public:
@@ -51,4 +51,4 @@ class BubbleBtn : public Behaviour {
     bool tapped_ = false;
 };
 
-}  // namespace lullwick
+}  // namespace lullwick::bath

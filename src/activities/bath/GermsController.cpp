@@ -10,7 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Tween.h"
 
-namespace lullwick {
+namespace lullwick::bath {
 
 void GermsController::Describe(TypeBuilder<GermsController>& t) {
     t.Field("_Germs", &GermsController::_Germs)
@@ -114,4 +114,4 @@ void GermsController::OnClickGerm(int index) {
     });
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::bath

@@ -10,7 +10,7 @@
 #include "engine/object/InstanceSlot.h"
 #include "engine/base/Math.h"
 
-namespace lullwick {
+namespace lullwick::bath {
 
 class GermsController : public Behaviour {
   public:
@@ -38,4 +38,4 @@ class GermsController : public Behaviour {
     std::vector<uint64_t> pulses_;  // the pulsing tween of each germ, by position
 };
 
-}  // namespace lullwick
+}  // namespace lullwick::bath

@@ -12,10 +12,12 @@
 #include "engine/object/InstanceSlot.h"
 
 namespace lullwick {
-
 class Animator;
 class HingeJoint2D;
 class SpriteRenderer;
+}  // namespace lullwick
+
+namespace lullwick::bath {
 
 class WaterHose : public Behaviour {
   public:
@@ -87,4 +89,4 @@ class SegmentDistanceScale : public Behaviour {
     uint64_t seen_ = 0;  // the transform versions it last measured at
 };
 
-}  // namespace lullwick
+}  // namespace lullwick::bath

@@ -12,7 +12,7 @@
 #include "engine/time/Tween.h"
 #include "game/base/GeneralScript.h"
 
-namespace lullwick {
+namespace lullwick::pet {
 
 void MiteMovement::Describe(TypeBuilder<MiteMovement>& t) {
     t.Field("_Postions", &MiteMovement::_Postions)
@@ -75,4 +75,4 @@ void MiteColliderHandler::StopSpraySound() {
     if (source != nullptr && source->IsPlaying()) source->Stop();
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::pet

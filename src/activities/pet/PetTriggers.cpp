@@ -15,7 +15,7 @@
 #include "game/base/GeneralScript.h"
 #include "game/controls/TaskBarHandler.h"
 
-namespace lullwick {
+namespace lullwick::pet {
 
 namespace {
 
@@ -278,4 +278,4 @@ void SoapBubbleEffect::Start() {
     GetEngine().Tweens().ScaleTo(Object(), grow.WithEase(Ease::OutBounce));
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::pet

@@ -12,7 +12,7 @@
 #include "game/base/GeneralScript.h"
 #include "game/rewards/CoinHandler.h"
 
-namespace lullwick {
+namespace lullwick::teeth {
 
 void MouthCollider::Describe(TypeBuilder<MouthCollider>& t) {
     using M = MouthCollider;
@@ -134,7 +134,7 @@ void MouthCollider::Foam(GameObject& spot) {
         Named(engine, "teeth durt").Require<SpriteRenderer>().SetEnabled(false);
         for (GameObject* foam : engine.FindAllWithTag("SoapBubble")) foam->SetActive(false);
         TeathCleaningManager& controller = Controller();
-        controller.MoveInTongueCleaner();
+        controller.MoveOutTeathBrush();  // the scraper comes next
         controller.Play("BrushComplete");
     }
     GiveCoin(spot.Ref());
@@ -172,4 +172,4 @@ void MouthCollider::GiveCoin(ObjectRef _pos) {
     if (GameObject* at = _pos.Get()) StarPair(*at);
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::teeth

@@ -12,7 +12,7 @@
 
 #include "engine/object/Behaviour.h"
 
-namespace lullwick {
+namespace lullwick::teeth {
 
 class TeathCleaningManager;
 
@@ -50,4 +50,4 @@ class MouthCollider : public Behaviour {
     void StarPair(GameObject& at) const;
 };
 
-}  // namespace lullwick
+}  // namespace lullwick::teeth

@@ -15,7 +15,7 @@
 #include "game/base/SoundHalper.h"
 #include "game/controls/PopUpHandler.h"
 
-namespace lullwick {
+namespace lullwick::teeth {
 
 void TeathCleaningManager::Describe(TypeBuilder<TeathCleaningManager>& t) {
     using M = TeathCleaningManager;
@@ -37,10 +37,10 @@ void TeathCleaningManager::Describe(TypeBuilder<TeathCleaningManager>& t) {
         .Field("_TongueCleaner", &M::_TongueCleaner)
         .Field("_CandyRemover", &M::_CandyRemover)
         .Field("_StartPasting", &M::_StartPasting)
-        .Field("_CountLoop", &M::_CountLoop)
         .Op("StartCloseMouthEffect", &M::StartCloseMouthEffect)
         .Op("StartPasting", &M::StartPasting)
         .Op("RotateWaterBottle", &M::RotateWaterBottle)
+        .Op("MoveOutTeathBrush", &M::MoveOutTeathBrush)
         .Op("MoveInTongueCleaner", &M::MoveInTongueCleaner)
         .Op("MoveOutTongueCleaner", &M::MoveOutTongueCleaner)
         .Op("MoveInCandyRemover", &M::MoveInCandyRemover)
@@ -57,10 +57,35 @@ TeathCleaningManager& TeathCleaningManager::In(const Engine& engine) {
 
 void TeathCleaningManager::Awake() {
     Instance.Set(this);
+    hints_.Attach(*this);
+    hints_.SpeakWith([this](const std::string& line) { Play(line); });
+    GameObject* hand = _TeathBrush ? _TeathBrush->FindChild("Hint") : nullptr;
+    hints_.Add({.object = hand != nullptr ? hand->Ref() : ObjectRef{}, .voice = "brush the teeth"});
+    // Between the tasks the mouth closes and opens again; each tool comes in by its operation,
+    // `after` seconds after the row before it ended.
+    using S = StepChain::Step;
+    auto mouth = S{.tool = "mouth", .begin = "StartCloseMouthEffect"};
+    steps_.Attach(*this, &hints_);
+    steps_.Add(mouth)
+        .Add({.tool = "brush", .begin = "StartPasting", .hint = 0})
+        .Add({.tool = "scraper", .begin = "MoveInTongueCleaner", .end = [this] {
+                  PlayRandomLaugh();
+                  GetEngine().Tweens().MoveTo(*_TongueCleaner, TweenParams::To2D({kToolOutX, kToolInY}, 1)
+                                                                  .WithEase(Ease::InBounce));
+              }})
+        .Add(mouth)
+        .Add({.tool = "picker", .begin = "MoveInCandyRemover", .after = 1, .end = [this] {
+                  PlayRandomLaugh();
+                  GetEngine().Tweens().MoveTo(*_CandyRemover, TweenParams::To2D({kToolOutX, kToolInY}, 1)
+                                                                 .WithEase(Ease::InBounce));
+              }})
+        .Add({.tool = "bottle", .begin = "MoveInWaterBottle", .after = 1})
+        .Add(mouth)
+        .Then([this] { Finale(); });
 }
 
 void TeathCleaningManager::Start() {
-    StartSequence(&TeathCleaningManager::StartCloseMouthEffect);
+    steps_.Start();
     Invoke(&TeathCleaningManager::ShowBannerAfterTime, 1);
 }
 
@@ -118,23 +143,19 @@ Sequence<> TeathCleaningManager::StartCloseMouthEffect() {
     ShowMouth(false);
     co_await Wait(kClosedSeconds);
     ShowMouth(true);
-    if (_CountLoop == 0) {
-        StartSequence(&TeathCleaningManager::StartPasting);
-        _CountLoop = 1;
-    } else if (_CountLoop == 1) {
-        Invoke(&TeathCleaningManager::MoveInCandyRemover, 1);
-        _CountLoop = 2;
-    } else {
-        // The third opening: the mouth closes for good and the coin rain comes. The tongue
-        // goes with the open mouth, or it would lie over the closed one.
-        _SmellyMouth->SetActive(false);
-        _Tongue->SetActive(false);
-        _MouthClose->SetActive(true);
-        PopUpHandler* popUps = PopUpHandler::Current(GetEngine());
-        if (popUps == nullptr) throw MissingReference("this scene has no PopUpHandler");
-        popUps->Active_LevelComplete_CoinPopUp();
-    }
+    steps_.Finish("mouth");
     PlayRandomLaugh();
+}
+
+// The third opening: the mouth closes for good and the coin rain comes. The tongue goes with
+// the open mouth, or it would lie over the closed one.
+void TeathCleaningManager::Finale() {
+    _SmellyMouth->SetActive(false);
+    _Tongue->SetActive(false);
+    _MouthClose->SetActive(true);
+    PopUpHandler* popUps = PopUpHandler::Current(GetEngine());
+    if (popUps == nullptr) throw MissingReference("this scene has no PopUpHandler");
+    popUps->Active_LevelComplete_CoinPopUp();
 }
 
 Sequence<> TeathCleaningManager::StartPasting() {
@@ -163,11 +184,10 @@ Sequence<> TeathCleaningManager::StartPasting() {
     MoveX(_TeathPast, kToolOutX, 1, Ease::InBounce);
     co_await Wait(0.8f);
     _TeathBrush->AddComponent<Drag>();
-    // The brush's hand points only now that the brush can be taken.
-    if (GameObject* hand = _TeathBrush->FindChild("Hint")) hand->SetActive(true);
     Log::Info("Brush ready");
-    // Spoken last: a missing clip cannot keep the brush from the child.
-    Play("brush the teeth");
+    // The brush's hand points only now that the brush can be taken, and its line is spoken
+    // last: a missing clip cannot keep the brush from the child.
+    hints_.Show(0);
 }
 
 Sequence<> TeathCleaningManager::RotateWaterBottle() {
@@ -198,10 +218,12 @@ Sequence<> TeathCleaningManager::RotateWaterBottle() {
     _MouthBubble->SetActive(false);
     mouthWater.Object().SetActive(false);
     Log::Info("Level Complete");
-    StartSequence(&TeathCleaningManager::StartCloseMouthEffect);
+    steps_.Finish("bottle");
 }
 
 // Tool moves --------------------------------------------------------------------------------
+
+void TeathCleaningManager::MoveOutTeathBrush() { steps_.Finish("brush"); }
 
 void TeathCleaningManager::MoveInTongueCleaner() {
     Play("remove germs from tongue");
@@ -210,12 +232,7 @@ void TeathCleaningManager::MoveInTongueCleaner() {
 }
 
 void TeathCleaningManager::MoveOutTongueCleaner() {
-    GeneralScript::CatchAll([&] {
-        PlayRandomLaugh();
-        GetEngine().Tweens().MoveTo(
-            *_TongueCleaner, TweenParams::To2D({kToolOutX, kToolInY}, 1).WithEase(Ease::InBounce));
-        StartSequence(&TeathCleaningManager::StartCloseMouthEffect);
-    });
+    GeneralScript::CatchAll([&] { steps_.Finish("scraper"); });
 }
 
 void TeathCleaningManager::MoveInCandyRemover() {
@@ -224,12 +241,7 @@ void TeathCleaningManager::MoveInCandyRemover() {
         *_CandyRemover, TweenParams::To2D({kToolInX, kToolInY}, 1).WithEase(Ease::InBounce));
 }
 
-void TeathCleaningManager::MoveOutCandyRemover() {
-    PlayRandomLaugh();
-    GetEngine().Tweens().MoveTo(
-        *_CandyRemover, TweenParams::To2D({kToolOutX, kToolInY}, 1).WithEase(Ease::InBounce));
-    Invoke(&TeathCleaningManager::MoveInWaterBottle, 1);
-}
+void TeathCleaningManager::MoveOutCandyRemover() { steps_.Finish("picker"); }
 
 void TeathCleaningManager::MoveInWaterBottle() {
     MoveX(_WaterBottle, kBottleInX, 0.6f, Ease::Linear);
@@ -237,4 +249,4 @@ void TeathCleaningManager::MoveInWaterBottle() {
     Play("rinse with water");
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::teeth

@@ -20,18 +20,18 @@ namespace {
 
 TEST(BathChain, TheFirstShowerBringsTheSoapAndThePassAfterTheShampooTheGermHunt) {
     BathWorld b;
-    EXPECT_TRUE(b.bath->_SoapDone);
-    EXPECT_TRUE(b.bath->_ShampooDone);
+    EXPECT_EQ(b.bath->Steps().Row(), BabyBathSceneManager::kShower);
     b.bath->MoveBackShower();
     b.Run(3);
     GameObject& soap = b.Find("SoapHandler");
-    EXPECT_NE(soap.GetComponent<Drag>(), nullptr) << "both flags set: the soap comes first";
-    EXPECT_FALSE(b.bath->_SoapDone);
-    EXPECT_TRUE(b.bath->_ShampooDone);
+    EXPECT_NE(soap.GetComponent<Drag>(), nullptr) << "the first shower brings the soap";
+    EXPECT_EQ(b.bath->Steps().Row(), BabyBathSceneManager::kSoap);
     EXPECT_EQ(b.Enabled("soapBubble"), 80 + 4) << "every spot is live for the soap";
+    b.bath->MoveBackShower();
+    EXPECT_EQ(b.bath->Steps().Row(), BabyBathSceneManager::kSoap) << "a shower's end in the soap's step changes nothing";
+    EXPECT_TRUE(b.w.log.Contains("the shower step is not the one running (soap)"));
 
-    b.bath->_SoapDone = b.bath->_ShampooDone = false;
-    b.bath->_SpongCounter = 1;
+    b.bath->Steps().JumpTo(BabyBathSceneManager::kRinse);
     auto& shine = b.Find("BabyShine").Require<Animator>();
     b.bath->MoveBackShower();
     EXPECT_FALSE(shine.Enabled()) << "the pass after the shampoo brings the germ hunt first";
@@ -122,7 +122,7 @@ TEST(BathTriggers, ShowerDropsNeedTwoTouchesInTheFirstPassAndOneInTheRinse) {
     EXPECT_EQ(water._CountWaterDrop, 0) << "ten drops end the shower";
     EXPECT_TRUE(b.w.log.Contains("Sope Moving"));
 
-    b.bath->_SpongCounter = 1;
+    b.bath->Steps().JumpTo(BabyBathSceneManager::kRinse);
     EnableTriggersWithTag(b.E(), "WaterDrop");
     drops[0]->Require<SpriteRenderer>().color = Color::White(0.6f);
     water.OnTriggerEnter(TriggerBox(*drops[0]));
@@ -187,12 +187,13 @@ TEST(BathChain, TheFinaleNeverStartsBeforeTheLastRinse) {
 
 TEST(BathTriggers, ElevenShampooDropsEndTheShampoo) {
     BathWorld b;
+    b.bath->Steps().JumpTo(BabyBathSceneManager::kShampoo);
     BathCollider& stream = b.Tool("ShampooTrigger");
     auto drops = b.Tagged("WaterDrop");
     for (int i = 0; i < 11; ++i) stream.OnTriggerEnter(TriggerBox(*drops[i]));
     EXPECT_EQ(drops[0]->Require<SpriteRenderer>().sprite, "shampoo-drop.png");
     EXPECT_EQ(stream._CountShampooDrop, 11) << "never reset";
-    EXPECT_EQ(b.bath->_SpongCounter, 1);
+    EXPECT_TRUE(b.bath->Rinsing());
     EXPECT_TRUE(b.w.log.Contains("Shampoo Complete"));
 }
 

@@ -11,6 +11,8 @@
 
 namespace lullwick::test {
 
+using namespace lullwick::bath;
+
 struct BathWorld {
     explicit BathWorld(uint64_t seed = 0) {
         if (seed != 0) w.E().GetRandom().Seed(seed);
