@@ -7,7 +7,8 @@
 
 namespace lullwick::bath {
 
-void AddBathDragRules(DragRuleTable& table) {
+void AddBathDragRules(DragRuleTable& rules) {
+    DragRuleTable::Activity table = rules.From("bath");
     table.Add({
         .name = "shampoo",
         .order = 11,

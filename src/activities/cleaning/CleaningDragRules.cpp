@@ -28,7 +28,8 @@ GameObject& Indicator(Drag& d, int i) {
 
 }  // namespace
 
-void AddCleaningDragRules(DragRuleTable& table) {
+void AddCleaningDragRules(DragRuleTable& rules) {
+    DragRuleTable::Activity table = rules.From("cleaning");
     table.Add({
         .name = "PicToy",
         .order = 2,

@@ -39,7 +39,8 @@ DragRule Tagged(const char* tag, bool sticker, const char* left, const char* rig
 
 }  // namespace
 
-void AddDecorationDragRules(DragRuleTable& table) {
+void AddDecorationDragRules(DragRuleTable& rules) {
+    DragRuleTable::Activity table = rules.From("decoration");
     // In this order: a "Sticker" named "CleanDrag" keeps to the board.
     table.Add(Tagged("Sticker", true, "BoardPos1", "BoardPos2", "BoardPos3"));
     table.Add(Tagged("Toy", false, "Clean_Pos1", "Clean_Pos2", "Clean_Pos3"));

@@ -8,7 +8,8 @@
 
 namespace lullwick {
 
-void AddHairDragRules(DragRuleTable& table) {
+void AddHairDragRules(DragRuleTable& rules) {
+    DragRuleTable::Activity table = rules.From("hair");
     table.Add({
         .name = "hair styling",
         .order = 12,
