@@ -72,20 +72,6 @@ void BabyBathSceneManager::Describe(TypeBuilder<BabyBathSceneManager>& t) {
         .Op("OnClickDuck", &BabyBathSceneManager::OnClickDuck);
 }
 
-BabyBathSceneManager& BabyBathSceneManager::In(const Engine& engine) {
-    if (auto* bath = Current(engine)) return *bath;
-    throw MissingReference("this scene has no BabyBathSceneManager");
-}
-
-Collider2D& TriggerBox(const GameObject& object) {
-    if (auto* c = object.GetComponent<Collider2D>()) return *c;
-    throw MissingReference("'" + object.Path() + "' has no collider");
-}
-
-void EnableTriggersWithTag(Engine& engine, std::string_view tag, bool on) {
-    for (GameObject* o : engine.FindAllWithTag(tag)) TriggerBox(*o).SetEnabled(on);
-}
-
 namespace {
 TweenParams MoveWorld(Vec2 to, float time, Ease ease) {
     return TweenParams::To2D(to, time).WithEase(ease);
@@ -97,7 +83,7 @@ ParticleSystem& EmitterOn(const GameObject& object, size_t child) {
 }  // namespace
 
 void BabyBathSceneManager::Awake() {
-    Instance.Set(this);
+    MakeCurrent(*this);
     hints_.Attach(*this);
     hints_.SpeakWith([this](const std::string& line) { PlaySound(line); });
     hints_.Add({.object = _Showerindicatore, .voice = "take shower"});
@@ -173,7 +159,7 @@ void BabyBathSceneManager::ToolTaken(const GameObject& tool) {
 void BabyBathSceneManager::ActiveShower() {
     GeneralScript::CatchAll([&] {
         hints_.Show(kShowerHand);  // "take shower"
-        TriggerBox(*_Shower).SetEnabled(true);
+        BoxOf(*_Shower).SetEnabled(true);
     });
 }
 
@@ -183,7 +169,7 @@ void BabyBathSceneManager::ShowerBack() {
     GeneralScript::CatchAll([&] {
         if (WaterHose* hose = WaterHose::Current(GetEngine())) hose->bDrag = false;
         EmitterOn(*_Shower, 2).Stop();
-        TriggerBox(*_Shower).SetEnabled(false);
+        BoxOf(*_Shower).SetEnabled(false);
         GetEngine().Tweens().MoveTo(*_Shower, MoveWorld(_ShowerHome, 1, Ease::Linear));
         Log::Info("spng counter: {}", Rinsing() ? 1 : 0);
         const StepChain::Step* next = steps_.Next();
@@ -198,7 +184,7 @@ Sequence<> BabyBathSceneManager::MoveInSoap() {
     co_await Wait(1.0f);
     GeneralScript::CatchAll([&] {
         _Soap->AddComponent<Drag>();
-        EnableTriggersWithTag(GetEngine(), "soapBubble");
+        SetBoxesWithTag(GetEngine(), "soapBubble");
         hints_.Show(kSoapHand);
     });
 }
@@ -216,10 +202,10 @@ void BabyBathSceneManager::SoapOut() {
 void BabyBathSceneManager::MoveInSpung() {
     GeneralScript::CatchAll([&] {
         _Spung->AddComponent<Drag>();
-        TriggerBox(*_Spung).SetEnabled(true);
+        BoxOf(*_Spung).SetEnabled(true);
         Log::Info("_spung");
         SlideLocal(_Spung, {5.14f, -0.4250001f, 0});
-        EnableTriggersWithTag(GetEngine(), "soapBubble");
+        SetBoxesWithTag(GetEngine(), "soapBubble");
         hints_.Show(kSpongeHand);
         Invoke(&BabyBathSceneManager::PlaySpungMove, 1);
     });
@@ -235,7 +221,7 @@ void BabyBathSceneManager::SpongeOut() {
     GeneralScript::CatchAll([&] {
         _Spung->RemoveComponent<Drag>();
         SlideLocal(_Spung, {12.5f, 0, 0});
-        EnableTriggersWithTag(GetEngine(), "soapBubble");
+        SetBoxesWithTag(GetEngine(), "soapBubble");
     });
 }
 
@@ -250,7 +236,7 @@ void BabyBathSceneManager::ActiveShampoBottle() {
 }
 
 void BabyBathSceneManager::ActiveWaterDrop() {
-    GeneralScript::CatchAll([&] { EnableTriggersWithTag(GetEngine(), "WaterDrop"); });
+    GeneralScript::CatchAll([&] { SetBoxesWithTag(GetEngine(), "WaterDrop"); });
 }
 
 void BabyBathSceneManager::MoveOutShampoo() { steps_.Finish("shampoo"); }
@@ -260,12 +246,9 @@ void BabyBathSceneManager::ShampooOut() {
         _Shampoo->RemoveComponent<Drag>();
         EmitterOn(*_Shampoo, 0).Stop();
         TweenEngine& tweens = GetEngine().Tweens();
-        TweenParams upright;
-        upright.z = 0;
-        upright.time = 0.5f;
-        tweens.RotateTo(*_Shampoo, upright.WithEase(Ease::InBounce));
+        tweens.RotateTo(*_Shampoo, TweenParams::RotZ(0, 0.5f, Ease::InBounce));
         tweens.MoveTo(*_Shampoo, MoveWorld({9.16f, 0.5f}, 1, Ease::InBounce).WithDelay(0.5f));
-        EnableTriggersWithTag(GetEngine(), "WaterDrop");
+        SetBoxesWithTag(GetEngine(), "WaterDrop");
         if (BubbleEffect* bubbles = BubbleEffect::Current(GetEngine())) bubbles->StartBubbleForBathScene();
     });
 }
@@ -287,9 +270,7 @@ void BabyBathSceneManager::StopBabyShine() {
 }
 
 void BabyBathSceneManager::ShowLevelCompletePopUp() {
-    PopUpHandler* popUps = GetEngine().FindObjectOfType<PopUpHandler>();
-    if (popUps == nullptr) throw MissingReference("this scene has no PopUpHandler");
-    popUps->Active_LevelComplete_CoinPopUp();
+    EndLevel(GetEngine());
 }
 
 // The magnifier ----------------------------------------------------------------------------
@@ -298,18 +279,14 @@ void BabyBathSceneManager::MoveInZoomer() {
     GeneralScript::CatchAll([&] {
         Log::Info("Games holder");
         GermsHolder->SetActive(true);
-        TweenParams in;
-        in.x = _ZoomerInX;
-        GetEngine().Tweens().MoveTo(*_Zoomer, in.InLocalSpace().WithEase(Ease::InBounce));
+        GetEngine().Tweens().MoveTo(*_Zoomer, TweenParams::X(_ZoomerInX, 1, Ease::InBounce).InLocalSpace());
         PlaySound("please remove germs from my baby");
     });
 }
 
 void BabyBathSceneManager::MoveOutZoomer() {
     GeneralScript::CatchAll([&] {
-        TweenParams out;
-        out.x = _ZoomerOutX;
-        GetEngine().Tweens().MoveTo(*_Zoomer, out.InLocalSpace().WithEase(Ease::InBounce));
+        GetEngine().Tweens().MoveTo(*_Zoomer, TweenParams::X(_ZoomerOutX, 1, Ease::InBounce).InLocalSpace());
     });
 }
 
@@ -343,10 +320,7 @@ void BabyBathSceneManager::EnableWaterButtons(bool on) {
 }
 
 void BabyBathSceneManager::TurnNozzle(float z) {
-    TweenParams turn;
-    turn.z = z;
-    turn.time = 0.5f;
-    GetEngine().Tweens().RotateTo(*_Nozel, turn.WithEase(Ease::Spring));
+    GetEngine().Tweens().RotateTo(*_Nozel, TweenParams::RotZ(z, 0.5f, Ease::Spring));
 }
 
 void BabyBathSceneManager::OnClickColdWater() {
@@ -389,7 +363,7 @@ Sequence<> BabyBathSceneManager::ClearFogFromScreen() {
         SetBabyDefault();
         Engine& engine = GetEngine();
         for (GameObject* mark : engine.FindAllWithTag("T3")) engine.Destroy(*mark);
-        EnableTriggersWithTag(engine, "fogTrigger");
+        SetBoxesWithTag(engine, "fogTrigger");
         _Fog->SetActive(false);
         hints_.Cover(false);  // the step's hand comes back
         PlayBabyLaugh();
@@ -400,13 +374,10 @@ Sequence<> BabyBathSceneManager::ClearFogFromScreen() {
 Sequence<> BabyBathSceneManager::OnClickDuck() {
     TweenEngine& tweens = GetEngine().Tweens();
     auto hop = [&](float y) {
-        TweenParams p;
-        p.y = y;
-        p.time = 0.2f;
-        tweens.MoveTo(*_DuckObject, p.WithEase(Ease::Linear));
+        tweens.MoveTo(*_DuckObject, TweenParams::Y(y, 0.2f, Ease::Linear));
     };
     bool ok = GeneralScript::CatchAll([&] {
-        TriggerBox(_DuckObject->RequireChild(0)).SetEnabled(false);
+        BoxOf(_DuckObject->RequireChild(0)).SetEnabled(false);
         _DuckObject->Require<Animator>().SetEnabled(false);
         hop(-0.38f);
     });
@@ -418,7 +389,7 @@ Sequence<> BabyBathSceneManager::OnClickDuck() {
     hop(-0.537f);
     co_await Wait(0.3f);
     _DuckObject->Require<Animator>().SetEnabled(true);
-    TriggerBox(_DuckObject->RequireChild(0)).SetEnabled(true);
+    BoxOf(_DuckObject->RequireChild(0)).SetEnabled(true);
 }
 
 }  // namespace lullwick::bath

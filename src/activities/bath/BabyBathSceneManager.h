@@ -17,25 +17,16 @@
 
 #include "activities/bath/BathDragRules.h"
 #include "engine/object/Behaviour.h"
-#include "engine/object/InstanceSlot.h"
+#include "game/base/SceneService.h"
 #include "game/controls/Hints.h"
 #include "game/controls/StepChain.h"
 
-namespace lullwick {
-class Collider2D;
-}  // namespace lullwick
-
 namespace lullwick::bath {
 
-class BabyBathSceneManager : public Behaviour, public DragShampooIndicator {
+class BabyBathSceneManager : public Behaviour, public SceneService<BabyBathSceneManager>, public DragShampooIndicator {
   public:
     static constexpr std::string_view kTypeName = "BabyBathSceneManager";
     static void Describe(TypeBuilder<BabyBathSceneManager>& t);
-
-    static inline InstanceSlot<BabyBathSceneManager> Instance;
-    static BabyBathSceneManager* Current(const Engine& engine) { return Instance.Get(engine); }
-    // The running controller, or MissingReference.
-    static BabyBathSceneManager& In(const Engine& engine);
 
     ObjectRef _Fog;
     ObjectRef _DuckObject;  // its first child carries the tap box
@@ -133,10 +124,5 @@ class BabyBathSceneManager : public Behaviour, public DragShampooIndicator {
     Hints hints_;
     StepChain steps_;
 };
-
-// Switches the trigger box of every active object with the tag on or off.
-void EnableTriggersWithTag(Engine& engine, std::string_view tag, bool on = true);
-// The object's collider (its trigger or tap box), or MissingReference.
-Collider2D& TriggerBox(const GameObject& object);
 
 }  // namespace lullwick::bath

@@ -1,6 +1,7 @@
 #include "activities/bath/Bubbles.h"
 
 #include "game/base/GeneralScript.h"
+#include "game/controls/ActivityKit.h"
 #include "engine/content/Content.h"
 #include "engine/Engine.h"
 #include "engine/base/Errors.h"
@@ -24,7 +25,7 @@ void BubbleEffect::Describe(TypeBuilder<BubbleEffect>& t) {
 }
 
 void BubbleEffect::Awake() {
-    Instance.Set(this);
+    MakeCurrent(*this);
 }
 
 void BubbleEffect::Start() {
@@ -104,10 +105,7 @@ Sequence<> BubbleBtn::Pop(bool paysStars) {
     co_await Wait(0.01f);
     GeneralScript::CatchAll([&] {
         if (paysStars) {
-            CoinHandler* coins = CoinHandler::Current(GetEngine());
-            if (coins == nullptr) throw MissingReference("this scene has no CoinHandler");
-            coins->GenerateSimpleStar(Object().Ref());
-            coins->GenerateSkillStar(Object().Ref());
+            StarPair(GetEngine(), Object().Ref());
         }
         GetEngine().Destroy(Object(), kAfterTap);
     });

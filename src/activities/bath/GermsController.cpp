@@ -26,7 +26,7 @@ void GermsController::Describe(TypeBuilder<GermsController>& t) {
 }
 
 void GermsController::Awake() {
-    Instance.Set(this);
+    MakeCurrent(*this);
 }
 
 void GermsController::Start() {
@@ -57,7 +57,7 @@ void GermsController::GermsEffect() {
 
 void GermsController::DidFindGerms() {
     GeneralScript::CatchAll([&] {
-        BabyBathSceneManager& bath = BabyBathSceneManager::In(GetEngine());
+        BabyBathSceneManager& bath = RequireCurrent<BabyBathSceneManager>(GetEngine());
         if (_ShowGerm) {
             bath.ActivePopUp();
             Invoke(&GermsController::StartDumpingEffect, 0.5f);

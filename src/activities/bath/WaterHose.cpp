@@ -27,7 +27,7 @@ void WaterHose::Describe(TypeBuilder<WaterHose>& t) {
 }
 
 void WaterHose::Awake() {
-    Instance.Set(this);
+    MakeCurrent(*this);
 }
 
 void WaterHose::Start() {

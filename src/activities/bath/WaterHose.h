@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/object/Behaviour.h"
-#include "engine/object/InstanceSlot.h"
+#include "game/base/SceneService.h"
 
 namespace lullwick {
 class Animator;
@@ -19,13 +19,10 @@ class SpriteRenderer;
 
 namespace lullwick::bath {
 
-class WaterHose : public Behaviour {
+class WaterHose : public Behaviour, public SceneService<WaterHose> {
   public:
     static constexpr std::string_view kTypeName = "WaterHose";
     static void Describe(TypeBuilder<WaterHose>& t);
-
-    static inline InstanceSlot<WaterHose> Instance;
-    static WaterHose* Current(const Engine& engine) { return Instance.Get(engine); }
 
     ObjectRef StartSegment;  // at the fixed end; the template of the others
     ObjectRef EndSegment;    // at the nozzle; hinged to the last segment

@@ -24,6 +24,7 @@
 #include "game/controls/Hints.h"
 #include "game/effects/LoopingMotions.h"
 #include "game/rewards/CoinHandler.h"
+#include "game/controls/ActivityKit.h"
 
 namespace lullwick::pet {
 
@@ -62,41 +63,8 @@ void BathroomManager::Describe(TypeBuilder<BathroomManager>& t) {
         .Op("ShowBannerAfterTime", &M::ShowBannerAfterTime);
 }
 
-void PetStarPair(Engine& engine, GameObject& where) {
-    CoinHandler* coins = CoinHandler::Current(engine);
-    if (coins == nullptr) throw MissingReference("this scene has no CoinHandler");
-    coins->GenerateSimpleStar(where.Ref());
-    coins->GenerateSkillStar(where.Ref());
-}
-
-BathroomManager& BathroomManager::In(const Engine& engine) {
-    if (auto* m = Current(engine)) return *m;
-    throw MissingReference("this scene has no BathroomManager");
-}
 
 namespace {
-
-Collider2D& BoxOf(const GameObject& object) {
-    if (auto* c = object.GetComponent<Collider2D>()) return *c;
-    throw MissingReference("'" + object.Path() + "' has no collider");
-}
-
-void EnableBoxesWithTag(Engine& engine, std::string_view tag) {
-    for (GameObject* o : engine.FindAllWithTag(tag)) BoxOf(*o).SetEnabled(true);
-}
-
-TweenParams MoveX(float x, float time, Ease ease) {
-    TweenParams p;
-    p.x = x;
-    p.time = time;
-    return p.WithEase(ease);
-}
-
-TweenParams ScaleXY(float s, float time, Ease ease) {
-    TweenParams p;
-    p.x = s, p.y = s, p.time = time;
-    return p.WithEase(ease);
-}
 
 SpriteButton* TapOf(const GameObject& button) {
     return button.RequireChild(1).GetComponentInChildren<SpriteButton>(true);
@@ -117,7 +85,7 @@ GameObject& BathroomManager::Button(int number) const {
 }
 
 void BathroomManager::Awake() {
-    Instance.Set(this);
+    MakeCurrent(*this);
     hints_.Attach(*this);
     // The task buttons' hands first, one a button in order, then the tools'.
     if (_GridItem.size() != size_t(kTasks))
@@ -191,7 +159,7 @@ void BathroomManager::OnClick_Items(int index) {
         tweens.Pause(button.RequireChild(1));
         switch (index) {
             case 1:
-                tweens.MoveTo(*_MovingItem.at(0), MoveX(kSprayInX, 0.7f, Ease::InOutBounce));
+                tweens.MoveTo(*_MovingItem.at(0), TweenParams::X(kSprayInX, 0.7f, Ease::InOutBounce));
                 MoveInMiteKillerBottle();
                 break;
             case 2:
@@ -204,7 +172,7 @@ void BathroomManager::OnClick_Items(int index) {
                 MoveInSoap();
                 break;
         }
-        PetStarPair(GetEngine(), button);
+        StarPair(GetEngine(), button.Ref());
     });
 }
 
@@ -213,14 +181,14 @@ void BathroomManager::MoveInItem() {
     for (size_t i = 0; i < _GridItem.size(); ++i) {
         float x = i == 0 ? kFirstButtonX : kOtherButtonsX;
         GetEngine().Tweens().MoveTo(*_GridItem[i],
-                                    MoveX(x, kSwayTime, Ease::Linear).WithLoop(LoopType::PingPong));
+                                    TweenParams::X(x, kSwayTime, Ease::Linear).WithLoop(LoopType::PingPong));
     }
 }
 
 void BathroomManager::ShowTick(GameObject& button) {
     GameObject& tick = button.RequireChild(2);
     tick.SetActive(true);
-    GetEngine().Tweens().ScaleTo(tick, ScaleXY(1, 0.7f, Ease::OutBounce));
+    GetEngine().Tweens().ScaleTo(tick, TweenParams::Scale(1, 0.7f, Ease::OutBounce));
 }
 
 void BathroomManager::ActiveNextItem() {
@@ -249,12 +217,12 @@ void BathroomManager::PlayParticle(const std::string& ObjName, GameObject* _Pos)
 
 void BathroomManager::MoveInMiteKillerBottle() {
     GetEngine().Tweens().MoveTo(
-        *_MiteKillerBottle, MoveX(kBottleInX, 1, Ease::OutBounce)
+        *_MiteKillerBottle, TweenParams::X(kBottleInX, 1, Ease::OutBounce)
                                 .WithCompletion(&BathroomManager::ShowMitePanel, Object().Ref()));
 }
 
 void BathroomManager::ShowMitePanel() {
-    GetEngine().Tweens().ScaleTo(*_MitePanel, ScaleXY(1, 0.7f, Ease::OutBounce));
+    GetEngine().Tweens().ScaleTo(*_MitePanel, TweenParams::Scale(1, 0.7f, Ease::OutBounce));
     // The spray's own hints come on with the panel.
     hints_.Show(kSprayHand);
 }
@@ -262,12 +230,12 @@ void BathroomManager::ShowMitePanel() {
 void BathroomManager::HideMitePanel() {
     GeneralScript::CatchAll([&] {
         Engine& engine = GetEngine();
-        PetStarPair(engine, *_MitePanel);
-        engine.Tweens().ScaleTo(*_MitePanel, ScaleXY(0, 0.7f, Ease::InBounce));
-        engine.Tweens().MoveTo(*_MiteKillerBottle, MoveX(kBottleOutX, 1, Ease::InBounce));
+        StarPair(engine, _MitePanel);
+        engine.Tweens().ScaleTo(*_MitePanel, TweenParams::Scale(0, 0.7f, Ease::InBounce));
+        engine.Tweens().MoveTo(*_MiteKillerBottle, TweenParams::X(kBottleOutX, 1, Ease::InBounce));
         // The spray's job is done: it leaves with the bottle, its hints with it.
         GameObject& spray = *_MovingItem.at(0);
-        engine.Tweens().MoveTo(spray, MoveX(kSprayOutX, 1, Ease::InBounce));
+        engine.Tweens().MoveTo(spray, TweenParams::X(kSprayOutX, 1, Ease::InBounce));
         if (GameObject* holder = spray.Parent()) {
             if (GameObject* sparkle = holder->Child(0)) {
                 if (auto* sprite = sparkle->GetComponent<SpriteRenderer>()) sprite->SetEnabled(false);
@@ -287,7 +255,7 @@ void BathroomManager::DestroyMite(std::string MiteName) {
             if (auto* wander = mite->GetComponent<MiteMovement>()) wander->StopWandering();
             Vec3 p = mite->Position();
             engine.Tweens().Jump(*mite, {p.x + 0.2f, p.y, 0}, 0.2f, 1, 0.3f);
-            PetStarPair(engine, *mite);
+            StarPair(engine, mite->Ref());
             engine.Destroy(*mite, 0.3f);
         }
         if (_CountMite == kMites) {
@@ -309,7 +277,7 @@ void BathroomManager::AvtiveTub() {
         GameObject& tub = *_MovingItem.at(1);
         tub.SetActive(true);
         steps_.Finish("tub");  // it is in: the shower's button lights up
-        PetStarPair(GetEngine(), tub);
+        StarPair(GetEngine(), tub.Ref());
     });
 }
 
@@ -326,7 +294,7 @@ void BathroomManager::ResetTaskBar() {
 
 void BathroomManager::ActiveTaskBar() {
     GeneralScript::CatchAll([&] {
-        PetStarPair(GetEngine(), *_TaskBar);
+        StarPair(GetEngine(), _TaskBar);
         _TaskBar->SetActive(true);
     });
 }
@@ -355,7 +323,7 @@ void BathroomManager::MoveOutShower() { steps_.Finish("shower"); }
 void BathroomManager::ShowerOut() {
     GeneralScript::CatchAll([&] {
         GameObject& shower = *_Shower;
-        GetEngine().Tweens().MoveTo(shower, MoveX(kShowerOutX, 1, Ease::OutBounce));
+        GetEngine().Tweens().MoveTo(shower, TweenParams::X(kShowerOutX, 1, Ease::OutBounce));
         BoxOf(shower).SetEnabled(false);
         // The last drop took the shower's drag away mid-hold, so no release stops the water:
         // it stops here, with its sound.
@@ -369,9 +337,7 @@ void BathroomManager::Finale() {
     GeneralScript::CatchAll([&] {
         ShowTick(Button(3));
         Log::Info("Level complete");
-        PopUpHandler* popUps = PopUpHandler::Current(GetEngine());
-        if (popUps == nullptr) throw MissingReference("this scene has no PopUpHandler");
-        popUps->Active_LevelComplete_CoinPopUp();
+        EndLevel(GetEngine());
     });
 }
 
@@ -383,11 +349,11 @@ void BathroomManager::MoveInSoap() {
         GameObject& soap = *_Soup;
         // The spots are counted now, while they are all there and before their boxes go on.
         soap.Require<SoapCollider>().CountSoapSpots();
-        engine.Tweens().MoveTo(soap, MoveX(kSoapX, 1, Ease::OutBounce));
+        engine.Tweens().MoveTo(soap, TweenParams::X(kSoapX, 1, Ease::OutBounce));
         engine.Tweens().LocalMove(soap, {kSoapX, kSoapY, 0}, 1);
         ResetTaskBar();
         Invoke(&BathroomManager::ActiveTaskBar, 1);
-        EnableBoxesWithTag(engine, "SoapBubble");
+        SetBoxesWithTag(engine, "SoapBubble");
         Invoke(&BathroomManager::Soap_Indicatore, 1);
     });
 }
@@ -409,7 +375,7 @@ void BathroomManager::SoapOut() {
         BoxOf(soap).SetEnabled(false);
         Button(3).RequireChild(2).SetActive(false);  // the shower is due again
         _TaskBar->SetActive(false);
-        EnableBoxesWithTag(engine, "SoapBubble");
+        SetBoxesWithTag(engine, "SoapBubble");
     });
 }
 
@@ -420,7 +386,7 @@ void BathroomManager::OnClickHomeBtn() {
 }
 
 void BathroomManager::DonateCoin(ObjectRef _Pos) {
-    GeneralScript::CatchAll([&] { PetStarPair(GetEngine(), *_Pos); });
+    GeneralScript::CatchAll([&] { StarPair(GetEngine(), _Pos); });
 }
 
 }  // namespace lullwick::pet

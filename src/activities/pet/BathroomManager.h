@@ -23,21 +23,16 @@
 #include <vector>
 
 #include "engine/object/Behaviour.h"
-#include "engine/object/InstanceSlot.h"
+#include "game/base/SceneService.h"
 #include "game/controls/Hints.h"
 #include "game/controls/StepChain.h"
 
 namespace lullwick::pet {
 
-class BathroomManager : public Behaviour {
+class BathroomManager : public Behaviour, public SceneService<BathroomManager> {
   public:
     static constexpr std::string_view kTypeName = "BathroomManager";
     static void Describe(TypeBuilder<BathroomManager>& t);
-
-    static inline InstanceSlot<BathroomManager> Instance;
-    static BathroomManager* Current(const Engine& engine) { return Instance.Get(engine); }
-    // The running controller, or MissingReference.
-    static BathroomManager& In(const Engine& engine);
 
     // The task buttons in order (mites, tub, shower, soap). Children of each: [0] a picture
     // that wiggles, [1] the tap part (a SpriteButton), [2] the tick, [3] a hand whose
@@ -116,8 +111,5 @@ class BathroomManager : public Behaviour {
     Hints hints_;
     StepChain steps_;
 };
-
-// A star pair at `where`: a coin to the wallet, then a star to the skill bar.
-void PetStarPair(Engine& engine, GameObject& where);
 
 }  // namespace lullwick::pet

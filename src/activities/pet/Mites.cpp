@@ -59,7 +59,7 @@ void MiteColliderHandler::OnTriggerEnter(Collider2D& other) {
             if (name != "mite" + std::to_string(n)) continue;
             other.SetEnabled(false);
             Object().Require<ParticleSystem>().Play();
-            BathroomManager::In(GetEngine()).DestroyMite(name);
+            RequireCurrent<BathroomManager>(GetEngine()).DestroyMite(name);
             if (GameObject* hiss = GetEngine().Find("SpraySound")) {
                 hiss->Require<AudioSource>().Play();
                 Invoke(&MiteColliderHandler::StopSpraySound, kHissTime);

@@ -47,7 +47,6 @@ class MouthCollider : public Behaviour {
     void Bottle(GameObject& target);
     TeathCleaningManager& Controller() const;
     GameObject& Tool() const;
-    void StarPair(GameObject& at) const;
 };
 
 }  // namespace lullwick::teeth

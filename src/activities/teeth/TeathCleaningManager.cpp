@@ -13,7 +13,7 @@
 #include "game/base/Drag.h"
 #include "game/base/GeneralScript.h"
 #include "game/base/SoundHalper.h"
-#include "game/controls/PopUpHandler.h"
+#include "game/controls/ActivityKit.h"
 
 namespace lullwick::teeth {
 
@@ -50,13 +50,9 @@ void TeathCleaningManager::Describe(TypeBuilder<TeathCleaningManager>& t) {
         .Op("PlayRandomLaugh", &M::PlayRandomLaugh);
 }
 
-TeathCleaningManager& TeathCleaningManager::In(const Engine& engine) {
-    if (auto* m = Current(engine)) return *m;
-    throw MissingReference("this scene has no TeathCleaningManager");
-}
 
 void TeathCleaningManager::Awake() {
-    Instance.Set(this);
+    MakeCurrent(*this);
     hints_.Attach(*this);
     hints_.SpeakWith([this](const std::string& line) { Play(line); });
     GameObject* hand = _TeathBrush ? _TeathBrush->FindChild("Hint") : nullptr;
@@ -114,17 +110,8 @@ void TeathCleaningManager::PlayRandomLaugh() {
 
 // Helpers -----------------------------------------------------------------------------------
 
-namespace {
-TweenParams Axis(std::optional<float> x, std::optional<float> y, std::optional<float> z, float time,
-                 Ease ease) {
-    TweenParams p;
-    p.x = x, p.y = y, p.z = z, p.time = time;
-    return p.WithEase(ease);
-}
-}  // namespace
-
 void TeathCleaningManager::MoveX(const ObjectRef& object, float x, float time, Ease ease) {
-    GetEngine().Tweens().MoveTo(*object, Axis(x, std::nullopt, std::nullopt, time, ease));
+    GetEngine().Tweens().MoveTo(*object, TweenParams::X(x, time, ease));
 }
 
 void TeathCleaningManager::ShowMouth(bool open) {
@@ -153,9 +140,7 @@ void TeathCleaningManager::Finale() {
     _SmellyMouth->SetActive(false);
     _Tongue->SetActive(false);
     _MouthClose->SetActive(true);
-    PopUpHandler* popUps = PopUpHandler::Current(GetEngine());
-    if (popUps == nullptr) throw MissingReference("this scene has no PopUpHandler");
-    popUps->Active_LevelComplete_CoinPopUp();
+    EndLevel(GetEngine());
 }
 
 Sequence<> TeathCleaningManager::StartPasting() {
@@ -172,14 +157,14 @@ Sequence<> TeathCleaningManager::StartPasting() {
     // For ever: the paste waits for the child.
     auto pasted = [this] { return _StartPasting; };
     co_await WaitUntil(pasted);
-    tweens.RotateTo(*_TeathPast, Axis(std::nullopt, std::nullopt, 0.0f, 0.3f, Ease::Linear));
+    tweens.RotateTo(*_TeathPast, TweenParams::RotZ(0.0f, 0.3f, Ease::Linear));
     co_await Wait(0.3f);
     _MouthSmoke->Require<SpriteRenderer>().SetEnabled(false);
     _TeathPastOBrush->Require<SpriteRenderer>().maskInteraction =
         MaskInteraction::VisibleOutsideMask;
     MoveX(_TeathPast, kPasteSqueezeX, 1, Ease::Linear);
     co_await Wait(1);
-    tweens.RotateTo(*_TeathPast, Axis(std::nullopt, std::nullopt, kPasteTurnZ, 1, Ease::Linear));
+    tweens.RotateTo(*_TeathPast, TweenParams::RotZ(kPasteTurnZ, 1, Ease::Linear));
     co_await Wait(1);
     MoveX(_TeathPast, kToolOutX, 1, Ease::InBounce);
     co_await Wait(0.8f);
@@ -194,7 +179,7 @@ Sequence<> TeathCleaningManager::RotateWaterBottle() {
     TweenEngine& tweens = GetEngine().Tweens();
     Play("pick");
     _WaterBottle->SetPosition({kBottlePourX, kBottlePourY, 0});
-    tweens.RotateTo(*_WaterBottle, Axis(std::nullopt, std::nullopt, 90.0f, 0.6f, Ease::Linear));
+    tweens.RotateTo(*_WaterBottle, TweenParams::RotZ(90.0f, 0.6f, Ease::Linear));
     co_await Wait(1);
     ParticleSystem& water = _WaterBottle->RequireChild(0).Require<ParticleSystem>();
     water.Play();
@@ -206,7 +191,7 @@ Sequence<> TeathCleaningManager::RotateWaterBottle() {
         co_await Wait(0.1f);
     }
     co_await Wait(3);
-    tweens.RotateTo(*_WaterBottle, Axis(std::nullopt, std::nullopt, 0.0f, 0.6f, Ease::InBounce));
+    tweens.RotateTo(*_WaterBottle, TweenParams::RotZ(0.0f, 0.6f, Ease::InBounce));
     co_await Wait(0.6f);
     water.Stop();
     Stop("water1");

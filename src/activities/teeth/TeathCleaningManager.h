@@ -16,7 +16,7 @@
 #include <string>
 
 #include "engine/object/Behaviour.h"
-#include "engine/object/InstanceSlot.h"
+#include "game/base/SceneService.h"
 #include "engine/time/Easing.h"
 #include "game/controls/Hints.h"
 #include "game/controls/StepChain.h"
@@ -27,15 +27,10 @@ class SpriteRenderer;
 
 namespace lullwick::teeth {
 
-class TeathCleaningManager : public Behaviour {
+class TeathCleaningManager : public Behaviour, public SceneService<TeathCleaningManager> {
   public:
     static constexpr std::string_view kTypeName = "TeathCleaningManager";
     static void Describe(TypeBuilder<TeathCleaningManager>& t);
-
-    static inline InstanceSlot<TeathCleaningManager> Instance;
-    static TeathCleaningManager* Current(const Engine& engine) { return Instance.Get(engine); }
-    // The running controller, or MissingReference.
-    static TeathCleaningManager& In(const Engine& engine);
 
     ObjectRef _MouthClose;
     ObjectRef _Tongue;
