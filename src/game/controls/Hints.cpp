@@ -14,14 +14,17 @@ size_t Hints::Add(Hint hint) {
     return hints_.size() - 1;
 }
 
-GameObject* Hints::Find(const Hint& hint) const {
+GameObject* Hints::Find(Hint& hint) const {
     if (GameObject* o = hint.object.Get()) return o;
     if (hint.name.empty() || owner_ == nullptr) return nullptr;
-    return owner_->GetEngine().Find(hint.name);
+    // Kept once found: a hand switched off is not found by its name again.
+    GameObject* o = owner_->GetEngine().Find(hint.name);
+    if (o != nullptr) hint.object = o->Ref();
+    return o;
 }
 
 GameObject* Hints::Set(size_t index, bool shown) {
-    const Hint& hint = hints_[index];
+    Hint& hint = hints_[index];
     GameObject* o = Find(hint);
     if (o == nullptr) {
         // Hiding what is not there hides it; a hint that should show and cannot is said.

@@ -35,7 +35,7 @@ class Hints {
     };
     struct Hint {
         ObjectRef object{};   // the hand, or
-        std::string name{};   // the name it is found by in the scene each time
+        std::string name{};   // the name it is found by in the scene (when active) the first time
         Look look = Look::Active;
         std::string flag{};   // for Look::Flag
         std::string voice{};  // a sound object spoken as the hint shows; empty: none
@@ -75,7 +75,7 @@ class Hints {
     void Progress() { ++progress_; }
 
   private:
-    GameObject* Find(const Hint& hint) const;
+    GameObject* Find(Hint& hint) const;
     // Shows or hides one; the object when it is there (and shows, if asked to).
     GameObject* Set(size_t index, bool shown);
     // The step's hint shows unless covered, the others hide; the shown one's object.
