@@ -16,12 +16,10 @@
 #include "engine/render/SpriteRenderer.h"
 
 namespace lullwick::test {
+using namespace lullwick::bath;
 using namespace lullwick::cleaning;
 using namespace lullwick::decoration;
 using namespace lullwick::hair;
-}  // namespace lullwick::test
-
-namespace lullwick::test {
 namespace {
 
 // Stand-ins for the managers of the scenes whose names the rules meet.

@@ -1,15 +1,16 @@
 #include "activities/bath/Bubbles.h"
 
 #include "game/base/GeneralScript.h"
+#include "game/controls/ActivityKit.h"
 #include "engine/content/Content.h"
 #include "engine/Engine.h"
 #include "engine/base/Errors.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Tween.h"
-#include "game/controls/ActivityKit.h"
+#include "game/rewards/CoinHandler.h"
 
-namespace lullwick {
+namespace lullwick::bath {
 
 void BubbleEffect::Describe(TypeBuilder<BubbleEffect>& t) {
     t.Field("_SpawnPoint", &BubbleEffect::_SpawnPoint)
@@ -103,7 +104,9 @@ Sequence<> BubbleBtn::Pop(bool paysStars) {
     if (!GeneralScript::CatchAll([&] { ShowKiss(); })) co_return;
     co_await Wait(0.01f);
     GeneralScript::CatchAll([&] {
-        if (paysStars) StarPair(GetEngine(), Object().Ref());
+        if (paysStars) {
+            StarPair(GetEngine(), Object().Ref());
+        }
         GetEngine().Destroy(Object(), kAfterTap);
     });
 }
@@ -112,4 +115,4 @@ void BubbleBtn::DestroyObj() {
     GetEngine().Destroy(Object());
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::bath

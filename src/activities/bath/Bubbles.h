@@ -8,7 +8,7 @@
 #include "engine/object/Behaviour.h"
 #include "game/base/SceneService.h"
 
-namespace lullwick {
+namespace lullwick::bath {
 
 class BubbleEffect : public Behaviour, public SceneService<BubbleEffect> {
   public:
@@ -48,4 +48,4 @@ class BubbleBtn : public Behaviour {
     bool tapped_ = false;
 };
 
-}  // namespace lullwick
+}  // namespace lullwick::bath

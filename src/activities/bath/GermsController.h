@@ -10,7 +10,7 @@
 #include "game/base/SceneService.h"
 #include "engine/base/Math.h"
 
-namespace lullwick {
+namespace lullwick::bath {
 
 class GermsController : public Behaviour, public SceneService<GermsController> {
   public:
@@ -35,4 +35,4 @@ class GermsController : public Behaviour, public SceneService<GermsController> {
     std::vector<uint64_t> pulses_;  // the pulsing tween of each germ, by position
 };
 
-}  // namespace lullwick
+}  // namespace lullwick::bath

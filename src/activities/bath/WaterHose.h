@@ -12,10 +12,12 @@
 #include "game/base/SceneService.h"
 
 namespace lullwick {
-
 class Animator;
 class HingeJoint2D;
 class SpriteRenderer;
+}  // namespace lullwick
+
+namespace lullwick::bath {
 
 class WaterHose : public Behaviour, public SceneService<WaterHose> {
   public:
@@ -84,4 +86,4 @@ class SegmentDistanceScale : public Behaviour {
     uint64_t seen_ = 0;  // the transform versions it last measured at
 };
 
-}  // namespace lullwick
+}  // namespace lullwick::bath

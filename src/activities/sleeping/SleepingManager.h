@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/object/Behaviour.h"
+#include "game/controls/Hints.h"
 
 namespace lullwick {
 
@@ -49,7 +50,9 @@ class SleepingManager : public Behaviour {
     // Asks for the banner now; the scene's start asks for it a second later.
 
   private:
+    // The "Hand" over the feeder, on while the blanket is still to come.
     void ShowHand(bool shown);
+    Hints hand_;
     void RandomClick();
 };
 

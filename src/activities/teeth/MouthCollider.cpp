@@ -12,7 +12,7 @@
 #include "game/base/GeneralScript.h"
 #include "game/controls/ActivityKit.h"
 
-namespace lullwick {
+namespace lullwick::teeth {
 
 void MouthCollider::Describe(TypeBuilder<MouthCollider>& t) {
     using M = MouthCollider;
@@ -33,7 +33,7 @@ GameObject& Named(const Engine& engine, const std::string& name) {
 }  // namespace
 
 TeathCleaningManager& MouthCollider::Controller() const {
-    return TeathCleaningManager::In(GetEngine());
+    return RequireCurrent<TeathCleaningManager>(GetEngine());
 }
 
 GameObject& MouthCollider::Tool() const {
@@ -110,7 +110,7 @@ void MouthCollider::Foam(GameObject& spot) {
         Named(engine, "teeth durt").Require<SpriteRenderer>().SetEnabled(false);
         for (GameObject* foam : engine.FindAllWithTag("SoapBubble")) foam->SetActive(false);
         TeathCleaningManager& controller = Controller();
-        controller.MoveInTongueCleaner();
+        controller.MoveOutTeathBrush();  // the scraper comes next
         controller.Play("BrushComplete");
     }
     GiveCoin(spot.Ref());
@@ -149,4 +149,4 @@ void MouthCollider::GiveCoin(ObjectRef _pos) {
     if (GameObject* at = _pos.Get()) StarPair(GetEngine(), at->Ref());
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::teeth

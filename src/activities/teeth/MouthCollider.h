@@ -12,7 +12,7 @@
 
 #include "engine/object/Behaviour.h"
 
-namespace lullwick {
+namespace lullwick::teeth {
 
 class TeathCleaningManager;
 
@@ -49,4 +49,4 @@ class MouthCollider : public Behaviour {
     GameObject& Tool() const;
 };
 
-}  // namespace lullwick
+}  // namespace lullwick::teeth
