@@ -44,8 +44,12 @@
 #include "engine/store/StoredSettings.h"
 #include "engine/ui/Ui.h"
 #include "backend/sdl/Screen.h"
+#include "game/controls/ActivityKit.h"
 
 namespace lullwick {
+using namespace lullwick::bath;
+using namespace lullwick::pet;
+using namespace lullwick::teeth;
 namespace {
 
 const std::filesystem::path kContent = LULLWICK_GAME_CONTENT_DIR;
@@ -189,7 +193,7 @@ void BM_LogicBathRubbing(benchmark::State& state) {
             soap.SetPosition({0.6f + 1.3f * std::sin(t * 7), 0.05f + 1.1f * std::sin(t * 2.3f), 0});
             if (counter._CountSoapBubble > 60) {
                 counter._CountSoapBubble = 0;
-                EnableTriggersWithTag(engine, "soapBubble");
+                SetBoxesWithTag(engine, "soapBubble");
             }
             engine.Frame();
         }

@@ -16,6 +16,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 namespace lullwick::test {
+using namespace lullwick::bath;
 namespace {
 
 // Stand-ins for the managers of the scenes whose names the rules meet.

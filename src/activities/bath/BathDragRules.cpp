@@ -5,7 +5,7 @@
 #include "game/base/Drag.h"
 #include "game/base/DragRules.h"
 
-namespace lullwick {
+namespace lullwick::bath {
 
 void AddBathDragRules(DragRuleTable& rules) {
     DragRuleTable::Activity table = rules.From("bath");
@@ -38,4 +38,4 @@ void AddBathDragRules(DragRuleTable& rules) {
     });
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::bath

@@ -10,7 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Tween.h"
 
-namespace lullwick {
+namespace lullwick::bath {
 
 void GermsController::Describe(TypeBuilder<GermsController>& t) {
     t.Field("_Germs", &GermsController::_Germs)
@@ -26,7 +26,7 @@ void GermsController::Describe(TypeBuilder<GermsController>& t) {
 }
 
 void GermsController::Awake() {
-    Instance.Set(this);
+    MakeCurrent(*this);
 }
 
 void GermsController::Start() {
@@ -57,7 +57,7 @@ void GermsController::GermsEffect() {
 
 void GermsController::DidFindGerms() {
     GeneralScript::CatchAll([&] {
-        BabyBathSceneManager& bath = BabyBathSceneManager::In(GetEngine());
+        BabyBathSceneManager& bath = RequireCurrent<BabyBathSceneManager>(GetEngine());
         if (_ShowGerm) {
             bath.ActivePopUp();
             Invoke(&GermsController::StartDumpingEffect, 0.5f);
@@ -114,4 +114,4 @@ void GermsController::OnClickGerm(int index) {
     });
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::bath

@@ -89,6 +89,8 @@ void BabyEatingManager::Describe(TypeBuilder<BabyEatingManager>& t) {
 }
 
 void BabyEatingManager::Start() {
+    indicators_.Attach(*this);
+    for (const ObjectRef& hand : _Indicators) indicators_.Add({.object = hand});
     ShowIndicator(0, true);
     Invoke(&BabyEatingManager::ShowBannerAfterTime, 1);
     _Fruits_pos.assign(_Fruits.size(), Vec3{});
@@ -302,7 +304,8 @@ void BabyEatingManager::ShuffleFruit() {
 }
 
 void BabyEatingManager::ShowIndicator(size_t index, bool shown) {
-    if (index < _Indicators.size() && _Indicators[index]) _Indicators[index]->SetActive(shown);
+    if (index >= indicators_.Size()) return;
+    shown ? indicators_.Show(index) : indicators_.Hide(index);
 }
 
 // The rows

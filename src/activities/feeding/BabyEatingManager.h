@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/object/Behaviour.h"
+#include "game/controls/Hints.h"
 
 namespace lullwick {
 
@@ -89,7 +90,9 @@ class BabyEatingManager : public Behaviour {
     bool LandBowl();
 
   private:
+    // The step's hand (_Indicators: the baby's, the chair's and bowl's, the spoon's) shows alone.
     void ShowIndicator(size_t index, bool shown);
+    Hints indicators_;
     void HideMealHint();
     int FoodButtons() const;
 

@@ -40,6 +40,8 @@ void SleepingManager::Describe(TypeBuilder<SleepingManager>& t) {
 }
 
 void SleepingManager::Start() {
+    hand_.Attach(*this);
+    hand_.Add({.name = "Hand", .look = Hints::Look::Sprite});
     lullwick::ShowBannerAfterTime(*this);
 }
 
@@ -48,9 +50,7 @@ void SleepingManager::ShowBannerAfterTime() {
 }
 
 void SleepingManager::ShowHand(bool shown) {
-    GameObject* hand = GetEngine().Find("Hand");
-    if (hand == nullptr) return;
-    if (auto* sprite = hand->GetComponent<SpriteRenderer>()) sprite->SetEnabled(shown);
+    shown ? hand_.Show(0) : hand_.Hide();
 }
 
 void SleepingManager::RandomClick() {

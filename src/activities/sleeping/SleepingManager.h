@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/object/Behaviour.h"
+#include "game/controls/Hints.h"
 
 namespace lullwick {
 
@@ -46,7 +47,9 @@ class SleepingManager : public Behaviour {
     void ShowBannerAfterTime();
 
   private:
+    // The "Hand" over the feeder, on while the blanket is still to come.
     void ShowHand(bool shown);
+    Hints hand_;
     void RandomClick();
 };
 
