@@ -116,6 +116,7 @@ void {{Name}}Manager::Describe(TypeBuilder<{{Name}}Manager>& t) {
 void {{Name}}Manager::Awake() {
     MakeCurrent(*this);
     hints_.Attach(*this);
+    hints_.SpeakWith([this](const std::string& line) { PlayNamedSound(GetEngine(), line); });
     // The hand over the waiting tool, with its line (the sound object "ToolHint").
     const size_t hand = hints_.Add({.object = _Hint, .voice = "ToolHint"});
     steps_.Attach(*this, &hints_);
