@@ -12,7 +12,8 @@ espeak-ng and sox are there), and writes the scene, the selection screen and the
 (tools/scenes/generate.py). Nothing else is touched. Then configure and build again: CMake finds
 the folder. docs/game.md ("Adding an activity") says what to write next.
 
-The step: the tool (the duck) slides in from the left, a hand points at it and a voice says
+The step, a row of the kit's step chain with its hint (game/controls/StepChain.h, Hints.h):
+the tool (the duck) slides in from the left, a hand points at it and a voice says
 what to do; each time the child brings it onto the baby, a star pair flies from the baby and a
 voice cheers; the third time the tool slides out and the coin rain starts.
 """
@@ -27,13 +28,16 @@ ROOT = Path(__file__).resolve().parents[1]
 sys.path.insert(0, str(ROOT / "tools/scenes"))
 import activities  # noqa: E402
 
-MANAGER_H = '''// {{Name}}: one tool step on the activity kit. The tool slides in, a hand points at it and a
-// voice says what to do; each time the child brings it onto the target, a star pair flies from
-// the target; after `_Needed` times the tool slides out and the coin rain starts.
+MANAGER_H = '''// {{Name}}: one tool step on the activity kit's step chain. The tool slides in, a hand points
+// at it and a voice says what to do; each time the child brings it onto the target, a star pair
+// flies from the target; after `_Needed` times the tool slides out and the coin rain starts.
+// A second tool is one more row of the chain (and one more hint), with its own operations.
 #pragma once
 
 #include "engine/object/Behaviour.h"
 #include "game/base/SceneService.h"
+#include "game/controls/Hints.h"
+#include "game/controls/StepChain.h"
 
 namespace lullwick::{{folder}} {
 
@@ -51,15 +55,20 @@ class {{Name}}Manager : public Behaviour, public SceneService<{{Name}}Manager> {
     void Awake() override;
     void Start() override;
 
+    // The step's way in and out: the chain calls them.
     void MoveInTool();
     void ShowHint();
-    // The tool reached the target: counts once per arrival while the step runs.
+    void MoveOutTool();
+    // The tool reached the target: counts once per arrival while its step runs.
     void ToolReached();
     void FinishLevel();
 
     int Done() const { return done_; }
+    const StepChain& Steps() const { return steps_; }
 
   private:
+    Hints hints_;
+    StepChain steps_;
     int done_ = 0;
 };
 
@@ -99,15 +108,26 @@ void {{Name}}Manager::Describe(TypeBuilder<{{Name}}Manager>& t) {
         .Field("_Needed", &M::_Needed)
         .Op("MoveInTool", &M::MoveInTool)
         .Op("ShowHint", &M::ShowHint)
+        .Op("MoveOutTool", &M::MoveOutTool)
         .Op("ToolReached", &M::ToolReached)
         .Op("FinishLevel", &M::FinishLevel);
 }
 
-void {{Name}}Manager::Awake() { MakeCurrent(*this); }
+void {{Name}}Manager::Awake() {
+    MakeCurrent(*this);
+    hints_.Attach(*this);
+    hints_.SpeakWith([this](const std::string& line) { PlayNamedSound(GetEngine(), line); });
+    // The hand over the waiting tool, with its line (the sound object "ToolHint").
+    const size_t hand = hints_.Add({.object = _Hint, .voice = "ToolHint"});
+    steps_.Attach(*this, &hints_);
+    steps_.Add({.tool = "Tool", .begin = "MoveInTool", .after = 0.5f, .hint = hand,
+                .end = [this] { MoveOutTool(); }});
+    steps_.Then([this] { Invoke(&{{Name}}Manager::FinishLevel, 1.5f); });
+}
 
 void {{Name}}Manager::Start() {
     ShowBannerAfterTime(*this);
-    Invoke(&{{Name}}Manager::MoveInTool, 0.5f);
+    steps_.Start();
 }
 
 void {{Name}}Manager::MoveInTool() {
@@ -116,23 +136,24 @@ void {{Name}}Manager::MoveInTool() {
 }
 
 void {{Name}}Manager::ShowHint() {
-    if (done_ > 0) return;  // the child was quicker than the hint
-    _Hint->SetActive(true);
-    PlayNamedSound(GetEngine(), "ToolHint");
+    if (done_ == 0) hints_.Show(0);  // unless the child was quicker than the hint
+}
+
+void {{Name}}Manager::MoveOutTool() {
+    // The step is done: the tool can no longer be carried and slides away.
+    if (auto* drag = _Tool->GetComponent<Drag>()) drag->SetEnabled(false);
+    GetEngine().Tweens().MoveTo(*_Tool, TweenParams::X(_ToolOutX, 1));
 }
 
 void {{Name}}Manager::ToolReached() {
     GeneralScript::CatchAll([&] {
-        if (done_ >= _Needed) return;
+        if (steps_.Over()) return;
         ++done_;
-        _Hint->SetActive(false);
+        hints_.Progress();
+        hints_.Hide();
         StarPair(GetEngine(), _Target);
         PlayNamedSound(GetEngine(), "goodJob" + std::to_string((done_ - 1) % 5 + 1));
-        if (done_ < _Needed) return;
-        // The step is done: the tool can no longer be carried and slides away.
-        if (auto* drag = _Tool->GetComponent<Drag>()) drag->SetEnabled(false);
-        GetEngine().Tweens().MoveTo(*_Tool, TweenParams::X(_ToolOutX, 1));
-        Invoke(&{{Name}}Manager::FinishLevel, 1.5f);
+        if (done_ == _Needed) steps_.Finish("Tool");
     });
 }
 
@@ -276,6 +297,7 @@ TEST({{Name}}, EachArrivalPaysAStarPairAndTheLastEndsTheLevel) {
     EXPECT_TRUE(s.w.Find("LevelComplete").ActiveInHierarchy()) << "the coin rain";
     // Gone with its Drag off: one more try counts nothing.
     EXPECT_NEAR(s.w.Find("Tool").Position().x, s.m->_ToolOutX, 1e-3f);
+    EXPECT_TRUE(s.m->Steps().Over());
     s.m->ToolReached();
     EXPECT_EQ(s.m->Done(), s.m->_Needed);
 }
