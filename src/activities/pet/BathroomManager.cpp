@@ -59,8 +59,7 @@ void BathroomManager::Describe(TypeBuilder<BathroomManager>& t) {
         .Op("MoveOutSoap", &M::MoveOutSoap)
         .Op("ActiveTaskBar", &M::ActiveTaskBar)
         .Op("OnClickHomeBtn", &M::OnClickHomeBtn)
-        .Op("DonateCoin", &M::DonateCoin)
-        .Op("ShowBannerAfterTime", &M::ShowBannerAfterTime);
+        .Op("DonateCoin", &M::DonateCoin);
 }
 
 
@@ -124,7 +123,7 @@ void BathroomManager::Awake() {
 }
 
 void BathroomManager::Start() {
-    Invoke(&BathroomManager::ShowBannerAfterTime, 1);
+    ShowBannerAfterTime(*this);
     GeneralScript::CatchAll([&] {
         _SelectedPuppy = 1;
         size_t v = size_t(_SelectedPuppy - 1);
@@ -133,10 +132,6 @@ void BathroomManager::Start() {
         _WaterDrop.at(v)->SetActive(true);
         hints_.Show(0);  // the first button's
     });
-}
-
-void BathroomManager::ShowBannerAfterTime() {
-    Ads(GetEngine()).ShowBanner();
 }
 
 // The task buttons ---------------------------------------------------------------------------

@@ -93,7 +93,6 @@ class BathroomManager : public Behaviour, public SceneService<BathroomManager> {
     // selection screen.
     void OnClickHomeBtn();
     void DonateCoin(ObjectRef _Pos);
-    void ShowBannerAfterTime();
 
   private:
     GameObject& Button(int number) const;  // 1-based

@@ -46,7 +46,6 @@ void TeathCleaningManager::Describe(TypeBuilder<TeathCleaningManager>& t) {
         .Op("MoveInCandyRemover", &M::MoveInCandyRemover)
         .Op("MoveOutCandyRemover", &M::MoveOutCandyRemover)
         .Op("MoveInWaterBottle", &M::MoveInWaterBottle)
-        .Op("ShowBannerAfterTime", &M::ShowBannerAfterTime)
         .Op("PlayRandomLaugh", &M::PlayRandomLaugh);
 }
 
@@ -82,11 +81,7 @@ void TeathCleaningManager::Awake() {
 
 void TeathCleaningManager::Start() {
     steps_.Start();
-    Invoke(&TeathCleaningManager::ShowBannerAfterTime, 1);
-}
-
-void TeathCleaningManager::ShowBannerAfterTime() {
-    Ads(GetEngine()).ShowBanner();
+    ShowBannerAfterTime(*this);
 }
 
 // Sounds ------------------------------------------------------------------------------------

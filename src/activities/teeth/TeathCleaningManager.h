@@ -81,7 +81,6 @@ class TeathCleaningManager : public Behaviour, public SceneService<TeathCleaning
     void MoveInCandyRemover();
     void MoveOutCandyRemover();
     void MoveInWaterBottle();
-    void ShowBannerAfterTime();
 
     // "laugh1" to "laugh20". A missing laugh ends the caller.
     void PlayRandomLaugh();
