@@ -7,6 +7,7 @@
 #include "game/ads/TestAdCalls.h"
 #include "game/ads/AdsKeys.h"
 #include "game/base/GrownUpGate.h"
+#include "support/GrownUpAnswer.h"
 #include "game/base/StoredKeys.h"
 #include "engine/audio/Audio.h"
 #include "engine/physics/Physics2D.h"
@@ -37,14 +38,9 @@ TEST(PrivacyGate, HoldsTheNetworksUntilAcceptedAndSkipsThePanelAfterwards) {
         gate.Accept();
         // Consent is a grown-up's: nothing is accepted until the gate's question is answered.
         EXPECT_EQ(a.w.Settings().GetInt(keys::PrivacyPolicy), 0);
-        GrownUpGate* grownUp = a.E().FindObjectOfType<GrownUpGate>();
-        ASSERT_NE(grownUp, nullptr);
-        grownUp->Answer(grownUp->RightIndex() % 4 + 1);  // a wrong answer accepts nothing
+        AnswerGrownUpGate(a.E(), false);  // a wrong answer accepts nothing
         EXPECT_EQ(a.w.Settings().GetInt(keys::PrivacyPolicy), 0);
-        gate.Accept();
-        grownUp = a.E().FindObjectOfType<GrownUpGate>();
-        ASSERT_NE(grownUp, nullptr);
-        grownUp->Answer(grownUp->RightIndex());
+        AnswerGrownUpGate(a.E());
         EXPECT_FALSE(panel.ActiveSelf());
         EXPECT_EQ(a.w.Settings().GetInt(keys::PrivacyPolicy), 1);
         a.Run(2.2);
