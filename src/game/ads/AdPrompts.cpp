@@ -78,7 +78,7 @@ RewardedAdAdapter::Rest RewardedAdAdapter::Resting() {
     return Rest::Live;
 }
 
-void RewardedAdAdapter::Start() {
+void RewardedAdAdapter::OnEnable() {
     Show(Resting());
     nextCheck_ = GetEngine().GetClock().RealTime() + kCheckSeconds;
 }
@@ -132,9 +132,14 @@ void RewardedAdAdapter::CallRewardedAd() {
     Show(rest);
     if (rest != Rest::Live) {
         // Said aloud for the child, written for the grown-up; no video either way.
-        auto* voice = Object().GetComponent<AudioSource>();
-        if (voice == nullptr) voice = &Object().AddComponent<AudioSource>();
-        voice->PlayOneShot(std::string(rest == Rest::Offline ? kOfflineVoice : kSpentVoice));
+        GameObject* speaker = Object().FindChild("RestingVoice");
+        if (speaker == nullptr) {
+            speaker = &e.CreateObject("RestingVoice", &Object());
+            speaker->AddComponent<AudioSource>();
+        }
+        auto& voice = speaker->Require<AudioSource>();
+        voice.SetClip(std::string(rest == Rest::Offline ? kOfflineVoice : kSpentVoice));
+        voice.Play();  // a second tap starts the line again, never two at once
         std::string note = "No internet: the videos come back with the connection.";
         if (rest == Rest::Spent) {
             int minutes = std::max(1, int(std::ceil(video_budget::SecondsUntilNext(e) / 60)));

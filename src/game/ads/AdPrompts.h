@@ -58,7 +58,8 @@ class RewardedAdAdapter : public Behaviour {
     bool CoinVideo = false;
     std::vector<Binding> OnRewardComplete;
 
-    void Start() override;
+    // Looks again each time it shows, so a pop-up never opens on a live look that is stale.
+    void OnEnable() override;
     void Update() override;
     void CallRewardedAd();
     // Whether (and why) the button rests now, and the look it shows.
