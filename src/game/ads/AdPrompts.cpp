@@ -90,7 +90,7 @@ void RewardedAdAdapter::Update() {
     Show(Resting());
 }
 
-// Greyed (every picture and text of the button, in its own lightness) with the clock badge on,
+// Greyed (every picture and text of the button) with the clock badge on,
 // or back to its own colours.
 void RewardedAdAdapter::Show(Rest rest) {
     if (rest == shown_ && (rest == Rest::Live || clock_)) return;
@@ -111,9 +111,10 @@ void RewardedAdAdapter::Show(Rest rest) {
     for (const Tint& t : tints_) {
         Color c = t.color;
         if (resting) {
-            float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
-            grey = 0.35f + 0.5f * grey;
-            c = {grey, grey, grey, c.a * 0.8f};
+            // Its own lightness, dimmed and half see-through: what a switched-off button looks
+            // like (a tint cannot take the colour out of a picture, only out of the tint).
+            float grey = 0.6f * (0.3f * c.r + 0.59f * c.g + 0.11f * c.b);
+            c = {grey, grey, grey, c.a * 0.55f};
         }
         if (Image* image = t.image.Get()) image->color = c;
         if (Text* text = t.text.Get()) text->color = c;
