@@ -108,8 +108,9 @@ void GrownUpGate::Ask(std::function<void()> onRight, Vec2 openedAt) {
     NewQuestion();
 }
 
-// The pad goes to the half of the card away from the opening tap, the question to the other:
-// a second tap where the first one was lands on the question, never on a key.
+// The pad and the close button go to the half of the card away from the opening tap, the
+// question to the other: a second tap where the first one was lands on the question, never on
+// a key.
 void GrownUpGate::PlaceKeypad(Vec2 openedAt) {
     GameObject* pad = _Keypad.Get();
     if (pad == nullptr) return;
@@ -131,10 +132,8 @@ void GrownUpGate::PlaceKeypad(Vec2 openedAt) {
         Vec3 p = ask->LocalPosition();
         ask->SetLocalPosition({-side * std::fabs(p.x), p.y, p.z});
     }
-    if (GameObject* close = _Close.Get()) {
-        Vec3 p = close->LocalPosition();
-        close->SetLocalPosition({-side * std::fabs(p.x), p.y, p.z});
-    }
+    // The close button too: a slow double tap should not shut the gate on the grown-up.
+    mirror(_Close.Get());
     for (const ObjectRef& key : _Keys) {
         GameObject* k = key.Get();
         auto* r = k ? k->GetComponent<RectTransform>() : nullptr;

@@ -3,7 +3,8 @@
 
   GrownUpGate   a backdrop that stops touches, on a canvas above every other, with a card: the
                 question in words on one side, a number pad of ten keys on the other (the gate
-                puts the pad on the side away from the tap that opened it), the digits typed so
+                puts the pad and the close button on the side away from the tap that
+                opened it), the digits typed so
                 far, a note (tries left, or how long the gate rests) and a close button
   RestingClock  the clock badge a resting video button wears (RewardedAdAdapter adds it): it
                 sizes itself to the button, so one template serves screen and world canvases
@@ -52,7 +53,7 @@ def gate():
                 obj("Entry", (0, -35), [rect(260, 100), text("_ _", 80, "#3a2a00")]),
                 obj("Note", (0, -140), [rect(420, 90), text("Type the answer.", 30, "#8a3a66")])]),
             obj("Keypad", (PAD_X, PAD_Y), [rect(3 * KEY_STEP_X, 4 * KEY_STEP_Y)], keys),
-            obj("Close", (-440, 220), [rect(96, 96), image("round-button.png", color="#c62828"),
+            obj("Close", (440, 220), [rect(96, 96), image("round-button.png", color="#c62828"),
                 {"type": "Button", "onClick": [call(".", "GrownUpGate.Dismiss")]}], [
                 obj("Label", None, [rect(70, 70), text("X", 56, "#ffffff")])])])])
 

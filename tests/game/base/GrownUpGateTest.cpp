@@ -219,6 +219,7 @@ TEST(GrownUpGateChild, NoDoubleTapEarlyTapOrPatternPassesMoreThanChanceAllows) {
                     // The second tap of a double tap, then the same tap once the gate listens.
                     c.Tap(at, 0.5);
                     c.Tap(at);
+                    ASSERT_EQ(e.FindObjectOfType<GrownUpGate>(), gate) << "a slow double tap closed it";
                     EXPECT_EQ(gate->_Entry->text, "_ _") << "a tap where the opener was typed a digit";
                     break;
                 case EarlyRightKeys: {
