@@ -35,7 +35,7 @@ void BathroomManager::Describe(TypeBuilder<BathroomManager>& t) {
         .Field("_Shower", &M::_Shower)
         .Field("_Soup", &M::_Soup)
         .Field("_CurrentItem", &M::_CurrentItem)
-        .Field("_CountMite", &M::_CountMite)
+        .Field("_CountMite", &M::_CountMite, Within{0, kMites - 1})
         .Field("_isSoap", &M::_isSoap)
         .Field("_SoapBubble", &M::_SoapBubble)
         .Field("_WaterDrop", &M::_WaterDrop)
