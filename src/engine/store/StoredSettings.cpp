@@ -4,7 +4,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <ctime>
+#include <vector>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -117,6 +120,42 @@ std::filesystem::path AsideName(const std::filesystem::path& file) {
     return candidate;
 }
 
+// Unreadable stores moved aside are kept for a look, the newest few only: a store damaged at
+// every start would otherwise fill the disk with copies.
+constexpr size_t kAsideKept = 3;
+
+void PruneAside(const std::filesystem::path& file) {
+    const std::string prefix = file.filename().string() + ".unreadable-";
+    std::vector<std::filesystem::path> copies;  // the main files; their -wal and -shm go along
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix) && !name.ends_with("-wal") && !name.ends_with("-shm"))
+            copies.push_back(entry.path());
+    }
+    if (copies.size() <= kAsideKept) return;
+    // Newest first, by the time of the move in the name (AsideName): "<stamp>" then "<stamp>-N"
+    // for more moves in the same second.
+    auto when = [&](const std::filesystem::path& p) {
+        std::string rest = p.filename().string().substr(prefix.size());
+        const size_t stamp = std::string_view("YYYYmmdd-HHMMSS").size();
+        long n = 0;
+        if (rest.size() > stamp + 1) n = std::strtol(rest.c_str() + stamp + 1, nullptr, 10);
+        return std::pair(rest.substr(0, stamp), n);
+    };
+    std::sort(copies.begin(), copies.end(),
+              [&](const auto& a, const auto& b) { return when(a) > when(b); });
+    for (size_t i = kAsideKept; i < copies.size(); ++i) {
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            std::filesystem::path part = copies[i];
+            part += suffix;
+            std::filesystem::remove(part, ec);
+        }
+    }
+    Log::Info("stored settings: removed {} older unreadable copies, kept the newest {}",
+              copies.size() - kAsideKept, kAsideKept);
+}
+
 }  // namespace
 
 std::unique_ptr<StoredSettings> StoredSettings::InMemory() {
@@ -128,11 +167,37 @@ std::unique_ptr<StoredSettings> StoredSettings::InMemory() {
 std::unique_ptr<StoredSettings> StoredSettings::Open(const std::filesystem::path& file) {
     std::unique_ptr<StoredSettings> s(new StoredSettings());
     s->file_ = file;
+    // SQLite opens the store and its side files itself: a FIFO under one of their names would
+    // block the start for ever (SIGTERM too), and a link would be written through. Neither is
+    // touched: the run keeps its settings in memory, and the line says what is in the way.
+    // (A directory blocks nothing: SQLite fails on it, and the read-only way below serves.)
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        std::filesystem::path part = file;
+        part += suffix;
+        std::error_code ec;
+        auto kind = std::filesystem::symlink_status(part, ec);
+        if (ec || kind.type() == std::filesystem::file_type::not_found ||
+            std::filesystem::is_regular_file(kind) || std::filesystem::is_directory(kind))
+            continue;
+        const char* what =
+            std::filesystem::is_symlink(kind) ? "a symbolic link" : "not a regular file";
+        // With only a side file in the way, the main file alone still shows the progress.
+        std::string how = *suffix ? s->ReadOnly(true) : "";
+        Log::Error("stored settings at {} cannot be used ({} is {}); this run {} and keeps its "
+                   "changes in memory only",
+                   file.string(), part.string(), what,
+                   how.empty() ? std::string("starts from empty settings")
+                               : fmt::format("shows the {} values they hold ({})",
+                                             s->values_.size(), how));
+        return s;
+    }
     for (int attempt = 0; attempt < 2; ++attempt) {
         try {
             int rc = sqlite3_open_v2(
                 file.c_str(), &s->db_,
-                SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+                SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX |
+                    SQLITE_OPEN_NOFOLLOW,
+                nullptr);
             if (rc != SQLITE_OK) Check(s->db_, rc, "open");
             sqlite3_extended_result_codes(s->db_, 1);
             sqlite3_busy_timeout(s->db_, 2000);
@@ -179,6 +244,7 @@ std::unique_ptr<StoredSettings> StoredSettings::Open(const std::filesystem::path
                 std::filesystem::rename(side, sideAside, ec);
             }
             s->movedAside_ = aside;
+            PruneAside(file);
             Log::Error(
                 "stored settings at {} were unreadable ({}); moved them to {} and started with "
                 "empty settings",
@@ -277,7 +343,7 @@ bool StoredSettings::Prepare() {
 // first through SQLite's read-only mode, which still sees the write-ahead log; then, where even
 // that needs a file it cannot make (its shared-memory index), as an unchanging file, which reads
 // the main file alone (all there is after a clean exit). How it was read, or "" when it was not.
-std::string StoredSettings::ReadOnly() {
+std::string StoredSettings::ReadOnly(bool mainFileOnly) {
     std::string uri = "file:";
     for (unsigned char c : file_.string()) {
         if (c == '?' || c == '#' || c == '%' || c < 0x20 || c >= 0x7f)
@@ -288,6 +354,7 @@ std::string StoredSettings::ReadOnly() {
     const std::pair<const char*, const char*> ways[] = {{"?mode=ro", "read-only"},
                                                         {"?immutable=1", "the main file only"}};
     for (auto [query, how] : ways) {
+        if (mainFileOnly && query == ways[0].first) continue;
         sqlite3* db = nullptr;
         try {
             int rc = sqlite3_open_v2((uri + query).c_str(), &db,

@@ -67,7 +67,7 @@ class StoredSettings {
     bool Commit(sqlite3_stmt* statement, const char* verb, std::string_view key);
     bool Prepare();
     void LoadValues(sqlite3* db);
-    std::string ReadOnly();
+    std::string ReadOnly(bool mainFileOnly = false);
     bool Unsaved();
     void Close();
 

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <random>
+#include <set>
 #include <thread>
 
 #include <sqlite3.h>
@@ -16,6 +17,7 @@
 #include "engine/store/DataFolder.h"
 #include "engine/base/Log.h"
 #include "engine/store/StoredSettings.h"
+#include "support/FifoGuard.h"
 
 namespace lullwick {
 namespace {
@@ -351,6 +353,90 @@ TEST_F(StoredSettingsTest, AStaleLockFileDoesNotBlockTheNextStart) {
     WriteFile(dir.path / "lullwick.lock", "999999\n");  // left by a process long gone
     auto folder = DataFolder::Acquire(dir.path);
     ASSERT_TRUE(folder.folder) << folder.error;
+}
+
+// Every file of the data folder the game opens must be a file of its own: a link under the
+// lock's name had the store it pointed at overwritten with a pid, and a FIFO under any of
+// these names hung every start.
+TEST_F(StoredSettingsTest, LinksAndFifosInTheDataFolderAreRefusedAndNothingBlocks) {
+    {
+        auto s = StoredSettings::Open(file);
+        ASSERT_TRUE(s->SetInt("TotalCoin", 555));
+    }
+    const auto before = fs::file_size(file);
+    fs::create_symlink(file, dir.path / "lullwick.lock");
+    auto linked = DataFolder::Acquire(dir.path);
+    EXPECT_FALSE(linked.folder);
+    EXPECT_NE(linked.error.find("lullwick.lock is a symbolic link"), std::string::npos) << linked.error;
+    EXPECT_EQ(fs::file_size(file), before);
+    EXPECT_EQ(StoredSettings::Open(file)->GetInt("TotalCoin"), 555);
+    fs::remove(dir.path / "lullwick.lock");
+    {
+        test::FifoGuard fifo(dir.path / "lullwick.lock");
+        ASSERT_TRUE(fifo.Made());
+        auto piped = DataFolder::Acquire(dir.path);
+        EXPECT_FALSE(fifo.Blocked());
+        EXPECT_FALSE(piped.folder);
+        EXPECT_NE(piped.error.find("is not a regular file"), std::string::npos) << piped.error;
+    }
+    fs::remove(dir.path / "lullwick.lock");
+
+    // The store and its side files: changes kept in memory for the run, the thing in the way
+    // untouched; with the main file sound, what it holds still shows.
+    for (const char* name : {"settings.db", "settings.db-wal", "settings.db-shm"}) {
+        SCOPED_TRACE(name);
+        TempDir other;
+        fs::path store = other.path / "settings.db";
+        if (name != std::string("settings.db")) fs::copy_file(file, store);
+        LogCapture log;
+        {
+            test::FifoGuard fifo(other.path / name);
+            ASSERT_TRUE(fifo.Made());
+            auto s = StoredSettings::Open(store);
+            EXPECT_FALSE(fifo.Blocked());
+            EXPECT_FALSE(s->Persistent());
+            EXPECT_FALSE(s->MovedAside());
+            EXPECT_EQ(s->GetInt("TotalCoin"), name == std::string("settings.db") ? 0 : 555);
+            EXPECT_TRUE(log.Contains("is not a regular file"));
+        }
+        EXPECT_TRUE(fs::is_fifo(other.path / name));
+    }
+    TempDir other;
+    fs::create_symlink(file, other.path / "settings.db");
+    auto s = StoredSettings::Open(other.path / "settings.db");
+    EXPECT_FALSE(s->Persistent());
+    EXPECT_FALSE(s->SetInt("TotalCoin", 1));
+    EXPECT_EQ(StoredSettings::Open(file)->GetInt("TotalCoin"), 555);
+}
+
+// A killed run leaves temporaries and damaged stores behind: taking the folder removes the
+// temporaries, and of the stores moved aside the newest three stay.
+TEST_F(StoredSettingsTest, TakingTheFolderClearsWhatKilledRunsLeft) {
+    WriteFile(dir.path / ".icons.json.4194999-0.tmp", std::string(300000, 'x'));
+    WriteFile(dir.path / "icons.json", "[]");
+    auto folder = DataFolder::Acquire(dir.path);
+    ASSERT_TRUE(folder.folder) << folder.error;
+    EXPECT_FALSE(fs::exists(dir.path / ".icons.json.4194999-0.tmp"));
+    EXPECT_TRUE(fs::exists(dir.path / "icons.json"));
+
+    for (const char* stamp : {"20260101-000000", "20260102-000000", "20260102-000000-1",
+                              "20260102-000000-2", "20260102-000000-10"}) {
+        WriteFile(dir.path / (std::string("settings.db.unreadable-") + stamp), "old");
+        WriteFile(dir.path / (std::string("settings.db.unreadable-") + stamp + "-wal"), "old");
+    }
+    WriteFile(file, std::string(5000, '\x5a'));
+    auto s = StoredSettings::Open(file);
+    ASSERT_TRUE(s->MovedAside());
+    std::set<std::string> aside;
+    for (auto& e : fs::directory_iterator(dir.path)) {
+        std::string name = e.path().filename().string();
+        if (name.starts_with("settings.db.unreadable-")) aside.insert(name);
+    }
+    const std::string newest = s->MovedAside()->filename().string();
+    EXPECT_EQ(aside, (std::set<std::string>{newest, "settings.db.unreadable-20260102-000000-10",
+                                            "settings.db.unreadable-20260102-000000-10-wal",
+                                            "settings.db.unreadable-20260102-000000-2",
+                                            "settings.db.unreadable-20260102-000000-2-wal"}));
 }
 
 }  // namespace
