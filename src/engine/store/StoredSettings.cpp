@@ -312,6 +312,11 @@ bool StoredSettings::Prepare() {
     // NORMAL is durable against a killed or crashed process in WAL mode; only a power cut can
     // drop the last commits, and even then the file stays consistent.
     Exec(db, "PRAGMA synchronous=NORMAL");
+    // The log grows by a page or two a commit until a checkpoint folds it into the file; at
+    // SQLite's 1000 pages that was 4 MB, and on a nearly full disk the writes failed. Folded every
+    // 8 pages and cut back to 64 KB, it stays within a few tens of kilobytes.
+    Exec(db, "PRAGMA wal_autocheckpoint=8");
+    Exec(db, "PRAGMA journal_size_limit=65536");
 
     LoadValues(db);
     // A torn page elsewhere in the file would otherwise surface later, at some write. The full
@@ -377,6 +382,14 @@ std::string StoredSettings::ReadOnly(bool mainFileOnly) {
 }
 
 void StoredSettings::Close() {
+    if (db_ != nullptr && (!unwritten_.empty() || clearAll_)) {
+        // The last chance for what a full disk held back.
+        const size_t left = unwritten_.size();
+        if (!Flush())
+            Log::Error("stored settings at {}: {} changes of this run could not be written at "
+                       "quit and are lost",
+                       file_.string(), left);
+    }
     for (sqlite3_stmt** st : {&upsert_, &remove_, &clear_}) {
         sqlite3_finalize(*st);
         *st = nullptr;
@@ -421,110 +434,140 @@ bool StoredSettings::HasKey(std::string_view key) const {
 }
 
 bool StoredSettings::SetInt(std::string_view key, int value) {
-    return Counted(Write(key, value));
+    return Set({{key, value}});
 }
 bool StoredSettings::SetFloat(std::string_view key, float value) {
-    return Counted(Write(key, value));
+    return Set({{key, value}});
 }
 bool StoredSettings::SetString(std::string_view key, std::string_view value) {
-    return Counted(Write(key, std::string(value)));
+    return Set({{key, std::string(value)}});
+}
+bool StoredSettings::SetTogether(
+    std::initializer_list<std::pair<std::string_view, Value>> entries) {
+    return Set(entries);
 }
 
-bool StoredSettings::Counted(bool committed) {
-    if (committed) ++commits_;
-    return committed;
-}
-
-// Runs one bound statement as its own transaction (or as part of the open one of SetTogether):
-// committed when this returns true.
-bool StoredSettings::Commit(sqlite3_stmt* st, const char* verb, std::string_view key) {
-    int rc = sqlite3_step(st);
-    sqlite3_reset(st);
-    sqlite3_clear_bindings(st);
-    if (rc != SQLITE_DONE) {
-        if (!unsavedLogged_)
-            Log::Error("stored settings: {} '{}' failed: {}; this run keeps it and later changes "
-                       "in memory (said once)",
-                       verb, key, sqlite3_errmsg(db_));
-        return Unsaved();
+// Every change goes to memory first and is marked unwritten; a write then commits whatever is
+// unwritten in one transaction. So a value whose write failed (a full disk) goes with the next
+// write, and what moves together is always in one commit.
+bool StoredSettings::Set(std::initializer_list<std::pair<std::string_view, Value>> entries) {
+    for (const auto& [key, value] : entries) {
+        auto it = values_.find(key);
+        if (it == values_.end())
+            it = values_.emplace(std::string(key), value).first;
+        else
+            it->second = value;
+        unwritten_.insert(it->first);
     }
+    return Flush();
+}
+
+bool StoredSettings::DeleteKey(std::string_view key) {
+    auto it = values_.find(key);
+    if (it != values_.end()) values_.erase(it);
+    unwritten_.insert(std::string(key));  // unwritten and absent: a row to delete
+    return Flush();
+}
+
+bool StoredSettings::DeleteAll() {
+    values_.clear();
+    unwritten_.clear();
+    clearAll_ = true;
+    return Flush();
+}
+
+// One transaction of every unwritten change. When it fails, the write-ahead log is folded
+// into the main file and cut to nothing, and it is tried once more: on a nearly full disk the
+// log is what holds the room. True and counted as one commit when on disk.
+bool StoredSettings::Flush() {
+    if (db_ == nullptr) {
+        unwritten_.clear();
+        clearAll_ = false;
+        if (!memoryOnly_) return Unsaved();
+        ++commits_;  // a store in memory by choice: the write is as done
+        return true;
+    }
+    if (unwritten_.empty() && !clearAll_) return true;
+    std::string error;
+    bool ok = TryFlush(&error);
+    if (!ok) {
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        ok = TryFlush(&error);
+    }
+    if (!ok) {
+        if (!unsavedLogged_) {
+            Log::Error("stored settings: writing '{}' failed: {}; this run keeps it in memory and "
+                       "writes it again with the next write and at quit (said once)",
+                       *unwritten_.begin(), error);
+        }
+        unsavedLogged_ = true;
+        behind_ = true;
+        return false;
+    }
+    if (behind_) {
+        Log::Info("stored settings: the changes kept in memory are written now");
+        behind_ = false;
+    }
+    unwritten_.clear();
+    clearAll_ = false;
+    ++commits_;
     return true;
+}
+
+bool StoredSettings::TryFlush(std::string* error) {
+    auto step = [&](sqlite3_stmt* st) {
+        int rc = sqlite3_step(st);
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        return rc == SQLITE_DONE;
+    };
+    bool ok = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (ok && clearAll_) ok = step(clear_);
+    for (auto key = unwritten_.begin(); ok && key != unwritten_.end(); ++key) {
+        auto it = values_.find(*key);
+        sqlite3_stmt* st = it == values_.end() ? remove_ : upsert_;
+        sqlite3_bind_text(st, 1, key->data(), static_cast<int>(key->size()), SQLITE_TRANSIENT);
+        if (it != values_.end()) {
+            const Value& value = it->second;
+            if (auto* i = std::get_if<int>(&value)) {
+                sqlite3_bind_int(st, 2, kInt);
+                sqlite3_bind_int(st, 3, *i);
+            } else if (auto* f = std::get_if<float>(&value)) {
+                sqlite3_bind_int(st, 2, kFloat);
+                sqlite3_bind_double(st, 3, *f);
+            } else {
+                const auto& text = std::get<std::string>(value);
+                sqlite3_bind_int(st, 2, kText);
+                sqlite3_bind_text(st, 3, text.data(), static_cast<int>(text.size()),
+                                  SQLITE_TRANSIENT);
+            }
+        }
+        ok = step(st);
+    }
+    if (ok) ok = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!ok) {
+        *error = sqlite3_errmsg(db_);
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    return ok;
 }
 
 // A write that did not reach the disk: the value holds for this run. Logged once, so a full
 // disk does not fill the log with a line per coin.
 bool StoredSettings::Unsaved() {
-    if (!unsavedLogged_ && db_ == nullptr && !memoryOnly_)
+    if (!unsavedLogged_ && !memoryOnly_)
         Log::Error("stored settings at {}: changes are not saved in this run (said once)",
                    file_.string());
     unsavedLogged_ = true;
     return false;
 }
 
-bool StoredSettings::Write(std::string_view key, const Value& value) {
-    auto it = values_.find(key);
-    if (it == values_.end())
-        values_.emplace(std::string(key), value);
-    else
-        it->second = value;
-    if (db_ == nullptr) return memoryOnly_ || Unsaved();
-    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    if (auto* i = std::get_if<int>(&value)) {
-        sqlite3_bind_int(upsert_, 2, kInt);
-        sqlite3_bind_int(upsert_, 3, *i);
-    } else if (auto* f = std::get_if<float>(&value)) {
-        sqlite3_bind_int(upsert_, 2, kFloat);
-        sqlite3_bind_double(upsert_, 3, *f);
-    } else {
-        const auto& text = std::get<std::string>(value);
-        sqlite3_bind_int(upsert_, 2, kText);
-        sqlite3_bind_text(upsert_, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-    }
-    return Commit(upsert_, "writing", key);
-}
-
-bool StoredSettings::SetTogether(
-    std::initializer_list<std::pair<std::string_view, Value>> entries) {
-    if (db_ == nullptr) {
-        for (const auto& [key, value] : entries) Write(key, value);
-        return Counted(memoryOnly_);  // a failure was said by Write
-    }
-    bool ok = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-    if (!ok && !unsavedLogged_)
-        Log::Error("stored settings: a joint write could not begin: {}", sqlite3_errmsg(db_));
-    if (!ok) Unsaved();
-    for (const auto& [key, value] : entries) {
-        if (ok) {
-            ok = Write(key, value);
-        } else {
-            values_[std::string(key)] = value;  // the run goes on with it, as after a failed write
-        }
-    }
-    if (ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return Counted(true);
-    if (ok && !unsavedLogged_) Log::Error("stored settings: a joint write failed: {}", sqlite3_errmsg(db_));
-    Unsaved();
-    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    return false;
-}
-
-bool StoredSettings::DeleteKey(std::string_view key) {
-    auto it = values_.find(key);
-    if (it != values_.end()) values_.erase(it);
-    if (db_ == nullptr) return Counted(memoryOnly_ || Unsaved());
-    sqlite3_bind_text(remove_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    return Counted(Commit(remove_, "deleting", key));
-}
-
-bool StoredSettings::DeleteAll() {
-    values_.clear();
-    if (db_ == nullptr) return Counted(memoryOnly_ || Unsaved());
-    return Counted(Commit(clear_, "clearing", "every key"));
-}
-
 bool StoredSettings::Save() {
     if (db_ == nullptr) return memoryOnly_;
-    return sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) ==
-           SQLITE_OK;
+    bool written = Flush();
+    return sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) ==
+               SQLITE_OK &&
+           written;
 }
 
 }  // namespace lullwick

@@ -18,6 +18,7 @@
 #include "engine/base/Log.h"
 #include "engine/store/StoredSettings.h"
 #include "support/FifoGuard.h"
+#include "support/SmallDisk.h"
 
 namespace lullwick {
 namespace {
@@ -353,6 +354,64 @@ TEST_F(StoredSettingsTest, AStaleLockFileDoesNotBlockTheNextStart) {
     WriteFile(dir.path / "lullwick.lock", "999999\n");  // left by a process long gone
     auto folder = DataFolder::Acquire(dir.path);
     ASSERT_TRUE(folder.folder) << folder.error;
+}
+
+// The data folder on a nearly full disk: the write-ahead log grew a page a commit until the
+// disk was full, and from then on every write was lost, a run keeping 666 of 711 coins while
+// showing them all. The log stays small; a write that still finds no room stays in memory
+// and goes with the next write or at quit, said once.
+TEST_F(StoredSettingsTest, ANearlyFullDiskLosesNothingTheRunShows) {
+    test::SmallDisk disk(dir.path / "small", 1 << 20);
+    ASSERT_TRUE(disk.Mounted()) << disk.error;
+    const fs::path store = dir.path / "small" / "settings.db";
+    {
+        auto s = StoredSettings::Open(store);
+        for (int i = 0; i < 40; ++i) s->SetString("Lock" + std::to_string(i), "open");
+        s->SetInt("TotalCoin", 100);
+    }
+    disk.Fill(64 << 10);
+    LogCapture log;
+    int coins = 100, stars = 0;
+    float bar = 0;
+    {
+        auto s = StoredSettings::Open(store);
+        ASSERT_TRUE(s->Persistent());
+        for (int play = 0; play < 40; ++play) {
+            for (int coin = 0; coin < 26; ++coin) EXPECT_TRUE(s->SetInt("TotalCoin", ++coins));
+            bar += 0.25f;
+            if (bar >= 1) {
+                bar = 0;
+                EXPECT_TRUE(s->SetTogether({{"SkillStarCount", ++stars}, {"SkillBarValue", bar}}));
+            } else {
+                EXPECT_TRUE(s->SetFloat("SkillBarValue", bar));
+            }
+        }
+        EXPECT_FALSE(log.Contains("failed")) << "64 KB free is room enough";
+
+        // No room at all: the writes hold in memory, are said once, and go with the next write
+        // once there is room again; what is still unwritten at quit goes then.
+        disk.Fill(0, "filler2");
+        EXPECT_FALSE(s->SetString("Diary", std::string(8000, 'd')));
+        for (int coin = 0; coin < 30; ++coin) s->SetInt("TotalCoin", ++coins);
+        s->SetTogether({{"SkillStarCount", ++stars}, {"SkillBarValue", 0.5f}});
+        EXPECT_EQ(s->GetInt("TotalCoin"), coins);
+        EXPECT_EQ(log.Count("stored settings:"), 1u) << "said once";
+        fs::remove(dir.path / "small" / "filler2");
+        EXPECT_TRUE(s->SetString("Name", "Lulu"));
+        EXPECT_EQ(StoredSettings::Open(store)->GetInt("TotalCoin"), coins);
+        fs::remove(dir.path / "small" / "filler");  // room for more than the log could hold
+        disk.Fill(0, "filler3");
+        EXPECT_FALSE(s->SetString("Diary", std::string(100000, 'e')));
+        for (int coin = 0; coin < 5; ++coin) s->SetInt("TotalCoin", ++coins);
+        fs::remove(dir.path / "small" / "filler3");
+    }
+    auto again = StoredSettings::Open(store);
+    EXPECT_EQ(again->GetInt("TotalCoin"), coins);
+    EXPECT_EQ(again->GetInt("SkillStarCount"), stars);
+    EXPECT_FLOAT_EQ(again->GetFloat("SkillBarValue"), 0.5f);
+    EXPECT_EQ(again->GetString("Name"), "Lulu");
+    EXPECT_TRUE(again->GetString("Diary") == std::string(100000, 'e'));
+    EXPECT_EQ(again->GetString("Lock39"), "open");
 }
 
 // Every file of the data folder the game opens must be a file of its own: a link under the
