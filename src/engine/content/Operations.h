@@ -99,6 +99,10 @@ struct Operation {
 struct AtMost {
     double value;
 };
+// The range of a field, both ends included (see TypeBuilder::Field).
+struct Within {
+    double min, max;
+};
 
 class TypeInfo {
   public:
@@ -279,6 +283,21 @@ class TypeBuilder {
                 if (double(v) > limit.value)
                     throw FieldError(fmt::format("{} is more than {} allows", v, limit.value));
             }
+        };
+        return *this;
+    }
+    // A number from `range.min` to `range.max`: a counter a scene may start elsewhere than at
+    // zero. Past its range a counter never meets its target, or runs into the int's end.
+    template <class C, class V>
+    requires std::is_arithmetic_v<V> TypeBuilder& Field(std::string name, V C::*member, Within range) {
+        Field(std::move(name), member);
+        FieldInfo& f = info_.LastField();
+        f.read = [member, range, read = std::move(f.read)](Component& c, const Json& j,
+                                                           FieldContext& ctx) {
+            read(c, j, ctx);
+            const V& v = static_cast<T&>(c).*member;
+            if (!(double(v) >= range.min && double(v) <= range.max))
+                throw FieldError(fmt::format("{} is outside {} to {}", v, range.min, range.max));
         };
         return *this;
     }

@@ -181,8 +181,12 @@ TEST(SkillBar, FillsStepByStepAndTurnsIntoAStar) {
         }
         EXPECT_EQ(k.Stars(), 0) << c.steps;
         EXPECT_LT(k.Bar(), 1.0f);
+        // The step that fills the bar, the star and the emptied bar are one write: a kill
+        // between two writes kept a full bar without its star.
+        const size_t before = k.w.Settings().Commits();
         k.coins->StartSequence(k.coins->FillSkillBar(1));
         k.Run(1.0 / c.steps + 0.05);
+        EXPECT_EQ(k.w.Settings().Commits() - before, 1u) << c.steps;
         EXPECT_EQ(k.Stars(), 1) << c.steps;
         EXPECT_FLOAT_EQ(k.Bar(), 0);  // stored with the star, in one write
         EXPECT_GT(k.At("Hud/SkillBar/Fill").Require<Image>().fillAmount, 0.99f);  // still shown full
