@@ -31,13 +31,13 @@ namespace fs = std::filesystem;
 
 // Each from the selection screen back to it, paying coins and skill steps on the way; the
 // kills play each in a run of its own.
-const char* const kActivities[] = {"teeth", "sleeping", "mom_eating", "pet_bathroom",
-                                   "baby_feeding", "coloring"};
+const char* const kActivities[] = {"teeth",        "sleeping",     "mom_eating",
+                                   "pet_bathroom", "baby_feeding", "coloring"};
 // Six in one run. Mum's meal first: its script follows the wishes seed 1 draws from the start,
 // as the colouring book's follows the page it draws, so that one stays out (dressing mum,
 // bought with coins, is the sixth).
-const char* const kOneRun[] = {"mom_eating", "teeth", "sleeping", "pet_bathroom",
-                               "baby_feeding", "dress_mom"};
+const char* const kOneRun[] = {"mom_eating",   "teeth",        "sleeping",
+                               "pet_bathroom", "baby_feeding", "dress_mom"};
 
 struct Progress {
     int coins = 0;
@@ -69,8 +69,15 @@ class Activities : public ::testing::Test {
 
     // The script's taps and waits without its checks, which are written for a fresh store (its
     // coins, the colouring book's first page): so scripts can follow one another on one store.
+    // Each activity keeps its scripts in its own tests folder.
     static std::string Script(const char* name) {
-        std::ifstream in(fs::path(LULLWICK_E2E_DIR) / (std::string(name) + ".txt"));
+        fs::path file;
+        for (const auto& folder : fs::directory_iterator(LULLWICK_ACTIVITY_TESTS_DIR)) {
+            if (fs::exists(folder.path() / (std::string(name) + ".txt")))
+                file = folder.path() / (std::string(name) + ".txt");
+        }
+        std::ifstream in(file);
+        EXPECT_TRUE(in) << "no script " << name << ".txt under " << LULLWICK_ACTIVITY_TESTS_DIR;
         std::string text, line;
         while (std::getline(in, line)) {
             if (line.rfind("expect ", 0) == 0) continue;
@@ -88,10 +95,10 @@ class Activities : public ::testing::Test {
     }
 
     pid_t Start(const fs::path& data, const fs::path& script, const fs::path& log) {
-        pid_t pid = SpawnGame({"--headless", "--seed", "1", "--scene", "SelectionScene", "--script",
-                               script.string(), "--setting", "DevMode=1", "--data-dir",
-                               data.string(), "--log", log.string()},
-                              root_ / "game.txt");
+        pid_t pid = SpawnGame(
+            {"--headless", "--seed", "1", "--scene", "SelectionScene", "--script", script.string(),
+             "--setting", "DevMode=1", "--data-dir", data.string(), "--log", log.string()},
+            root_ / "game.txt");
         EXPECT_GT(pid, 0) << "cannot start " << LULLWICK_APP;
         return pid;
     }
