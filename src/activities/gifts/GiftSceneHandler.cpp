@@ -31,15 +31,8 @@ Image& ChildImage(GameObject& o, size_t child) {
     return o.RequireChild(child).Require<Image>();
 }
 
-void Play(const Engine& engine, const std::string& sound) {
-    SoundHalper::In(engine).PlaySound(sound);
-}
-
 TweenParams RotateZ(float z, float time, Ease ease, LoopType loop = LoopType::None) {
-    TweenParams p;
-    p.z = z;
-    p.time = time;
-    p.ease = ease;
+    TweenParams p = TweenParams::RotZ(z, time, ease);
     p.loop = loop;
     return p;
 }
@@ -70,6 +63,24 @@ void GiftSceneHandler::Describe(TypeBuilder<GiftSceneHandler>& t) {
         .Op("OnClickBaby", &H::OnClickBaby);
 }
 
+void GiftSceneHandler::Awake() {
+    MakeCurrent(*this);
+    hints_.Attach(*this);
+    hints_.SpeakWith([this](const std::string& line) { PlayNamedSound(GetEngine(), line); });
+    // One hand, three places: over the first gift to open (placed as it shows, since the
+    // first ready gift changes with every opening), and twice over the lid of the copy.
+    hints_.Add({.object = _Hint,
+                .voice = "open you fvrt gift box",
+                .onShow = [this](GameObject& hand) {
+                    if (GameObject* first = FirstReady())
+                        hand.SetPosition(first->Position() + Vec3{0.3f, 1.4f, 0});
+                }});
+    auto overTheCopy = [](GameObject& hand) { hand.SetPosition({1.5f, 2.7f, 0}); };
+    hints_.Add({.object = _Hint, .voice = "tap the box", .onShow = overTheCopy});
+    hints_.Add({.object = _Hint, .voice = "tap the present", .onShow = overTheCopy});
+    hints_.RepeatAfter(kHintIdle);
+}
+
 void GiftSceneHandler::Start() {
     if (_OpenGiftPerSkill.size() != _ShelfGift.size())
         Log::Error("GiftSceneHandler: {} prices (_OpenGiftPerSkill) for {} gifts; a gift without "
@@ -82,7 +93,6 @@ void GiftSceneHandler::Start() {
     RestartCheck();
     Invoke(&GiftSceneHandler::StartVoice, kVoiceAfter);
     ShowBannerAfterTime(*this);
-    lastProgress_ = GetEngine().GetClock().Time();
 }
 
 // --- Which gifts shine ----------------------------------------------------------------------
@@ -210,7 +220,7 @@ void GiftSceneHandler::OnClickGif(int index) {
             return;
         }
         GameObject& gift = *_ShelfGift[g];
-        Progress();
+        hints_.Progress();
         StartSequence(OpenGift(gift.Ref()), "OpenGift");
         if (auto* button = gift.GetComponent<Button>()) button->SetEnabled(false);
         // The stars paid and the gift opened are one write: a kill between two writes would
@@ -237,9 +247,9 @@ Sequence<> GiftSceneHandler::OpenGift(ObjectRef gift) {
     Engine& engine = GetEngine();
     TweenEngine& tweens = engine.Tweens();
     _OpenGift = false;
-    ShowHint(Hint::None);
+    hints_.Hide();
 
-    Play(engine, "OpenGiftSound");
+    PlayNamedSound(engine, "OpenGiftSound");
     GameObject& made = engine.Instantiate(*gift);
     made.SetName(std::string(kCopyName));
     made.RemoveComponent<Button>();
@@ -268,13 +278,13 @@ Sequence<> GiftSceneHandler::OpenGift(ObjectRef gift) {
 
     tweens.RotateTo(*copy, RotateZ(0, 0.3f, Ease::Linear));
     waitingForTap_ = 1;
-    ShowHint(Hint::OpenTap);
+    hints_.Show(kOpenTapHint);
     auto tapped = [this] { return _OpenGift; };
     co_await WaitUntil(tapped);
     waitingForTap_ = 0;
-    ShowHint(Hint::None);
+    hints_.Hide();
 
-    Play(engine, "Nice" + std::to_string(engine.GetRandom().Range(1, 6)));
+    PlayNamedSound(engine, "Nice" + std::to_string(engine.GetRandom().Range(1, 6)));
     StartSequence(PlayLater("OpenGiftSnd", 0.4f), "OpenGiftSnd");
     Button& button = copy->Require<Button>();
     button.SetEnabled(false);
@@ -296,14 +306,14 @@ Sequence<> GiftSceneHandler::OpenGift(ObjectRef gift) {
     tweens.Pause(*copy);
     copy->Require<Button>().SetEnabled(true);
     waitingForTap_ = 2;
-    ShowHint(Hint::HomeTap);
+    hints_.Show(kHomeTapHint);
     co_await WaitUntil(tapped);
     waitingForTap_ = 0;
-    ShowHint(Hint::None);
+    hints_.Hide();
 
     _OpenGift = false;
     copy->Require<Button>().SetEnabled(false);
-    Play(engine, "GiftDone");
+    PlayNamedSound(engine, "GiftDone");
     tweens.Jump(*copy, gift->Position(), 1, 1, 1);
     tweens.Scale(*copy, {kShineScale, kShineScale, kShineScale}, 1).SetEase(Ease::OutBounce);
     _Shine->SetActive(false);
@@ -313,18 +323,19 @@ Sequence<> GiftSceneHandler::OpenGift(ObjectRef gift) {
     ChildImage(*gift, 1).SetEnabled(true);
     gift->SetActive(true);
     engine.Destroy(*copy);
-    Progress();
+    showRunning_ = false;  // the shelf is the child's again
+    ShowShelfHint();
 }
 
 Sequence<> GiftSceneHandler::PlayLater(std::string sound, float seconds) {
     co_await Wait(seconds);
-    Play(GetEngine(), sound);
+    PlayNamedSound(GetEngine(), sound);
 }
 
 void GiftSceneHandler::OnClickGift() {
     _OpenGift = true;
-    Progress();
-    Play(GetEngine(), "claping");
+    hints_.Progress();
+    PlayNamedSound(GetEngine(), "claping");
 }
 
 // --- The price pop-up and the opened presents -----------------------------------------------
@@ -341,24 +352,26 @@ void GiftSceneHandler::OpenPopUp(int index) {
         if (showRunning_) return;
         const int price = Price(static_cast<size_t>(index));
         _PopUp->SetActive(true);
+        hints_.Cover(true);  // the pop-up has the child's eyes; the hand waits behind it
         _PopUp->RequireChild(1).RequireChild(0).RequireChild(0).Require<Text>().SetText(
             price < 0 ? std::string("?") : std::to_string(price));
-        Play(GetEngine(), "OpenPopUps");
+        PlayNamedSound(GetEngine(), "OpenPopUps");
         // The price is said too, for a child who cannot read it; a price without its line
         // still shows.
         const std::string voice = PriceVoice(price);
         if (GetEngine().Find(voice) != nullptr)
-            Play(GetEngine(), voice);
+            PlayNamedSound(GetEngine(), voice);
         else
             Log::Warning("GiftSceneHandler: no voice line '{}'", voice);
-        Progress();
+        hints_.Progress();
     });
 }
 
 void GiftSceneHandler::ClosePopUp() {
     _PopUp->SetActive(false);
-    Play(GetEngine(), "MoveInItem");
-    Progress();
+    PlayNamedSound(GetEngine(), "MoveInItem");
+    hints_.Cover(false);
+    hints_.Progress();
 }
 
 void GiftSceneHandler::OnClickGiftEffect(int index) {
@@ -377,19 +390,20 @@ void GiftSceneHandler::OnClickGiftEffect(int index) {
 
 void GiftSceneHandler::StartVoice() {
     if (showRunning_) return;
-    bool ready = false, locked = false;
-    for (size_t i = 0; i < _ShelfGift.size(); ++i) {
-        if (!_ShelfGift[i]) continue;
-        ready = ready || GiftState(i) == kReady;
-        locked = locked || GiftState(i) == kLocked;
+    // A gift to open: the hand goes to it with the shelf's line. Otherwise the line says why
+    // nothing shines.
+    if (FirstReady() != nullptr) {
+        hints_.Show(kShelfHint);
+        return;
     }
-    Play(GetEngine(), ready    ? "open you fvrt gift box"
-                      : locked ? "earn more stars"
-                               : "every present open");
+    bool locked = false;
+    for (size_t i = 0; i < _ShelfGift.size(); ++i)
+        locked = locked || (_ShelfGift[i] && GiftState(i) == kLocked);
+    PlayNamedSound(GetEngine(), locked ? "earn more stars" : "every present open");
 }
 
 void GiftSceneHandler::AppriciateSound() {
-    Play(GetEngine(), "appreciate");
+    PlayNamedSound(GetEngine(), "appreciate");
 }
 
 void GiftSceneHandler::OnClickBaby() {
@@ -403,59 +417,17 @@ void GiftSceneHandler::Hop(GameObject& what) {
     if (tweens.CountOn(what) == 0) tweens.Jump(what, what.Position(), 0.6f, 1, 0.5f);
 }
 
-void GiftSceneHandler::Progress() {
-    lastProgress_ = GetEngine().GetClock().Time();
+GameObject* GiftSceneHandler::FirstReady() const {
+    for (size_t i = 0; i < _ShelfGift.size(); ++i)
+        if (_ShelfGift[i] && GiftState(i) == kReady) return _ShelfGift[i].Get();
+    return nullptr;
 }
 
-void GiftSceneHandler::ShowHint(Hint hint) {
-    const bool changed = hint != hint_;
-    hint_ = hint;
-    if (!_Hint) return;
-    Vec3 at{};
-    bool shown = hint != Hint::None;
-    if (hint == Hint::Shelf) {
-        GameObject* first = nullptr;
-        for (size_t i = 0; i < _ShelfGift.size() && first == nullptr; ++i)
-            if (_ShelfGift[i] && GiftState(i) == kReady) first = _ShelfGift[i].Get();
-        shown = first != nullptr;
-        if (shown) at = first->Position() + Vec3{0.3f, 1.4f, 0};
-    } else if (shown) {
-        at = {1.5f, 2.7f, 0};  // over the lid of the copy at the centre
-    }
-    if (shown && _Hint->Position() != at) _Hint->SetPosition(at);
-    if (_Hint->ActiveSelf() != shown) _Hint->SetActive(shown);
-    // The show's two taps are said as their hand comes; the shelf's step was said at the
-    // start, and is said again only when nothing happens.
-    if (changed && (hint == Hint::OpenTap || hint == Hint::HomeTap)) {
-        GeneralScript::CatchAll([&] { SpeakHint(hint); });
-        Progress();
-    }
-}
-
-void GiftSceneHandler::SpeakHint(Hint hint) {
-    switch (hint) {
-        case Hint::Shelf: Play(GetEngine(), "open you fvrt gift box"); break;
-        case Hint::OpenTap: Play(GetEngine(), "tap the box"); break;
-        case Hint::HomeTap: Play(GetEngine(), "tap the present"); break;
-        case Hint::None: break;
-    }
-}
-
-void GiftSceneHandler::Update() {
-    // On the shelf the hand points at the first gift the stars cover while no pop-up is up;
-    // in the show it points at the copy while it waits for a tap.
-    const bool popUp = _PopUp && _PopUp->ActiveSelf();
-    if (!showRunning_) ShowHint(popUp ? Hint::None : Hint::Shelf);
-    const double now = GetEngine().GetClock().Time();
-    // The idle time counts only while the hand is there to follow.
-    if (!_Hint || !_Hint->ActiveSelf()) {
-        lastProgress_ = now;
-        return;
-    }
-    if (now - lastProgress_ >= kHintIdle) {
-        GeneralScript::CatchAll([&] { SpeakHint(hint_); });
-        lastProgress_ = now;
-    }
+void GiftSceneHandler::ShowShelfHint() {
+    if (FirstReady() != nullptr)
+        hints_.Show(kShelfHint);
+    else
+        hints_.Hide();
 }
 
 }  // namespace lullwick::gifts

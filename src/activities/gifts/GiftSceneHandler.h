@@ -13,10 +13,12 @@
 #include <vector>
 
 #include "engine/object/Behaviour.h"
+#include "game/base/SceneService.h"
+#include "game/controls/Hints.h"
 
 namespace lullwick::gifts {
 
-class GiftSceneHandler : public Behaviour {
+class GiftSceneHandler : public Behaviour, public SceneService<GiftSceneHandler> {
   public:
     static constexpr std::string_view kTypeName = "GiftSceneHandler";
     static void Describe(TypeBuilder<GiftSceneHandler>& t);
@@ -33,8 +35,8 @@ class GiftSceneHandler : public Behaviour {
     ObjectRef _SingleShine;              // copied behind every gift that can be opened
     ObjectRef _PopUp;                    // the price pop-up; its text is child 0 of child 0 of child 1
     // The pointing hand (a holder that the handler moves; its child bobs): over the first gift
-    // that can be opened, then over the show's copy while it waits for a tap. None when the
-    // scene has none.
+    // that can be opened, then over the show's copy while it waits for a tap. Its three places
+    // are the kit's hints, each with its line, said again after kHintIdle without progress.
     ObjectRef _Hint;
     // The baby beside the shelf, who hops and giggles when a present comes out of its box and
     // when tapped. None when the scene has none.
@@ -44,11 +46,13 @@ class GiftSceneHandler : public Behaviour {
     static constexpr float kShineTurnSeconds = 7;
     static constexpr float kButtonGap = 0.05f;  // between taking a gift's button and giving the next
     static constexpr float kVoiceAfter = 1;
-    // Without progress for this long, the hand's step is spoken again.
+    // Without progress for this long, the hand's step is shown and spoken again.
     static constexpr float kHintIdle = 8;
+    // The hints: the shelf's (over the first gift to open), the show's two taps on the copy.
+    static constexpr size_t kShelfHint = 0, kOpenTapHint = 1, kHomeTapHint = 2;
 
+    void Awake() override;
     void Start() override;
-    void Update() override;
 
     Sequence<> Check_ActiveGift();
     void OnClickGif(int index);  // 1-based, from the scene's buttons
@@ -67,25 +71,24 @@ class GiftSceneHandler : public Behaviour {
     // Which gift's show is waiting for a tap on the copy: 0 none, 1 the first (open it), 2
     // the second (send it home).
     int WaitingForTap() const { return waitingForTap_; }
+    const Hints& GetHints() const { return hints_; }
 
   private:
-    enum class Hint { None, Shelf, OpenTap, HomeTap };
     void RestartCheck();
     void Refresh();
     GameObject* ShineOf(size_t index) const;
     int Price(size_t index) const;
     std::string PriceVoice(int price) const;
-    void ShowHint(Hint hint);
-    void SpeakHint(Hint hint);
-    void Progress();
+    GameObject* FirstReady() const;
+    // After a show, or at the start: the hand over the first gift to open, if there is one.
+    void ShowShelfHint();
     Sequence<> PlayLater(std::string sound, float seconds);
     void Hop(GameObject& what);
 
     SequenceHandle<> check_;
     bool showRunning_ = false;
     int waitingForTap_ = 0;
-    Hint hint_ = Hint::None;
-    double lastProgress_ = 0;
+    Hints hints_;
 };
 
 }  // namespace lullwick::gifts

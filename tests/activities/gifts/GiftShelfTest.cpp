@@ -137,6 +137,9 @@ TEST(GiftShelf, OpeningTheGiftOfFourWithTenStarsPaysFourShowsItAndKeepsItForGood
         EXPECT_FALSE(home.Require<Image>().Enabled());
         EXPECT_TRUE(home.RequireChild(1).Require<Image>().Enabled()) << "the shelf shows the present";
         EXPECT_FALSE(s.h->ShowRunning());
+        // The hand is back on the shelf, over the first gift still ready.
+        EXPECT_EQ(s.h->GetHints().Current(), GiftSceneHandler::kShelfHint);
+        EXPECT_NEAR(s.h->_Hint->Position().x, s.Gift(0).Position().x, 0.5f);
     }
     Shelf again(std::nullopt, nullptr, StoredSettings::Open(dir / "settings.db"));
     again.Run(1.0);
@@ -274,6 +277,13 @@ TEST(GiftShelf, TheHandPointsAtTheFirstGiftToOpenThenAtTheCopyAndSpeaksAgainWhen
     EXPECT_EQ(s.w.log.Count("SoundObj name: open you fvrt gift box"), 1u);
     s.Run(GiftSceneHandler::kHintIdle);
     EXPECT_EQ(s.w.log.Count("SoundObj name: open you fvrt gift box"), 2u) << "said again";
+    // The price pop-up covers the hand; closed, the hand is back where it was.
+    s.Tap(s.Gift(2));
+    ASSERT_TRUE(s.PopUpShown());
+    EXPECT_FALSE(hint.ActiveSelf());
+    s.h->ClosePopUp();
+    EXPECT_TRUE(hint.ActiveSelf());
+    EXPECT_NEAR(hint.Position().x, s.Gift(0).Position().x, 0.5f);
     s.h->OnClickGif(1);
     EXPECT_FALSE(hint.ActiveSelf()) << "no hand while the copy flies in";
     s.Run(4.0);
