@@ -50,11 +50,6 @@ std::ostream& operator<<(std::ostream& os, const Progress& p) {
     return os << p.coins << " coins, " << p.stars << " stars, bar " << p.bar;
 }
 
-int EnvInt(const char* name, int fallback) {
-    const char* v = std::getenv(name);
-    return v && *v ? std::atoi(v) : fallback;
-}
-
 class Activities : public ::testing::Test {
   protected:
     Activities() {
@@ -193,17 +188,7 @@ TEST_F(Activities, KillingThePlaysAtRandomMomentsLosesNoStar) {
         fs::remove(log);
         pid_t pid = Start(data, scripts[which], log);
         ASSERT_GT(pid, 0);
-        int status = 0;
-        for (;;) {
-            std::error_code ec;
-            if (static_cast<std::intmax_t>(fs::file_size(log, ec)) >= at) {
-                kill(pid, SIGKILL);
-                break;
-            }
-            if (waitpid(pid, &status, WNOHANG) == pid) break;  // ended before its moment
-            std::this_thread::yield();
-        }
-        if (kill(pid, 0) == 0) waitpid(pid, &status, 0);
+        int status = KillOnceLogReaches(pid, log, at);
         if (WIFSIGNALED(status)) {
             ++killed;
         } else {

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "GameProcess.h"
-#include "engine/store/DataFolder.h"
 #include "engine/base/Log.h"
+#include "engine/store/DataFolder.h"
 #include "engine/store/StoredSettings.h"
 
 namespace lullwick::test {
@@ -35,11 +35,6 @@ struct Progress {
     float bar = 0;
 };
 
-int EnvInt(const char* name, int fallback) {
-    const char* v = std::getenv(name);
-    return v && *v ? std::atoi(v) : fallback;
-}
-
 class Soak : public ::testing::Test {
   protected:
     Soak() {
@@ -51,10 +46,10 @@ class Soak : public ::testing::Test {
     ~Soak() override { fs::remove_all(root_); }
 
     pid_t Start(const fs::path& log) {
-        pid_t pid = SpawnGame({"--headless", "--seed", "1", "--scene", "BabyBath", "--script",
-                               LULLWICK_BATH_SCRIPT, "--setting", "DevMode=1", "--data-dir",
-                               data_.string(), "--log", log.string()},
-                              root_ / "game.txt");
+        pid_t pid = SpawnGame(
+            {"--headless", "--seed", "1", "--scene", "BabyBath", "--script", LULLWICK_BATH_SCRIPT,
+             "--setting", "DevMode=1", "--data-dir", data_.string(), "--log", log.string()},
+            root_ / "game.txt");
         EXPECT_GT(pid, 0) << "cannot start " << LULLWICK_APP;
         return pid;
     }
@@ -67,7 +62,8 @@ class Soak : public ::testing::Test {
         auto store = StoredSettings::Open(folder.folder->SettingsFile());
         EXPECT_TRUE(store->Persistent());
         EXPECT_EQ(store->MovedAside(), std::nullopt) << "the store was found unreadable";
-        for (const char* item : kUnlocked) EXPECT_EQ(store->GetInt(item), 1) << item << " locked again";
+        for (const char* item : kUnlocked)
+            EXPECT_EQ(store->GetInt(item), 1) << item << " locked again";
         return {store->GetInt("TotalCoin"), store->GetInt("SkillStarCount"),
                 store->GetFloat("SkillBarValue")};
     }
@@ -100,8 +96,8 @@ TEST_F(Soak, KillingTheBathAtRandomMomentsLosesNoProgress) {
     const int rounds = EnvInt("LULLWICK_SOAK_ROUNDS", 50);
     const unsigned seed = static_cast<unsigned>(
         EnvInt("LULLWICK_SOAK_SEED", static_cast<int>(std::random_device{}() >> 1)));
-    std::printf("soak: %d kills in runs logging %jd bytes, LULLWICK_SOAK_SEED=%u\n", rounds,
-                whole, seed);
+    std::printf("soak: %d kills in runs logging %jd bytes, LULLWICK_SOAK_SEED=%u\n", rounds, whole,
+                seed);
     std::mt19937 rng(seed);
     std::uniform_int_distribution<std::intmax_t> share(-whole / 10, whole);
     Progress last = first;
@@ -111,17 +107,9 @@ TEST_F(Soak, KillingTheBathAtRandomMomentsLosesNoProgress) {
         fs::remove(log);
         pid = Start(log);
         ASSERT_GT(pid, 0);
-        if (at < 0) std::this_thread::sleep_for(std::chrono::microseconds(-at * 30000 / (whole / 10 + 1)));
-        for (;;) {
-            std::error_code ec;
-            if (at < 0 || static_cast<std::intmax_t>(fs::file_size(log, ec)) >= at) {
-                kill(pid, SIGKILL);
-                break;
-            }
-            if (waitpid(pid, &status, WNOHANG) == pid) break;  // ended before its moment
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        if (kill(pid, 0) == 0) waitpid(pid, &status, 0);
+        if (at < 0)
+            std::this_thread::sleep_for(std::chrono::microseconds(-at * 30000 / (whole / 10 + 1)));
+        status = KillOnceLogReaches(pid, log, at);
         if (WIFSIGNALED(status)) {
             ++killed;
         } else {
@@ -129,8 +117,9 @@ TEST_F(Soak, KillingTheBathAtRandomMomentsLosesNoProgress) {
         }
 
         Progress now = Read();
-        SCOPED_TRACE("round " + std::to_string(round) + ", killed " +
-                     (at < 0 ? "during start-up" : "after " + std::to_string(at) + " bytes of log"));
+        SCOPED_TRACE(
+            "round " + std::to_string(round) + ", killed " +
+            (at < 0 ? "during start-up" : "after " + std::to_string(at) + " bytes of log"));
         EXPECT_GE(now.coins, last.coins);
         EXPECT_GE(now.stars, last.stars);
         if (now.stars == last.stars) {
@@ -165,9 +154,10 @@ TEST_F(Soak, KillingPurchasesAtRandomMomentsNeverSplitsOne) {
                                         {"PrivacyPolicy", 1}}));
     };
     auto start = [&](const fs::path& log) {
-        pid_t pid = SpawnGame({"--headless", "--seed", "1", "--online", "--setting", "DevMode=1", "--script", LULLWICK_PURCHASE_SCRIPT, "--data-dir", data_.string(),
-                               "--log", log.string()},
-                              root_ / "game.txt");
+        pid_t pid = SpawnGame(
+            {"--headless", "--seed", "1", "--online", "--setting", "DevMode=1", "--script",
+             LULLWICK_PURCHASE_SCRIPT, "--data-dir", data_.string(), "--log", log.string()},
+            root_ / "game.txt");
         EXPECT_GT(pid, 0) << "cannot start " << LULLWICK_APP;
         return pid;
     };
@@ -182,7 +172,8 @@ TEST_F(Soak, KillingPurchasesAtRandomMomentsNeverSplitsOne) {
         int paid = kWallet - store->GetInt("TotalCoin");
         std::string state = "mum " + std::to_string(mom) + ", baby " + std::to_string(baby) +
                             ", coins paid " + std::to_string(paid) + ", toys " +
-                            std::to_string(toys) + " with " + std::to_string(videos) + " videos to go";
+                            std::to_string(toys) + " with " + std::to_string(videos) +
+                            " videos to go";
         if (paid != 50 * mom + 100 * baby) return state;
         if (toys == 1 ? videos != 0 : videos < 1 || videos > 3) return state;
         return "";
@@ -213,16 +204,7 @@ TEST_F(Soak, KillingPurchasesAtRandomMomentsNeverSplitsOne) {
         fs::remove(log);
         pid = start(log);
         ASSERT_GT(pid, 0);
-        for (;;) {
-            std::error_code ec;
-            if (static_cast<std::intmax_t>(fs::file_size(log, ec)) >= at) {
-                kill(pid, SIGKILL);
-                break;
-            }
-            if (waitpid(pid, &status, WNOHANG) == pid) break;  // ended before its moment
-            std::this_thread::yield();
-        }
-        if (kill(pid, 0) == 0) waitpid(pid, &status, 0);
+        status = KillOnceLogReaches(pid, log, at);
         if (WIFSIGNALED(status)) {
             ++killed;
         } else {
@@ -234,8 +216,8 @@ TEST_F(Soak, KillingPurchasesAtRandomMomentsNeverSplitsOne) {
         if (StoredSettings::Open(data_ / "settings.db")->GetInt("BathToysLock") == 1)
             ++whole_purchases;
     }
-    std::printf("purchase soak: %d of %d runs killed, %d of them after the last purchase\n",
-                killed, rounds, whole_purchases);
+    std::printf("purchase soak: %d of %d runs killed, %d of them after the last purchase\n", killed,
+                rounds, whole_purchases);
     EXPECT_GT(killed, rounds / 2) << "most runs ended before their kill";
 }
 
@@ -254,10 +236,10 @@ TEST_F(Soak, KillingGiftPurchasesAtRandomMomentsNeverTakesStarsForNothing) {
         ASSERT_TRUE(store->SetInt("SkillStarCount", kStars));
     };
     auto start = [&](const fs::path& log) {
-        pid_t pid = SpawnGame({"--headless", "--seed", "1", "--scene", "GiftScene", "--setting", "DevMode=1",
-                               "--script", LULLWICK_GIFT_SCRIPT, "--data-dir", data_.string(),
-                               "--log", log.string()},
-                              root_ / "game.txt");
+        pid_t pid = SpawnGame(
+            {"--headless", "--seed", "1", "--scene", "GiftScene", "--setting", "DevMode=1",
+             "--script", LULLWICK_GIFT_SCRIPT, "--data-dir", data_.string(), "--log", log.string()},
+            root_ / "game.txt");
         EXPECT_GT(pid, 0) << "cannot start " << LULLWICK_APP;
         return pid;
     };
@@ -273,13 +255,15 @@ TEST_F(Soak, KillingGiftPurchasesAtRandomMomentsNeverTakesStarsForNothing) {
         std::string state;
         for (int i = 0; i < 8; ++i) {
             const int g = store->GetInt("Gift_" + std::to_string(i + 1));
-            if (g < 0 || g > 2) return "Gift_" + std::to_string(i + 1) + " holds " + std::to_string(g);
+            if (g < 0 || g > 2)
+                return "Gift_" + std::to_string(i + 1) + " holds " + std::to_string(g);
             if (g == 1) paid += prices[i], ++opened;
             state += std::to_string(g);
         }
         const int stars = store->GetInt("SkillStarCount");
         if (kStars - stars != paid)
-            return "gifts " + state + " cost " + std::to_string(paid) + ", stars left " + std::to_string(stars);
+            return "gifts " + state + " cost " + std::to_string(paid) + ", stars left " +
+                   std::to_string(stars);
         return "";
     };
 
@@ -309,16 +293,7 @@ TEST_F(Soak, KillingGiftPurchasesAtRandomMomentsNeverTakesStarsForNothing) {
         fs::remove(log);
         pid = start(log);
         ASSERT_GT(pid, 0);
-        for (;;) {
-            std::error_code ec;
-            if (static_cast<std::intmax_t>(fs::file_size(log, ec)) >= at) {
-                kill(pid, SIGKILL);
-                break;
-            }
-            if (waitpid(pid, &status, WNOHANG) == pid) break;  // ended before its moment
-            std::this_thread::yield();
-        }
-        if (kill(pid, 0) == 0) waitpid(pid, &status, 0);
+        status = KillOnceLogReaches(pid, log, at);
         if (WIFSIGNALED(status)) {
             ++killed;
         } else {
