@@ -14,7 +14,8 @@ Every layer is drawn on the same 640 x 520 canvas with the same origin, so any l
 fits any look of another; the scene puts all six at one place. Each look also gets a small
 picture for its button (`-icon`), the same drawing cropped to where that part is.
 The style follows the bedtime crib (crib-back, crib-front): soft pastel fills, rounded bars and
-an outline a shade darker than the fill."""
+an outline a shade darker than the fill. `crib-tile` is one decorated crib for the selection
+screen."""
 import math
 
 from svglib import svg, write
@@ -300,8 +301,8 @@ def room():
             # skirting, floor and a round rug under the crib
             '<rect y="540" width="1280" height="22" fill="#ffffff" opacity="0.8"/>',
             '<rect y="560" width="1280" height="160" fill="url(#floor)"/>',
-            '<ellipse cx="560" cy="612" rx="380" ry="64" fill="#ffd3e4"/>',
-            '<ellipse cx="560" cy="612" rx="330" ry="50" fill="none" stroke="#ffffff" stroke-width="6" stroke-dasharray="18 12"/>']
+            '<ellipse cx="575" cy="604" rx="380" ry="62" fill="#ffd3e4"/>',
+            '<ellipse cx="575" cy="604" rx="330" ry="48" fill="none" stroke="#ffffff" stroke-width="6" stroke-dasharray="18 12"/>']
     write("crib-room", svg(1280, 720, "".join(body), defs))
 
 
@@ -321,18 +322,29 @@ def icon(name, part, defs, body):
     write(f"{name}-icon", text)
 
 
+def tile(looks):
+    # The selection screen's tile: one decorated crib, a look of each part.
+    chosen = {"back": 2, "backdeco": 2, "bottom": 1, "mattress": 1, "pillow": 1, "frontdeco": 1}
+    defs = "".join(looks[p][chosen[p] - 1][0] for p in PARTS)
+    body = "".join(looks[p][chosen[p] - 1][1] for p in PARTS)
+    write("crib-tile", f'<svg xmlns="http://www.w3.org/2000/svg" width="256" height="208" viewBox="0 0 {W} {H}">'
+                       f'<defs>{defs}</defs>{body}</svg>\n')
+
+
 def main():
     room()
     cushion()
     makers = {"back": backs, "backdeco": back_decos, "bottom": bottoms, "mattress": mattresses,
               "pillow": pillows, "frontdeco": front_decos}
+    looks = {}
     for part in PARTS:
-        looks = makers[part]()
-        assert len(looks) == LOOKS, part
-        for i, (defs, body) in enumerate(looks, 1):
+        looks[part] = makers[part]()
+        assert len(looks[part]) == LOOKS, part
+        for i, (defs, body) in enumerate(looks[part], 1):
             name = f"crib-{part}{i}"
             write(name, svg(W, H, body, defs))
             icon(name, part, defs, body)
+    tile(looks)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,276 @@
+#include "activities/crib/CribDecorationManage.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Errors.h"
+#include "engine/base/Log.h"
+#include "engine/content/SceneManager.h"
+#include "engine/render/Particles.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/time/Tween.h"
+#include "game/base/GeneralScript.h"
+#include "game/base/SoundHalper.h"
+#include "game/controls/ActivityKit.h"
+#include "game/rewards/CoinHandler.h"
+
+namespace lullwick::crib {
+
+using C = CribDecorationManage;
+
+// The item handlers in category order: the part each one changes and the list it picks from.
+const std::array<C::Part, C::kParts> C::kPartTable{{
+    {&C::_Ref_CribBack, &C::_Ref_CribBackSprt},
+    {&C::_Ref_CribBack_Dimond, &C::_Ref_CribBack_DimondSprt},
+    {&C::_Ref_CribBottom, &C::_Ref_CribBottomSprt},
+    {&C::_Ref_CribForm, &C::_Ref_CribFormSprt},
+    {&C::_Ref_CribPillow, &C::_Ref_CribPillowSprt},
+    {&C::_Ref_FrontDimond, &C::_Ref_FrontDimondSprt},
+}};
+
+void C::Describe(TypeBuilder<C>& t) {
+    for (auto [name, field] : {std::pair{"_Ref_CribBack", &C::_Ref_CribBack},
+                               {"_Ref_CribBack_Dimond", &C::_Ref_CribBack_Dimond},
+                               {"_Ref_CribBottom", &C::_Ref_CribBottom},
+                               {"_Ref_CribForm", &C::_Ref_CribForm},
+                               {"_Ref_CribPillow", &C::_Ref_CribPillow},
+                               {"_Ref_FrontDimond", &C::_Ref_FrontDimond}})
+        t.Field(name, field);
+    for (auto [name, field] : {std::pair{"_Ref_CribBackSprt", &C::_Ref_CribBackSprt},
+                               {"_Ref_CribBack_DimondSprt", &C::_Ref_CribBack_DimondSprt},
+                               {"_Ref_CribBottomSprt", &C::_Ref_CribBottomSprt},
+                               {"_Ref_CribFormSprt", &C::_Ref_CribFormSprt},
+                               {"_Ref_CribPillowSprt", &C::_Ref_CribPillowSprt},
+                               {"_Ref_FrontDimondSprt", &C::_Ref_FrontDimondSprt}})
+        t.Field(name, field).Names("art", field);
+    t.Field("_ChildGrid", &C::_ChildGrid)
+        .Field("_NextBtn", &C::_NextBtn)
+        .Field("_GivenCoin", &C::_GivenCoin)
+        .Field("_Hand", &C::_Hand)
+        .Field("_CategoryBtns", &C::_CategoryBtns)
+        .Field("_HelloClip", &C::_HelloClip)
+        .Names("audio", &C::_HelloClip)
+        .Field("_PartClips", &C::_PartClips)
+        .Names("audio", &C::_PartClips)
+        .Field("_NextClip", &C::_NextClip)
+        .Names("audio", &C::_NextClip)
+        .Field("_Sparkle", &C::_Sparkle)
+        .Field("_PartSpots", &C::_PartSpots)
+        .Op("OnClick_CribBack_GridBtn", &C::OnClick_CribBack_GridBtn)
+        .Op("OnClick_CribDimondBack_GridBtn", &C::OnClick_CribDimondBack_GridBtn)
+        .Op("OnClick_CribBottom_GridBtn", &C::OnClick_CribBottom_GridBtn)
+        .Op("OnClick_CribForm_GridBtn", &C::OnClick_CribForm_GridBtn)
+        .Op("OnClick_CribPillow_GridBtn", &C::OnClick_CribPillow_GridBtn)
+        .Op("OnClick_CribFrontDimond_GridBtn", &C::OnClick_CribFrontDimond_GridBtn)
+        .Op("ParentClickHolder", &C::ParentClickHolder)
+        .Op("OnClickParentGrid", &C::OnClickParentGrid)
+        .Op("GiveCoin", &C::GiveCoin)
+        .Op("ActiveNextBtn", &C::ActiveNextBtn)
+        .Op("LoadNextBtn", &C::LoadNextBtn)
+        .Op("PlaySound", &C::PlaySound)
+        .ArgNames("audio");
+}
+
+void C::Start() {
+    lullwick::ShowBannerAfterTime(*this);
+    if (!_HelloClip.empty()) PlaySound(_HelloClip);
+    Progress();
+}
+
+// --- the items -------------------------------------------------------------------------------
+
+void C::OnClick_CribBack_GridBtn(int index) { PickItem(0, index); }
+void C::OnClick_CribDimondBack_GridBtn(int index) { PickItem(1, index); }
+void C::OnClick_CribBottom_GridBtn(int index) { PickItem(2, index); }
+void C::OnClick_CribForm_GridBtn(int index) { PickItem(3, index); }
+void C::OnClick_CribPillow_GridBtn(int index) { PickItem(4, index); }
+void C::OnClick_CribFrontDimond_GridBtn(int index) { PickItem(5, index); }
+
+// Pressing the item the part already shows counts again: every press is a counted action.
+void C::PickItem(int part, int index) {
+    GeneralScript::CatchAll([&] {
+        const Part& p = kPartTable[static_cast<size_t>(part)];
+        const std::vector<std::string>& sprites = this->*p.sprites;
+        if (index < 1 || index > static_cast<int>(sprites.size()))
+            throw MissingReference("no item " + std::to_string(index) + " of " + std::to_string(sprites.size()));
+        GameObject& target = *(this->*p.ref);
+        target.Require<SpriteRenderer>().SetSprite(sprites[static_cast<size_t>(index - 1)]);
+        GiveCoin(target.Ref());
+        picked_ = true;
+        Sparkle(part);
+        Progress();
+        PlayNamed("ClickSound" + std::to_string(Rand().Range(1, 7)));
+    });
+}
+
+void C::Sparkle(int part) {
+    if (!_Sparkle || part >= static_cast<int>(_PartSpots.size()) || !_PartSpots[static_cast<size_t>(part)]) return;
+    auto* burst = _Sparkle->GetComponent<ParticleSystem>();
+    if (burst == nullptr) return;
+    _Sparkle->SetPosition(_PartSpots[static_cast<size_t>(part)]->Position());
+    burst->Emit(14);
+}
+
+// --- the categories --------------------------------------------------------------------------
+
+void C::ParentClickHolder(int index) {
+    quiet_ = 0;
+    GeneralScript::CatchAll([&] {
+        StartSequence(OnClickParentGrid(index), "OnClickParentGrid");
+        PlayNamed("ClickSound" + std::to_string(Rand().Range(1, 7)));
+    });
+}
+
+// Two quick presses run two of these at once: the later one hides what the earlier one showed,
+// so the grid of the last press is the one left in.
+Sequence<> C::OnClickParentGrid(int index) {
+    for (const ObjectRef& grid : _ChildGrid)
+        if (grid) SlideLocalX(*grid, kGridOut, Ease::InBack);
+    co_await Wait(kSlideSeconds);
+    GeneralScript::CatchAll([&] {
+        if (index < 1 || index > kParts || index > static_cast<int>(_ChildGrid.size()))
+            throw MissingReference("no category " + std::to_string(index));
+        for (const ObjectRef& grid : _ChildGrid)
+            if (grid) grid->SetActive(false);
+        GameObject& shown = *_ChildGrid[static_cast<size_t>(index - 1)];
+        shown.SetActive(true);
+        SlideLocalX(shown, kGridIn, Ease::OutBounce);
+        open_ = index;
+        picked_ = false;
+        bool& opened = _g1[static_cast<size_t>(index - 1)];
+        // Each category's first opening counts once; its coin always sets off from the back.
+        if (!opened) GiveCoin(_Ref_CribBack);
+        opened = true;
+        if (std::all_of(_g1.begin(), _g1.end(), [](bool b) { return b; })) ActiveNextBtn();
+        Progress();
+    });
+}
+
+void C::SlideLocalX(GameObject& object, float x, Ease ease) {
+    TweenParams p;
+    p.x = x;
+    p.time = kSlideSeconds;
+    GetEngine().Tweens().MoveTo(object, p.InLocalSpace().WithEase(ease));
+}
+
+// --- coins, Next and sounds ------------------------------------------------------------------
+
+void C::GiveCoin(ObjectRef position) {
+    GeneralScript::CatchAll([&] {
+        if (_GivenCoin++ != kActionsPerCoin - 1) return;
+        // Reset before anything can fail, so a failed coin does not stop the count for good.
+        _GivenCoin = 0;
+        CoinHandler* coins = CoinHandler::Current(GetEngine());
+        if (coins == nullptr) throw MissingReference("this scene has no CoinHandler");
+        coins->StartSequence(coins->InstantiateCoin(std::move(position)), "InstantiateCoin");
+        std::string praise = "goodJob" + std::to_string(Rand().Range(1, 6));
+        // Praise never talks over an instruction: it waits for the line being said.
+        if (Voice().IsPlaying())
+            StartSequence(PraiseWhenQuiet(std::move(praise)), "PraiseWhenQuiet");
+        else
+            PlayNamed(praise);
+    });
+}
+
+Sequence<> C::PraiseWhenQuiet(std::string name) {
+    auto quiet = [this] { return !Voice().IsPlaying(); };
+    co_await WaitUntil(quiet);
+    GeneralScript::CatchAll([&] { PlayNamed(name); });
+}
+
+void C::ActiveNextBtn() {
+    TweenParams p;
+    p.x = kNextIn;
+    p.time = kSlideSeconds;
+    GetEngine().Tweens().MoveTo(*_NextBtn, p.InLocalSpace().WithEase(Ease::Linear));
+}
+
+void C::LoadNextBtn() {
+    GetEngine().GetSceneManager().LoadScene("SelectionScene");
+}
+
+void C::PlaySound(std::string clip) {
+    // A new line silences the praise rather than talk over it.
+    if (praise_)
+        if (auto* source = praise_->GetComponent<AudioSource>()) source->Stop();
+    AudioSource& voice = Voice();
+    voice.SetClip(std::move(clip));
+    voice.Play();
+}
+
+AudioSource& C::Voice() {
+    return Object().Require<AudioSource>();
+}
+
+// The sounds of "ClickSound1".."6" and "goodJob1".."5" play from their own objects.
+void C::PlayNamed(const std::string& name) {
+    AudioSource* source = SoundHalper::SourceOf(GetEngine(), name);
+    if (source == nullptr) throw MissingReference("'" + name + "' has no AudioSource");
+    Log::Info("SoundObj name: {}", name);
+    source->Play();
+    if (name.starts_with("goodJob")) praise_ = source->Object().Ref();
+}
+
+// --- the hint --------------------------------------------------------------------------------
+
+GameObject* C::HintTarget() const {
+    auto at = [](const ObjectRef& r) -> GameObject* { return r ? &*r : nullptr; };
+    if (open_ > 0 && !picked_ && open_ <= static_cast<int>(_ChildGrid.size())) {
+        const ObjectRef& grid = _ChildGrid[static_cast<size_t>(open_ - 1)];
+        if (grid && grid->ChildCount() > 0) return grid->Child(0);
+    }
+    for (size_t k = 0; k < _g1.size(); ++k)
+        if (!_g1[k]) return k < _CategoryBtns.size() ? at(_CategoryBtns[k]) : nullptr;
+    return at(_NextBtn);
+}
+
+std::string C::HintLine() const {
+    if (open_ > 0 && !picked_ && open_ <= static_cast<int>(_PartClips.size()))
+        return _PartClips[static_cast<size_t>(open_ - 1)];
+    if (std::all_of(_g1.begin(), _g1.end(), [](bool b) { return b; })) return _NextClip;
+    return _HelloClip;
+}
+
+// The child did something: the hand moves on to the step now due, and the quiet time starts
+// again. The first time that step is Next, it is said at once (unless a line is being said:
+// then the re-prompt says it).
+void C::Progress() {
+    quiet_ = 0;
+    GameObject* target = HintTarget();
+    if (_Hand) _Hand->SetActive(target != nullptr);
+    bool next = target != nullptr && _NextBtn && target == &*_NextBtn;
+    if (next && !saidNext_ && !_NextClip.empty() && !Voice().IsPlaying()) {
+        saidNext_ = true;
+        PlaySound(_NextClip);
+    }
+}
+
+void C::Prompt() {
+    quiet_ = 0;
+    GameObject* target = HintTarget();
+    if (target == nullptr) return;
+    if (_Hand) _Hand->SetActive(true);
+    std::string line = HintLine();
+    if (!line.empty() && !Voice().IsPlaying()) PlaySound(line);
+}
+
+void C::Update() {
+    quiet_ += Time().Delta();
+    if (quiet_ >= kIdleSeconds) GeneralScript::CatchAll([&] { Prompt(); });
+}
+
+// The hand follows its target (grids and Next slide): beside it, pointing at it from the
+// screen's middle.
+void C::LateUpdate() {
+    if (!_Hand || !_Hand->ActiveSelf()) return;
+    GameObject* target = HintTarget();
+    GameObject* holder = _Hand->Parent();
+    if (target == nullptr || holder == nullptr) return;
+    Vec3 at = holder->InverseTransformPoint(target->Position());
+    bool fromRight = at.x < 0;
+    _Hand->SetLocalPosition({at.x + (fromRight ? kHandGap : -kHandGap), at.y, 0});
+    _Hand->SetLocalEulerAngles({0, 0, fromRight ? -90.0f : 90.0f});
+}
+
+}  // namespace lullwick::crib
