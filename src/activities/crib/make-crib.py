@@ -11,9 +11,13 @@ screen canvas of 1280 x 720 reference pixels with (0, 0) in the middle. Nothing 
 lies in the banner's strip (below y -3.75 in the world, -270 on the canvas).
 Run: python3 tools/scenes/generate.py make-crib"""
 import importlib.util
+import sys
 
 from scenelib import ROOT, call, image, obj, rect, sprite, use, write
 
+# The art script shares the crib's canvas and where each part lies on it. It has this file's
+# name, so it is loaded from its path.
+sys.path.insert(0, str(ROOT / "tools/art"))
 _spec = importlib.util.spec_from_file_location("crib_art", ROOT / "tools/art/make-crib.py")
 art = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(art)
@@ -40,6 +44,8 @@ FIELDS = [("_Ref_CribBack", "_Ref_CribBackSprt"), ("_Ref_CribBack_Dimond", "_Ref
           ("_Ref_CribPillow", "_Ref_CribPillowSprt"), ("_Ref_FrontDimond", "_Ref_FrontDimondSprt")]
 HELLO = "lets decorate the crib.ogg"
 NEXT_LINE = "tap here.ogg"
+# The look each category button shows: the most telling one of its part.
+ICON_LOOK = {"back": 2, "backdeco": 2, "bottom": 2, "mattress": 1, "pillow": 1, "frontdeco": 3}
 
 CELL = 104      # an item button
 CATEGORY = 84   # a category button
@@ -83,7 +89,7 @@ def sparkle():
     return obj("Sparkle", None, [{
         "type": "ParticleSystem", "playOnAwake": False, "looping": False, "rateOverTime": 0,
         "lifetime": [0.45, 0.8], "speed": [1.6, 3.2], "spread": 360, "gravity": -0.5, "radius": 0.4,
-        "startSize": [0.3, 0.55], "endSizeScale": 0.2, "spin": 180, "sprite": "sparkles.png",
+        "startSize": [0.45, 0.8], "endSizeScale": 0.3, "spin": 180, "sprite": "glowing-star.png",
         "sortingOrder": 20}])
 
 
@@ -94,11 +100,14 @@ def baby():
         obj("Mouth", (0, 0.12), [sprite("mouth-sad.png", 11)]),
         obj("HappyCloseEyes", (0, 0.65), [sprite("eyes-closed.png", 12)], active=False),
         # Hearts float up over the baby once it is happy (the face's "tail").
-        obj("Hearts", (0.95, 1.35), [sprite("heart.png", 12), {
+        obj("Hearts", (0.7, 1.0), [sprite("heart.png", 12, color=[1, 1, 1, 0]), {
             "type": "Animator", "enabled": False, "defaultState": "Float", "states": [
                 {"name": "Float", "loop": True, "tracks": [
-                    {"property": "position", "keys": [[0, [0.95, 1.2]], [0.9, [1.1, 1.6]], [1.8, [0.95, 1.2]]]},
-                    {"property": "scale", "keys": [[0, [0.3, 0.3]], [0.9, [0.38, 0.38]], [1.8, [0.3, 0.3]]]}]}]}],
+                    {"property": "position", "keys": [[0, [0.7, 1.0]], [1.8, [1.2, 1.9]]]},
+                    # Seen only while it floats: the first key (the pose at rest) is clear.
+                    {"property": "color", "keys": [[0, [1, 1, 1, 0]], [0.3, [1, 1, 1, 1]], [1.4, [1, 1, 1, 1]],
+                                                   [1.8, [1, 1, 1, 0]]]},
+                    {"property": "scale", "keys": [[0, [0.25, 0.25]], [1.8, [0.4, 0.4]]]}]}]}],
             scale=0.3),
     ]
     fields = {
@@ -129,7 +138,7 @@ def categories():
     return obj("Categories", (-560, 0), [rect(110, 540)], [
         obj(f"Category{i}", (0, ys[i - 1]), [rect(CATEGORY, CATEGORY), image("round-button.png"), {
             "type": "Button", "onClick": [manager_call("ParentClickHolder", i), manager_call("PlaySound", clip)]}],
-            [obj("Icon", None, [rect(62, 62), image(f"crib-{part}1-icon.png", preserveAspect=True, raycastTarget=False)])])
+            [obj("Icon", None, [rect(62, 62), image(f"crib-{part}{ICON_LOOK[part]}-icon.png", preserveAspect=True, raycastTarget=False)])])
         for i, (part, _, _, clip) in enumerate(CATEGORIES, 1)])
 
 
