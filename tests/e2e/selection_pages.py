@@ -28,7 +28,6 @@ COMING = [
                                                   "coins": 40, "popUp": "DecoratingLockPopUp"}),
     ("Gifts", "gift.png", "Gifts", None),
     ("Garden", "sun.png", "Garden", None),
-    ("Doctor", "thermometer.png", "Doctor", None),
 ]
 
 SCRIPT = """\
@@ -42,11 +41,11 @@ expect active Price
 tap Next1
 expect inactive BabyBath
 expect active Cleaning
-expect active Doctor
+expect active Garden
 expect inactive Next1
 tap Back2
 expect active BabyBath
-expect inactive Doctor
+expect inactive Garden
 tap Next1
 # A tile of page two opens its own scene through the loading screen.
 tap Garden
