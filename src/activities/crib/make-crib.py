@@ -3,7 +3,7 @@
 Six category buttons in a column on the left (below the kit's bars) slide in one item grid each
 on the right; an item pressed there becomes that part of the crib. The crib's six layers come
 from tools/art/make-crib.py, all on one canvas, so they stand at one place. The baby sits on
-a cushion beside the crib and cheers every change. Next slides in from the right once every
+a cushion beside the crib, cheers every change and giggles when tapped. Next slides in from the right once every
 category was opened and goes back to the selection screen.
 
 World positions are units of the size-5 camera (x -8.9 to 8.9, y -5 to 5); the menus are a
@@ -81,7 +81,18 @@ def crib():
     layers = [obj(name, None, [sprite(f"crib-{part}1.png", order)])
               for order, (part, name, _, _) in enumerate(CATEGORIES, 1)]
     spots = obj("Spots", None, [], [obj(f"Spot{k}", spot(part)) for k, (part, *_) in enumerate(CATEGORIES, 1)])
-    return obj("Crib", CRIB_AT, [], layers + [spots], scale=CRIB_SCALE)
+    c = CRIB_SCALE
+    # A poke at the crib answers with a click and a little wobble.
+    wobble = {"type": "Animator", "triggers": ["wobble"], "defaultState": "Still", "states": [
+        {"name": "Still", "loop": True, "tracks": [{"property": "scale", "keys": [[0, [c, c]]]}]},
+        {"name": "Wobble", "loop": False, "tracks": [
+            {"property": "scale", "keys": [[0, [c, c]], [0.1, [c * 1.03, c * 0.97]], [0.22, [c * 0.98, c * 1.02]],
+                                           [0.34, [c, c]]]}]}],
+        "transitions": [{"from": "any", "to": "Wobble", "trigger": "wobble"}, {"from": "Wobble", "to": "Still", "atEnd": True}]}
+    poke = [{"type": "BoxCollider2D", "size": [5.8, 4.8]},
+            {"type": "EventTrigger", "onPointerDown": [call("Crib", "Animator.SetTrigger", "wobble"),
+                                                       call("CribSounds/CommonSounds/ClickSound2", "AudioSource.Play")]}]
+    return obj("Crib", CRIB_AT, [wobble] + poke, layers + [spots], scale=CRIB_SCALE)
 
 
 def sparkle():
@@ -125,7 +136,13 @@ def baby():
                                            [0.45, [s, s]]]}]}],
         "transitions": [{"from": "any", "to": "Hop", "trigger": "hop"}, {"from": "Hop", "to": "Sit", "atEnd": True}]}
     return [
-        obj(BABY, BABY_AT, [sprite("sleepy-baby.png", 10), dict({"type": "CharacterHandler"}, **fields), hop],
+        # A tap on the baby makes it giggle and bounce.
+        obj(BABY, BABY_AT, [sprite("sleepy-baby.png", 10), dict({"type": "CharacterHandler"}, **fields), hop,
+                            {"type": "BoxCollider2D", "size": [2.2, 2.9]},
+                            {"type": "EventTrigger", "onPointerDown": [
+                                call(BABY, "CharacterHandler.ChangeExpressionToHappy"),
+                                call(BABY, "Animator.SetTrigger", "hop"),
+                                call("ActivityKit", "SoundHalper.PlayBabyLaugh")]}],
             face, scale=s),
         obj("Cushion", (BABY_AT[0], BABY_AT[1] - 0.9), [sprite("crib-cushion.png", 13)], scale=0.62),
     ]
@@ -204,7 +221,7 @@ def scene():
         obj("Room", None, [sprite("crib-room.png", -10)], scale=ROOM_SCALE),
         crib(), sparkle(), *baby(),
         menus, hint(),
-        obj("CribSounds", None, [], [use("CommonSounds")]),
+        obj("CribSounds", None, [], [use("CommonSounds"), use("BabyLaughs")]),
     ]}
 
 
