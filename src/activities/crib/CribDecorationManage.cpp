@@ -233,17 +233,29 @@ std::string C::HintLine() const {
 }
 
 // The child did something: the hand moves on to the step now due, and the quiet time starts
-// again. The first time that step is Next, it is said at once (unless a line is being said:
-// then the re-prompt says it).
+// again. The first time that step is Next, it is said as soon as nobody is talking.
 void C::Progress() {
     quiet_ = 0;
     GameObject* target = HintTarget();
     if (_Hand) _Hand->SetActive(target != nullptr);
     bool next = target != nullptr && _NextBtn && target == &*_NextBtn;
-    if (next && !saidNext_ && !_NextClip.empty() && !Voice().IsPlaying()) {
+    if (next && !saidNext_ && !_NextClip.empty()) {
         saidNext_ = true;
-        PlaySound(_NextClip);
+        StartSequence(SayWhenQuiet(_NextClip), "SayWhenQuiet");
     }
+}
+
+bool C::Talking() {
+    bool praising = false;
+    if (praise_)
+        if (auto* source = praise_->GetComponent<AudioSource>()) praising = source->IsPlaying();
+    return praising || Voice().IsPlaying();
+}
+
+Sequence<> C::SayWhenQuiet(std::string clip) {
+    auto quiet = [this] { return !Talking(); };
+    if (Talking()) co_await WaitUntil(quiet);
+    PlaySound(std::move(clip));
 }
 
 void C::Prompt() {
@@ -252,7 +264,7 @@ void C::Prompt() {
     if (target == nullptr) return;
     if (_Hand) _Hand->SetActive(true);
     std::string line = HintLine();
-    if (!line.empty() && !Voice().IsPlaying()) PlaySound(line);
+    if (!line.empty() && !Talking()) PlaySound(line);
 }
 
 void C::Update() {

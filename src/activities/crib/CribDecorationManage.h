@@ -104,6 +104,9 @@ class CribDecorationManage : public Behaviour {
     std::string HintLine() const;
     void Progress();
     void Prompt();
+    // A line or praise is being said.
+    bool Talking();
+    Sequence<> SayWhenQuiet(std::string clip);
 
     int open_ = 0;               // the grid shown
     bool picked_ = true;         // an item was pressed since the grid opened

@@ -216,6 +216,22 @@ TEST(Crib, PraiseWaitsForTheLineBeingSaidAndANewLineSilencesIt) {
     EXPECT_EQ(t.Voice().clip, "pick a pillow.ogg");
 }
 
+// The pick that pays a coin and also makes Next the step: the praise is said whole, then
+// "Tap here!".
+TEST(Crib, NextsLineWaitsForThePraiseOfThePickThatBroughtIt) {
+    Crib t;
+    for (int k = 1; k <= 6; ++k) t.Open(k);
+    t.Run(3);
+    t.m->_GivenCoin = M::kActionsPerCoin - 1;
+    t.Pick(6, 1);
+    ASSERT_EQ(t.Played("goodJob"), 2u);
+    t.Run(0.3);
+    EXPECT_NE(t.Voice().clip, "tap here.ogg") << "not over the praise";
+    t.Run(2.5);
+    EXPECT_EQ(t.Voice().clip, "tap here.ogg");
+    EXPECT_TRUE(t.HandAt(t.w.Find("NextBtn")));
+}
+
 // The hand shows the step the child is on: the first unopened category, an item of the grid
 // just opened, then Next; after a quiet while, it says that step's line again.
 TEST(Crib, TheHandShowsTheStepTheChildIsOnAndSaysItAgainAfterAQuietWhile) {
