@@ -80,12 +80,24 @@ void C::Start() {
 
 // --- the items -------------------------------------------------------------------------------
 
-void C::OnClick_CribBack_GridBtn(int index) { PickItem(0, index); }
-void C::OnClick_CribDimondBack_GridBtn(int index) { PickItem(1, index); }
-void C::OnClick_CribBottom_GridBtn(int index) { PickItem(2, index); }
-void C::OnClick_CribForm_GridBtn(int index) { PickItem(3, index); }
-void C::OnClick_CribPillow_GridBtn(int index) { PickItem(4, index); }
-void C::OnClick_CribFrontDimond_GridBtn(int index) { PickItem(5, index); }
+void C::OnClick_CribBack_GridBtn(int index) {
+    PickItem(0, index);
+}
+void C::OnClick_CribDimondBack_GridBtn(int index) {
+    PickItem(1, index);
+}
+void C::OnClick_CribBottom_GridBtn(int index) {
+    PickItem(2, index);
+}
+void C::OnClick_CribForm_GridBtn(int index) {
+    PickItem(3, index);
+}
+void C::OnClick_CribPillow_GridBtn(int index) {
+    PickItem(4, index);
+}
+void C::OnClick_CribFrontDimond_GridBtn(int index) {
+    PickItem(5, index);
+}
 
 // Pressing the item the part already shows counts again: every press is a counted action.
 void C::PickItem(int part, int index) {
@@ -93,7 +105,8 @@ void C::PickItem(int part, int index) {
         const Part& p = kPartTable[static_cast<size_t>(part)];
         const std::vector<std::string>& sprites = this->*p.sprites;
         if (index < 1 || index > static_cast<int>(sprites.size()))
-            throw MissingReference("no item " + std::to_string(index) + " of " + std::to_string(sprites.size()));
+            throw MissingReference("no item " + std::to_string(index) + " of " +
+                                   std::to_string(sprites.size()));
         GameObject& target = *(this->*p.ref);
         target.Require<SpriteRenderer>().SetSprite(sprites[static_cast<size_t>(index - 1)]);
         GiveCoin(target.Ref());
@@ -105,7 +118,9 @@ void C::PickItem(int part, int index) {
 }
 
 void C::Sparkle(int part) {
-    if (!_Sparkle || part >= static_cast<int>(_PartSpots.size()) || !_PartSpots[static_cast<size_t>(part)]) return;
+    if (!_Sparkle || part >= static_cast<int>(_PartSpots.size()) ||
+        !_PartSpots[static_cast<size_t>(part)])
+        return;
     auto* burst = _Sparkle->GetComponent<ParticleSystem>();
     if (burst == nullptr) return;
     _Sparkle->SetPosition(_PartSpots[static_cast<size_t>(part)]->Position());

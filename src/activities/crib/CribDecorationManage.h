@@ -108,11 +108,11 @@ class CribDecorationManage : public Behaviour {
     bool Talking();
     Sequence<> SayWhenQuiet(std::string clip);
 
-    int open_ = 0;               // the grid shown
-    bool picked_ = true;         // an item was pressed since the grid opened
-    float quiet_ = 0;            // seconds since the child last did something
-    ObjectRef praise_;           // the praise playing, stopped by a new line
-    bool saidNext_ = false;      // Next's line was said when Next became the step
+    int open_ = 0;           // the grid shown
+    bool picked_ = true;     // an item was pressed since the grid opened
+    float quiet_ = 0;        // seconds since the child last did something
+    ObjectRef praise_;       // the praise playing, stopped by a new line
+    bool saidNext_ = false;  // Next's line was said when Next became the step
 };
 
 }  // namespace lullwick::crib

@@ -15,10 +15,12 @@ namespace {
 
 using M = crib::CribDecorationManage;
 
-constexpr void (M::*kItems[])(int) = {&M::OnClick_CribBack_GridBtn,  &M::OnClick_CribDimondBack_GridBtn,
-                                      &M::OnClick_CribBottom_GridBtn, &M::OnClick_CribForm_GridBtn,
-                                      &M::OnClick_CribPillow_GridBtn, &M::OnClick_CribFrontDimond_GridBtn};
-constexpr const char* kParts[] = {"Back", "BackOrnament", "Bottom", "Mattress", "Pillow", "FrontOrnament"};
+constexpr void (M::*kItems[])(int) = {
+    &M::OnClick_CribBack_GridBtn,   &M::OnClick_CribDimondBack_GridBtn,
+    &M::OnClick_CribBottom_GridBtn, &M::OnClick_CribForm_GridBtn,
+    &M::OnClick_CribPillow_GridBtn, &M::OnClick_CribFrontDimond_GridBtn};
+constexpr const char* kParts[] = {"Back",     "BackOrnament", "Bottom",
+                                  "Mattress", "Pillow",       "FrontOrnament"};
 const std::string kLooks[] = {"back", "backdeco", "bottom", "mattress", "pillow", "frontdeco"};
 
 // The real crib scene, loaded as the game loads it.
@@ -43,11 +45,15 @@ struct Crib {
         return out;
     }
     std::string Picture(int category) {
-        return w.AtPath(std::string("Crib/") + kParts[category - 1]).Require<SpriteRenderer>().sprite;
+        return w.AtPath(std::string("Crib/") + kParts[category - 1])
+            .Require<SpriteRenderer>()
+            .sprite;
     }
     int Wallet() { return w.Settings().GetInt(keys::TotalCoin); }
     bool NextIn() { return std::abs(w.Find("NextBtn").LocalPosition().x - M::kNextIn) < 1e-3f; }
-    size_t Played(std::string_view sound) { return w.log.Count("SoundObj name: " + std::string(sound)); }
+    size_t Played(std::string_view sound) {
+        return w.log.Count("SoundObj name: " + std::string(sound));
+    }
     AudioSource& Voice() { return m->Object().Require<AudioSource>(); }
     // Whether the hand stands beside `target` (both in reference pixels of their canvases).
     bool HandAt(GameObject& target) {
@@ -65,19 +71,42 @@ struct Crib {
 TEST(Crib, EveryFifthCountedActionPaysACoinWithPraiseAndNextComesWithTheSixthCategory) {
     struct Case {
         const char* what;
-        std::vector<std::pair<int, int>> actions;  // {category, 0} opens it, {category, item} presses
+        std::vector<std::pair<int, int>>
+            actions;  // {category, 0} opens it, {category, item} presses
         int counted;
         bool next;
     };
     const std::vector<Case> cases{
         {"six first openings", {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}}, 6, true},
         {"one category opened five times, three more once",
-         {{1, 0}, {1, 0}, {1, 0}, {1, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}, 4, false},
-        {"the same item four times after an opening", {{4, 0}, {4, 2}, {4, 2}, {4, 2}, {4, 2}}, 5, false},
-        {"ten actions", {{5, 0}, {5, 1}, {5, 2}, {5, 3}, {5, 4}, {5, 5}, {5, 1}, {5, 2}, {5, 3}, {5, 4}}, 10, false},
+         {{1, 0}, {1, 0}, {1, 0}, {1, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}},
+         4,
+         false},
+        {"the same item four times after an opening",
+         {{4, 0}, {4, 2}, {4, 2}, {4, 2}, {4, 2}},
+         5,
+         false},
+        {"ten actions",
+         {{5, 0}, {5, 1}, {5, 2}, {5, 3}, {5, 4}, {5, 5}, {5, 1}, {5, 2}, {5, 3}, {5, 4}},
+         10,
+         false},
         {"fourteen actions over every category",
-         {{1, 0}, {1, 2}, {2, 0}, {2, 3}, {3, 0}, {3, 1}, {4, 0}, {4, 5}, {5, 0}, {5, 2}, {6, 0}, {6, 4}, {6, 4}, {1, 3}},
-         14, true},
+         {{1, 0},
+          {1, 2},
+          {2, 0},
+          {2, 3},
+          {3, 0},
+          {3, 1},
+          {4, 0},
+          {4, 5},
+          {5, 0},
+          {5, 2},
+          {6, 0},
+          {6, 4},
+          {6, 4},
+          {1, 3}},
+         14,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
