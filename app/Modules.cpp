@@ -3,7 +3,6 @@
 #include "activities/bath/Register.h"
 #include "activities/cleaning/Register.h"
 #include "activities/coloring/Register.h"
-#include "activities/crib/Register.h"
 #include "activities/decoration/Register.h"
 #include "activities/dressing/Register.h"
 #include "activities/feeding/Register.h"
@@ -46,7 +45,6 @@ void RegisterAllTypes() {
     RegisterTeethTypes(r);
     RegisterPetTypes(r);
     RegisterColoringTypes(r);
-    crib::RegisterTypes(r);
 }
 
 void SetUpEngine(Engine& engine, StoredSettings* settings, Content* content, uint64_t seed) {

@@ -28,6 +28,7 @@ COMING = [
                                                   "coins": 40, "popUp": "DecoratingLockPopUp"}),
     ("Gifts", "gift.png", "Gifts", None),
     ("Garden", "sun.png", "Garden", None),
+    ("Doctor", "thermometer.png", "Doctor", None),
 ]
 
 SCRIPT = """\
@@ -41,11 +42,11 @@ expect active Price
 tap Next1
 expect inactive BabyBath
 expect active Cleaning
-expect active Garden
+expect active Doctor
 expect inactive Next1
 tap Back2
 expect active BabyBath
-expect inactive Garden
+expect inactive Doctor
 tap Next1
 # A tile of page two opens its own scene through the loading screen.
 tap Garden

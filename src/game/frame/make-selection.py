@@ -28,7 +28,6 @@ ACTIVITIES = [
     {"name": "PetBath", "scene": "PetBathroomScene", "picture": "dog.png", "label": "Wash the puppy"},
     {"name": "BabyFeeding", "scene": "BabyFeeding", "picture": "porridge.png", "label": "Feed baby"},
     {"name": "Colouring", "scene": "Main", "picture": "palette.png", "label": "Colouring"},
-    {"name": "Crib", "scene": "CribDecoration", "picture": "crib-tile.png", "label": "Crib"},
 ]
 
 # The reference screen is 1280 x 720 with (0, 0) in its middle. The bottom banner covers the
