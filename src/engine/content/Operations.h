@@ -99,6 +99,10 @@ struct Operation {
 struct AtMost {
     double value;
 };
+// The range of a field, both ends included (see TypeBuilder::Field).
+struct Within {
+    double min, max;
+};
 
 class TypeInfo {
   public:
@@ -282,6 +286,21 @@ class TypeBuilder {
         };
         return *this;
     }
+    // A number from `range.min` to `range.max`: a counter a scene may start elsewhere than at
+    // zero. Past its range a counter never meets its target, or runs into the int's end.
+    template <class C, class V>
+    requires std::is_arithmetic_v<V> TypeBuilder& Field(std::string name, V C::*member, Within range) {
+        Field(std::move(name), member);
+        FieldInfo& f = info_.LastField();
+        f.read = [member, range, read = std::move(f.read)](Component& c, const Json& j,
+                                                           FieldContext& ctx) {
+            read(c, j, ctx);
+            const V& v = static_cast<T&>(c).*member;
+            if (!(double(v) >= range.min && double(v) <= range.max))
+                throw FieldError(fmt::format("{} is outside {} to {}", v, range.min, range.max));
+        };
+        return *this;
+    }
     // The field just added is refused, as a content error naming it, when `check` throws a
     // FieldError for the value read.
     template <class C, class V>
@@ -376,6 +395,14 @@ class TypeRegistry {
         return *cached;
     }
     const TypeInfo* Find(std::string_view name) const;
+    // Every registered type's name, in the order they registered.
+    std::vector<std::string> Names() const;
+
+    // The types some code adds with GameObject::AddComponent<T>() (rather than a scene naming
+    // them), noted as the program starts: each use of that template in the linked program
+    // notes its type, whether or not that code has run yet.
+    static void NoteAddedByCode(std::string_view name);
+    static std::vector<std::string> AddedByCode();
 
   private:
     template <class T>
@@ -407,6 +434,15 @@ class TypeRegistry {
     }
     std::vector<std::unique_ptr<TypeInfo>> types_;
 };
+
+namespace detail {
+
+template <class T>
+struct AddedByCodeNote {
+    static inline const bool noted = (TypeRegistry::NoteAddedByCode(T::kTypeName), true);
+};
+
+}  // namespace detail
 
 // The name a member function of behaviour type C is registered under, so C++ names an
 // operation by its member: `.WithCompletion(&Duck::Quack)`. A misspelt member does not
