@@ -49,6 +49,8 @@ void C::Describe(TypeBuilder<C>& t) {
         .Field("_GivenCoin", &C::_GivenCoin)
         .Field("_Hand", &C::_Hand)
         .Field("_CategoryBtns", &C::_CategoryBtns)
+        .Field("_GridHands", &C::_GridHands)
+        .Field("_NextHand", &C::_NextHand)
         .Field("_HelloClip", &C::_HelloClip)
         .Names("audio", &C::_HelloClip)
         .Field("_PartClips", &C::_PartClips)
@@ -73,7 +75,16 @@ void C::Describe(TypeBuilder<C>& t) {
 }
 
 void C::Start() {
-    lullwick::ShowBannerAfterTime(*this);
+    ShowBannerAfterTime(*this);
+    hints_.Attach(*this);
+    hints_.SpeakWith([this](const std::string& line) { SayHint(line); });
+    hints_.Add({.object = _Hand, .voice = _HelloClip,
+                .onShow = [this](GameObject& hand) { PointAtCategory(hand); }});
+    for (size_t k = 0; k < kParts; ++k)
+        hints_.Add({.object = k < _GridHands.size() ? _GridHands[k] : ObjectRef{},
+                    .voice = k < _PartClips.size() ? _PartClips[k] : std::string()});
+    hints_.Add({.object = _NextHand, .voice = _NextClip});
+    hints_.RepeatAfter(kIdleSeconds);
     if (!_HelloClip.empty()) PlaySound(_HelloClip);
     Progress();
 }
@@ -130,7 +141,7 @@ void C::Sparkle(int part) {
 // --- the categories --------------------------------------------------------------------------
 
 void C::ParentClickHolder(int index) {
-    quiet_ = 0;
+    hints_.Progress();
     GeneralScript::CatchAll([&] {
         StartSequence(OnClickParentGrid(index), "OnClickParentGrid");
         PlayNamed("ClickSound" + std::to_string(Rand().Range(1, 7)));
@@ -229,34 +240,42 @@ void C::PlayNamed(const std::string& name) {
 
 // --- the hint --------------------------------------------------------------------------------
 
-GameObject* C::HintTarget() const {
-    auto at = [](const ObjectRef& r) -> GameObject* { return r ? &*r : nullptr; };
-    if (open_ > 0 && !picked_ && open_ <= static_cast<int>(_ChildGrid.size())) {
-        const ObjectRef& grid = _ChildGrid[static_cast<size_t>(open_ - 1)];
-        if (grid && grid->ChildCount() > 0) return grid->Child(0);
-    }
-    for (size_t k = 0; k < _g1.size(); ++k)
-        if (!_g1[k]) return k < _CategoryBtns.size() ? at(_CategoryBtns[k]) : nullptr;
-    return at(_NextBtn);
+size_t C::Step() const {
+    if (open_ > 0 && !picked_) return static_cast<size_t>(open_);
+    bool all = std::all_of(_g1.begin(), _g1.end(), [](bool b) { return b; });
+    return all ? kNextStep : kCategoryStep;
 }
 
-std::string C::HintLine() const {
-    if (open_ > 0 && !picked_ && open_ <= static_cast<int>(_PartClips.size()))
-        return _PartClips[static_cast<size_t>(open_ - 1)];
-    if (std::all_of(_g1.begin(), _g1.end(), [](bool b) { return b; })) return _NextClip;
-    return _HelloClip;
-}
-
-// The child did something: the hand moves on to the step now due, and the quiet time starts
-// again. The first time that step is Next, it is said as soon as nobody is talking.
+// The child did something: the wait before a re-prompt starts again, and the hand moves on
+// when the step changed.
 void C::Progress() {
-    quiet_ = 0;
-    GameObject* target = HintTarget();
-    if (_Hand) _Hand->SetActive(target != nullptr);
-    bool next = target != nullptr && _NextBtn && target == &*_NextBtn;
-    if (next && !saidNext_ && !_NextClip.empty()) {
+    hints_.Progress();
+    size_t step = Step();
+    if (hints_.Current() == step) return;
+    showing_ = true;
+    hints_.Show(step);
+    showing_ = false;
+}
+
+void C::PointAtCategory(GameObject& hand) {
+    GameObject* holder = hand.Parent();
+    auto first = std::find(_g1.begin(), _g1.end(), false);
+    size_t k = static_cast<size_t>(first - _g1.begin());
+    if (holder == nullptr || k >= _CategoryBtns.size() || !_CategoryBtns[k]) return;
+    // Right of the button, pointing left at it.
+    Vec3 at = holder->InverseTransformPoint(_CategoryBtns[k]->Position());
+    hand.SetLocalPosition({at.x + kHandGap, at.y, 0});
+}
+
+void C::SayHint(const std::string& line) {
+    if (line.empty()) return;
+    if (!showing_) {
+        if (!Talking()) PlaySound(line);
+        return;
+    }
+    if (line == _NextClip && !saidNext_) {
         saidNext_ = true;
-        StartSequence(SayWhenQuiet(_NextClip), "SayWhenQuiet");
+        StartSequence(SayWhenQuiet(line), "SayWhenQuiet");
     }
 }
 
@@ -271,33 +290,6 @@ Sequence<> C::SayWhenQuiet(std::string clip) {
     auto quiet = [this] { return !Talking(); };
     if (Talking()) co_await WaitUntil(quiet);
     PlaySound(std::move(clip));
-}
-
-void C::Prompt() {
-    quiet_ = 0;
-    GameObject* target = HintTarget();
-    if (target == nullptr) return;
-    if (_Hand) _Hand->SetActive(true);
-    std::string line = HintLine();
-    if (!line.empty() && !Talking()) PlaySound(line);
-}
-
-void C::Update() {
-    quiet_ += Time().Delta();
-    if (quiet_ >= kIdleSeconds) GeneralScript::CatchAll([&] { Prompt(); });
-}
-
-// The hand follows its target (grids and Next slide): beside it, pointing at it from the
-// screen's middle.
-void C::LateUpdate() {
-    if (!_Hand || !_Hand->ActiveSelf()) return;
-    GameObject* target = HintTarget();
-    GameObject* holder = _Hand->Parent();
-    if (target == nullptr || holder == nullptr) return;
-    Vec3 at = holder->InverseTransformPoint(target->Position());
-    bool fromRight = at.x < 0;
-    _Hand->SetLocalPosition({at.x + (fromRight ? kHandGap : -kHandGap), at.y, 0});
-    _Hand->SetLocalEulerAngles({0, 0, fromRight ? -90.0f : 90.0f});
 }
 
 }  // namespace lullwick::crib

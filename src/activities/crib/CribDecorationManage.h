@@ -7,15 +7,18 @@
 // only, never stars, and stores nothing of its own.
 //
 // A pointing hand shows the step the child is on (an unopened category, then an item of the
-// open grid, then Next) and, after a few quiet seconds, comes back with that step's line.
+// open grid, then Next) and, after a few quiet seconds, comes back with that step's line (the
+// kit's hints, their re-prompt on).
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/object/Behaviour.h"
 #include "engine/time/Easing.h"
+#include "game/controls/Hints.h"
 
 namespace lullwick {
 class AudioSource;
@@ -36,8 +39,10 @@ class CribDecorationManage : public Behaviour {
     static constexpr int kActionsPerCoin = 5;
     // Quiet seconds before the hint comes back with its line.
     static constexpr float kIdleSeconds = 7;
-    // How far beside its target the hand sits, in its canvas's reference pixels.
+    // How far beside what it points at a hand sits, in its canvas's reference pixels.
     static constexpr float kHandGap = 105;
+    // The hints, one a step: 0 open a category, 1..6 pick from that grid, 7 tap Next.
+    static constexpr size_t kCategoryStep = 0, kNextStep = kParts + 1;
 
     // The six parts (scene objects with a SpriteRenderer) and the choices for each, item
     // number - 1.
@@ -50,10 +55,13 @@ class CribDecorationManage : public Behaviour {
     ObjectRef _NextBtn;                 // off screen until every category was opened
     int _GivenCoin = 0;                 // counted actions since the last coin
 
-    // The hint: the hand (a child of its own canvas), what it points at for each category, and
-    // the lines it says again when the child has been quiet.
+    // The hands: one set beside the first category not yet opened (a child of its own canvas),
+    // one in each grid beside its first item, one on Next; and the lines they say again when
+    // the child has been quiet.
     ObjectRef _Hand;
     std::vector<ObjectRef> _CategoryBtns;
+    std::vector<ObjectRef> _GridHands;
+    ObjectRef _NextHand;
     std::string _HelloClip;               // the greeting, also the line for "open a category"
     std::vector<std::string> _PartClips;  // "Pick a pillow!" ..., in category order
     std::string _NextClip;
@@ -62,8 +70,6 @@ class CribDecorationManage : public Behaviour {
     std::vector<ObjectRef> _PartSpots;
 
     void Start() override;
-    void Update() override;
-    void LateUpdate() override;
 
     // The six item handlers, bound to the grids' buttons (1-based).
     void OnClick_CribBack_GridBtn(int index);
@@ -84,6 +90,8 @@ class CribDecorationManage : public Behaviour {
 
     // The category whose grid is shown (1-based), 0 before the first.
     int OpenCategory() const { return open_; }
+    // The step whose hand shows (kCategoryStep, a category 1..6, kNextStep).
+    std::optional<size_t> HintStep() const { return hints_.Current(); }
 
   private:
     struct Part {
@@ -99,18 +107,21 @@ class CribDecorationManage : public Behaviour {
     void SlideLocalX(GameObject& object, float x, Ease ease);
     void Sparkle(int part);
 
-    // The hint's step: where the hand points and what it says.
-    GameObject* HintTarget() const;
-    std::string HintLine() const;
+    // The step the child is on, and its hand shown when it changes.
+    size_t Step() const;
     void Progress();
-    void Prompt();
+    void PointAtCategory(GameObject& hand);
+    // A hint's line: on a re-prompt, unless someone is talking; when a step is first shown
+    // only Next's (the category buttons say the part's name themselves).
+    void SayHint(const std::string& line);
     // A line or praise is being said.
     bool Talking();
     Sequence<> SayWhenQuiet(std::string clip);
 
     int open_ = 0;           // the grid shown
     bool picked_ = true;     // an item was pressed since the grid opened
-    float quiet_ = 0;        // seconds since the child last did something
+    Hints hints_;
+    bool showing_ = false;   // a step's hand is being shown (not re-prompted)
     ObjectRef praise_;       // the praise playing, stopped by a new line
     bool saidNext_ = false;  // Next's line was said when Next became the step
 };

@@ -172,19 +172,28 @@ def grids():
             [obj("Picture", None, [rect(82, 82), image(pic.replace(".png", "-icon.png"), preserveAspect=True,
                                                          raycastTarget=False)])])
             for k, pic in enumerate(looks(part), 1)]
+        # The grid's hand, beside its first item: it slides with the grid.
+        items.append(hand("Hand", (-HAND_GAP, ys[0]), False))
         out.append(obj(f"Grid{g}", (580, 0), [rect(130, height), image("panel.png", raycastTarget=False)], items,
                        active=False))
     return out
 
 
+HAND_GAP = 105  # CribDecorationManage::kHandGap: how far beside its target a hand sits
+
+
+def hand(name, pos, points_left):
+    # A pointing hand, off until its step; its finger pokes along the way it points.
+    return obj(name, pos, [rect(10, 10)], [
+        obj("Finger", None, [rect(100, 100), image("hand.png", raycastTarget=False), {
+            "type": "Animator", "defaultState": "Poke", "states": [{"name": "Poke", "loop": True, "tracks": [
+                {"property": "position", "keys": [[0, [0, 0]], [0.4, [0, 16]], [0.8, [0, 0]]]}]}]}])],
+        rotation=-90 if points_left else 90, active=False)
+
+
 def hint():
-    # The hand is moved beside what it points at by the manager; its finger bobs.
-    return obj("Hint", None, [{"type": "Canvas", "sortingOrder": 8}], [
-        obj("Hand", None, [rect(10, 10)], [
-            obj("Finger", None, [rect(100, 100), image("hand.png", raycastTarget=False), {
-                "type": "Animator", "defaultState": "Poke", "states": [{"name": "Poke", "loop": True, "tracks": [
-                    {"property": "position", "keys": [[0, [0, 0]], [0.4, [0, 16]], [0.8, [0, 0]]]}]}]}])],
-            active=False)])
+    # The categories' hand: the manager sets it beside the first category not yet opened.
+    return obj("Hint", None, [{"type": "Canvas", "sortingOrder": 8}], [hand("Hand", None, True)])
 
 
 def manager():
@@ -193,6 +202,8 @@ def manager():
         "_NextBtn": "Menus/NextHolder/NextBtn",
         "_Hand": "Hint/Hand",
         "_CategoryBtns": [f"Menus/Categories/Category{i}" for i in range(1, 7)],
+        "_GridHands": [f"Menus/GridHolder/Grid{i}/Hand" for i in range(1, 7)],
+        "_NextHand": "Menus/NextHolder/NextBtn/Hand",
         "_HelloClip": HELLO,
         "_PartClips": [clip for *_, clip in CATEGORIES],
         "_NextClip": NEXT_LINE,
@@ -212,7 +223,8 @@ def scene():
         obj("NextHolder", NEXT_HOLDER, [rect(10, 10)], [
             obj("NextBtn", (NEXT_OUT, 0), [rect(140, 140), image("next.png"), {
                 "type": "Button", "onClick": [manager_call("LoadNextBtn"),
-                                              call("CribSounds/CommonSounds/ClickSound1", "AudioSource.Play")]}])]),
+                                              call("CribSounds/CommonSounds/ClickSound1", "AudioSource.Play")]}],
+                [hand("Hand", (-HAND_GAP, 0), False)])]),
     ])
     return {"objects": [
         use("MainCamera", components=[{"type": "Camera", "backgroundColor": "#dcefff"}]),

@@ -55,10 +55,14 @@ struct Crib {
         return w.log.Count("SoundObj name: " + std::string(sound));
     }
     AudioSource& Voice() { return m->Object().Require<AudioSource>(); }
-    // Whether the hand stands beside `target` (both in reference pixels of their canvases).
+    // Whether one hand shows, and it stands beside `target` (in its parent's reference pixels).
     bool HandAt(GameObject& target) {
-        GameObject& hand = w.AtPath("Hint/Hand");
-        if (!hand.ActiveSelf()) return false;
+        std::vector<GameObject*> shown;
+        w.E().ForEachObject([&](GameObject& g) {
+            if (g.Name() == "Hand" && g.ActiveInHierarchy()) shown.push_back(&g);
+        });
+        if (shown.size() != 1) return false;
+        GameObject& hand = *shown[0];
         Vec3 at = hand.Parent()->InverseTransformPoint(target.Position());
         return std::abs(std::abs(hand.LocalPosition().x - at.x) - M::kHandGap) < 0.5f &&
                std::abs(hand.LocalPosition().y - at.y) < 0.5f;
