@@ -78,8 +78,9 @@ void C::Start() {
     ShowBannerAfterTime(*this);
     hints_.Attach(*this);
     hints_.SpeakWith([this](const std::string& line) { SayHint(line); });
-    hints_.Add({.object = _Hand, .voice = _HelloClip,
-                .onShow = [this](GameObject& hand) { PointAtCategory(hand); }});
+    hints_.Add({.object = _Hand, .voice = _HelloClip, .onShow = [this](GameObject& hand) {
+                    PointAtCategory(hand);
+                }});
     for (size_t k = 0; k < kParts; ++k)
         hints_.Add({.object = k < _GridHands.size() ? _GridHands[k] : ObjectRef{},
                     .voice = k < _PartClips.size() ? _PartClips[k] : std::string()});
@@ -229,13 +230,12 @@ AudioSource& C::Voice() {
     return Object().Require<AudioSource>();
 }
 
-// The sounds of "ClickSound1".."6" and "goodJob1".."5" play from their own objects.
+// The sounds of "ClickSound1".."6" and "goodJob1".."5" play from their own objects; a missing
+// one is logged and the rest of the press goes on.
 void C::PlayNamed(const std::string& name) {
-    AudioSource* source = SoundHalper::SourceOf(GetEngine(), name);
-    if (source == nullptr) throw MissingReference("'" + name + "' has no AudioSource");
-    Log::Info("SoundObj name: {}", name);
-    source->Play();
-    if (name.starts_with("goodJob")) praise_ = source->Object().Ref();
+    PlayNamedSound(GetEngine(), name);
+    if (name.starts_with("goodJob"))
+        if (GameObject* praise = GetEngine().Find(name)) praise_ = praise->Ref();
 }
 
 // --- the hint --------------------------------------------------------------------------------

@@ -118,8 +118,8 @@ class CribDecorationManage : public Behaviour {
     bool Talking();
     Sequence<> SayWhenQuiet(std::string clip);
 
-    int open_ = 0;           // the grid shown
-    bool picked_ = true;     // an item was pressed since the grid opened
+    int open_ = 0;        // the grid shown
+    bool picked_ = true;  // an item was pressed since the grid opened
     Hints hints_;
     bool showing_ = false;   // a step's hand is being shown (not re-prompted)
     ObjectRef praise_;       // the praise playing, stopped by a new line
