@@ -14,6 +14,7 @@
 
 #include "AllocationCounter.h"
 #include "activities/bath/BabyBathSceneManager.h"
+#include "activities/crib/CribDecorationManage.h"
 #include "activities/feeding/BabyEatingManager.h"
 #include "activities/sleeping/SleepingManager.h"
 #include "activities/teeth/TeathCleaningManager.h"
@@ -50,6 +51,8 @@ namespace lullwick {
 using namespace lullwick::bath;
 using namespace lullwick::pet;
 using namespace lullwick::teeth;
+using namespace lullwick::sleeping;
+using namespace lullwick::feeding;
 namespace {
 
 const std::filesystem::path kContent = LULLWICK_GAME_CONTENT_DIR;
@@ -506,6 +509,22 @@ void BM_RenderBabyMeal(benchmark::State& state) {
     RenderScene(state, "BabyFeeding", 2, MealWithTheSpoonInHand);
 }
 BENCHMARK(BM_RenderBabyMeal)->Unit(benchmark::kMillisecond);
+// The crib restyled: a new look in each of its six parts, the pillow grid in, the hand
+// pointing at its first item, the baby happy beside the crib.
+void RestyledCribWithAGridOut(Engine& engine) {
+    auto* m = engine.FindObjectOfType<crib::CribDecorationManage>();
+    m->OnClick_CribBack_GridBtn(4);
+    m->OnClick_CribDimondBack_GridBtn(3);
+    m->OnClick_CribBottom_GridBtn(3);
+    m->OnClick_CribForm_GridBtn(2);
+    m->OnClick_CribPillow_GridBtn(5);
+    m->OnClick_CribFrontDimond_GridBtn(3);
+    m->ParentClickHolder(5);
+}
+void BM_RenderRestyledCrib(benchmark::State& state) {
+    RenderScene(state, "CribDecoration", 2.5, RestyledCribWithAGridOut);
+}
+BENCHMARK(BM_RenderRestyledCrib)->Unit(benchmark::kMillisecond);
 
 // The gift shelf with every gift ready (ready:1): eight wrapped boxes, each over its spinning
 // rays (a turned picture, the software renderer's slow path), the cabinet, the playroom, the
@@ -608,6 +627,7 @@ BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, PetBathroomScene, "PetBathroomScene")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, BabyFeeding, "BabyFeeding")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, GiftScene, "GiftScene")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, CribDecoration, "CribDecoration")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, Main, "Main")->Unit(benchmark::kMillisecond);
 // The first visit: the twenty pictures and their drawing contents are made here.
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, Game, "Game")->Unit(benchmark::kMillisecond);
