@@ -10,7 +10,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libbox2d-dev libcurl4-openssl-dev libspng-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  xvfb xauth python3
+  xvfb xauth python3 ccache
 )
 if [[ ${1:-} == --sanitizers ]]; then
   packages+=(clang-19 libclang-rt-19-dev llvm-19)  # llvm-19 has the symbolizer for reports
