@@ -123,6 +123,7 @@ void Engine::OnComponentAttached(Component& c) {
     if (!c.isBehaviour_) return;
     auto& b = static_cast<Behaviour&>(c);
     behaviours_.push_back(&b);
+    if (!b.started_) unstarted_.push_back(&b);
     for (int hook = 0; hook < 3; ++hook) {
         if (b.Type().frameHooks & (1 << hook)) hookLists_[hook].push_back(&b);
     }
@@ -460,13 +461,17 @@ bool Engine::Updatable(const Behaviour& b) const {
 void Engine::RunStarts() {
     // Only behaviours that existed when the frame began start now; ones created by a Start
     // (or later in the frame) start on the next frame.
-    size_t n = behaviours_.size();
+    size_t n = unstarted_.size();
+    if (n == 0) return;
     for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
+        Behaviour* b = unstarted_[i];
         if (b == nullptr || b->started_ || !b->live_ || b->marked_ || b->Object().marked_) continue;
         b->started_ = true;
         Guard([b] { b->Start(); }, [&] { return b->Describe() + " Start"; });
     }
+    // The ones that started leave the list; those still waiting (disabled, inactive) and
+    // those made during the starts keep their order.
+    std::erase_if(unstarted_, [](const Behaviour* b) { return b == nullptr || b->started_; });
 }
 
 void Engine::RunUpdates(UpdateKind kind) {
@@ -496,6 +501,7 @@ void Engine::RunUpdates(UpdateKind kind) {
 // Leaves the slots of a removed behaviour empty in every list it is in; swept at frame end.
 void Engine::ForgetBehaviour(Behaviour& b) {
     std::replace(behaviours_.begin(), behaviours_.end(), &b, static_cast<Behaviour*>(nullptr));
+    std::replace(unstarted_.begin(), unstarted_.end(), &b, static_cast<Behaviour*>(nullptr));
     for (int hook = 0; hook < 3; ++hook) {
         if (b.Type().frameHooks & (1 << hook))
             std::replace(hookLists_[hook].begin(), hookLists_[hook].end(), &b,
@@ -592,6 +598,7 @@ void Engine::FlushDestroys() {
     if (sweepBehaviours_) {
         std::erase(behaviours_, nullptr);
         for (auto& list : hookLists_) std::erase(list, nullptr);
+        std::erase(unstarted_, nullptr);
         sweepBehaviours_ = false;
     }
     unloadedScenes_.clear();

@@ -282,6 +282,9 @@ class Engine {
     // (FixedUpdate, Update, LateUpdate): most behaviours only react, and a frame need not visit
     // them three times.
     std::vector<Behaviour*> hookLists_[3];
+    // The behaviours that have not started yet, in creation order: a frame's starts look only
+    // at these.
+    std::vector<Behaviour*> unstarted_;
     void ForgetBehaviour(Behaviour& b);
     std::vector<Behaviour*> pendingAwake_;
     int batchDepth_ = 0;

@@ -202,6 +202,10 @@ class alignas(64) GameObject {
     std::vector<std::unique_ptr<Component>> components_;
 };
 
+inline bool Component::IsActiveAndEnabled() const {
+    return enabled_ && !marked_ && object_->ActiveInHierarchy() && !object_->MarkedForDestroy();
+}
+
 template <class T, class... Args>
 T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
