@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include <unistd.h>
 
@@ -62,10 +63,33 @@ void DrawFrames(benchmark::State& state, Engine& engine) {
     sdl::Renderer& r = screen->GetRenderer();
     r.Draw(engine);  // pictures and texts load on the first frame
     SDL_RenderFlush(r.Sdl());
+    uint64_t allocations = bench::Allocations();
     for (auto _ : state) {
         r.Draw(engine);
         SDL_RenderFlush(r.Sdl());  // the software renderer draws its batch here
     }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(bench::Allocations() - allocations) / std::max<double>(1, double(state.iterations()));
+}
+
+// The limit a dimmed screen is measured against: one see-through fill over the whole 1280 x 720
+// software screen (what a dimming layer costs at the least), in ms, timed in the same run.
+double FullScreenBlendMs() {
+    auto screen = sdl::HeadlessScreen::Create({1280, 720}, kContent, nullptr);
+    SDL_Renderer* sdl = screen->GetRenderer().Sdl();
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(sdl, 13, 26, 51, 191);
+    SDL_FRect all{0, 0, 1280, 720};
+    constexpr int kRounds = 50;
+    std::vector<double> ms;
+    for (int i = 0; i < kRounds; ++i) {
+        auto t0 = std::chrono::steady_clock::now();
+        SDL_RenderFillRectF(sdl, &all);
+        SDL_RenderFlush(sdl);
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    std::nth_element(ms.begin(), ms.begin() + kRounds / 2, ms.end());
+    return ms[kRounds / 2];
 }
 
 // Every display component: sprites, masks, a line, particles, an animator, texts, fills.
@@ -116,6 +140,27 @@ void BM_RenderLoadingScreen(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_RenderLoadingScreen)->Unit(benchmark::kMillisecond);
+
+// The main menu on a first launch: the privacy panel (its card, texts and two buttons) over
+// the menu dimmed by the panel's see-through backdrop. Beside it, a bare full-screen blend.
+void BM_RenderMainMenuFirstLaunch(benchmark::State& state) {
+    RunScene(state, "MainMenu", 1, nullptr, [](benchmark::State& st, Engine& engine) {
+        GameObject* panel = engine.Find("PolicyPanel");
+        if (panel == nullptr || !panel->ActiveInHierarchy()) {
+            st.SkipWithError("the privacy panel is not shown");
+            return;
+        }
+        DrawFrames(st, engine);
+        st.counters["blend_ms"] = FullScreenBlendMs();
+    });
+}
+BENCHMARK(BM_RenderMainMenuFirstLaunch)->Unit(benchmark::kMillisecond);
+
+// The selection screen as it settles: the tiles of the first page, the coins, the locks.
+void BM_RenderSelection(benchmark::State& state) {
+    RenderScene(state, "SelectionScene", 1.5);
+}
+BENCHMARK(BM_RenderSelection)->Unit(benchmark::kMillisecond);
 
 // The bath toys' level completion: the activity kit's glow turning, confetti, the rain coins
 // idling, the HUD and the bath behind the blocker.

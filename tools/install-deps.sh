@@ -12,7 +12,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   libbox2d-dev libcurl4-openssl-dev libspng-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  xvfb xauth python3
+  xvfb xauth python3 ccache
 )
 for flag in "$@"; do
   case $flag in

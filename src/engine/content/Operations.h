@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -140,6 +141,10 @@ class TypeInfo {
     // Makes a fresh one for scene files; empty for types that need constructor arguments.
     std::function<std::unique_ptr<Component>()> create;
     bool isBehaviour = false;
+    // The per-frame hooks a behaviour type overrides (kFixedUpdate ...): the frame walks only
+    // the behaviours whose type has the hook. A type made without Register has them all.
+    static constexpr uint8_t kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4;
+    uint8_t frameHooks = kFixedUpdate | kUpdate | kLateUpdate;
 
   private:
     std::string name_;
@@ -417,6 +422,32 @@ class TypeRegistry {
         }
         auto info = std::make_unique<TypeInfo>(name, std::type_index(typeid(T)));
         info->isBehaviour = std::is_base_of_v<Behaviour, T>;
+        if constexpr (std::is_base_of_v<Behaviour, T>) {
+            // &T::Update names Behaviour's own empty hook unless T or a base between overrides
+            // it; a hook declared out of reach (private) counts as overridden.
+            using Hook = void (Behaviour::*)();
+            constexpr bool fixed = [] {
+                if constexpr (requires { &T::FixedUpdate; })
+                    return !std::is_same_v<decltype(&T::FixedUpdate), Hook>;
+                else
+                    return true;
+            }();
+            constexpr bool update = [] {
+                if constexpr (requires { &T::Update; })
+                    return !std::is_same_v<decltype(&T::Update), Hook>;
+                else
+                    return true;
+            }();
+            constexpr bool late = [] {
+                if constexpr (requires { &T::LateUpdate; })
+                    return !std::is_same_v<decltype(&T::LateUpdate), Hook>;
+                else
+                    return true;
+            }();
+            info->frameHooks = (fixed ? TypeInfo::kFixedUpdate : 0) |
+                               (update ? TypeInfo::kUpdate : 0) |
+                               (late ? TypeInfo::kLateUpdate : 0);
+        }
         if constexpr (std::is_copy_constructible_v<T>) {
             info->clone = [](const Component& c) -> std::unique_ptr<Component> {
                 return std::make_unique<T>(static_cast<const T&>(c));
