@@ -317,6 +317,7 @@ TEST(ColoringPage, TrashAsksFirstAndYesWipesThePage) {
         c.PickColour("Red");
         c.TapPart(0);
         c.TapPart(1);
+        int orderBefore = c.SlotSprite(0).sortingOrder;
         c.Press("TrashButton");
         auto& dialog = c.Find("TrashConfirmDialog").Require<ConfirmDialog>();
         EXPECT_TRUE(dialog.visible);
@@ -331,7 +332,7 @@ TEST(ColoringPage, TrashAsksFirstAndYesWipesThePage) {
         EXPECT_EQ(c.H().GetPoolSize(), yes ? 0 : 2);
         Color want = yes ? Color::White() : ColourOf(c, "Red");
         EXPECT_EQ(c.SlotSprite(0).color, want);
-        EXPECT_EQ(c.SlotSprite(0).sortingOrder, yes ? 1 : c.SlotSprite(0).sortingOrder);
+        EXPECT_EQ(c.SlotSprite(0).sortingOrder, yes ? 1 : orderBefore);
     }
 }
 
