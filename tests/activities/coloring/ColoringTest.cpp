@@ -336,6 +336,31 @@ TEST(ColoringPage, TrashAsksFirstAndYesWipesThePage) {
     }
 }
 
+// A colour with its shades shows their panel; a plain colour picked after it takes the panel
+// away; a shade from the panel keeps it. Quick picks leave only the last colour pulsing.
+TEST(ColoringTools, ShadesGoWithAPlainColourAndOnlyTheLastPickPulses) {
+    ColoringWorld c(kCat);
+    c.Assemble();
+    GameObject& shades = c.Find("RedShades");
+    c.PickColour("Red");
+    c.PickColour("Cherry");
+    c.Run(1);
+    EXPECT_NEAR(shades.LocalPosition().x, UIEvents::kShadesInX, 1e-3) << "a shade keeps its panel";
+    c.PickColour("Yellow");
+    c.Run(1);
+    EXPECT_NEAR(shades.LocalPosition().x, UIEvents::kShadesOutX, 1e-3) << "a plain colour closes it";
+    const char* quick[] = {"Orange", "Pink", "Lime"};
+    for (const char* name : quick) {
+        c.PickColour(name);
+        c.Run(0.2);
+    }
+    c.Run(1.5);
+    for (const char* name : {"Yellow", "Orange", "Pink", "Lime"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(c.Find(name).Require<Animator>().GetBool("RunScale"), std::string_view(name) == "Lime");
+    }
+}
+
 TEST(ColoringVisits, TheSecondVisitUsesTheKeptPageAndRunsTheJigsawAgain) {
     ColoringWorld c(kCat);
     c.Assemble();

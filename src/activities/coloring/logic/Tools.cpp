@@ -112,6 +112,8 @@ void ToolContent::EnableSelection() {
 }
 
 void ToolContent::DisableSelection() {
+    // A pick a moment ago still has its pulse to come: a colour let go keeps still.
+    CancelInvoke("ActiveToolColoSound");
     SetRunScale(Object(), false);
 }
 

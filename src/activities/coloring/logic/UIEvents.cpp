@@ -111,6 +111,10 @@ void UIEvents::ToolContentClickEvent(ObjectRef contentRef) {
                 SlideX(engine, _TempGrid.Get(), kShadesAsideX);
         }
         _TempGrid = shades->Ref();
+    } else if (GameObject* shown = _TempGrid.Get(); shown != nullptr && o->Parent() != shown) {
+        // A colour with no shades of its own, picked outside the panel shown: the panel goes.
+        SlideX(engine, shown, kShadesOutX);
+        _TempGrid = {};
     }
     ++_cointToolContent;
     if (_cointToolContent % 4 == 0) {
