@@ -361,6 +361,29 @@ TEST(ColoringTools, ShadesGoWithAPlainColourAndOnlyTheLastPickPulses) {
     }
 }
 
+// The crayon follows the finger only while it paints the picture.
+TEST(ColoringCursor, TheCrayonShowsOnlyWhilePainting) {
+    ColoringWorld c(kCat);
+    GameObject& cursor = *c.M().cursor.Get();
+    c.Run(0.1);
+    EXPECT_FALSE(cursor.ActiveSelf()) << "not over the jigsaw";
+    c.Assemble();
+    c.PickColour("Red");
+    EXPECT_FALSE(cursor.ActiveSelf()) << "not over the buttons";
+    Vec3 p = c.Slot(0).FindChild("Home")->Position();
+    c.w.Down(p);
+    c.E().Frame();
+    c.E().Frame();
+    EXPECT_TRUE(cursor.ActiveSelf()) << "under the painting finger";
+    c.w.Up(p);
+    c.E().Frame();
+    c.E().Frame();
+    EXPECT_FALSE(cursor.ActiveSelf()) << "gone with the finger";
+    c.Press("TrashButton");
+    c.Run(0.5);
+    EXPECT_FALSE(cursor.ActiveSelf()) << "not over the trash question";
+}
+
 TEST(ColoringVisits, TheSecondVisitUsesTheKeptPageAndRunsTheJigsawAgain) {
     ColoringWorld c(kCat);
     c.Assemble();

@@ -696,6 +696,13 @@ void GameManager::Update() {
     Engine& engine = GetEngine();
     DrawCursor(GetCurrentPlatformClickPosition(Camera::Main(engine)));
     ColoringState& state = Coloring(engine);
+    // The crayon under the finger shows only while the finger paints the picture: never over
+    // the cover, the buttons or the trash question.
+    if (GameObject* c = cursor.Get()) {
+        bool painting = state._IsCompletePuzzel && state.pointerInDrawArea &&
+                        state.clickDownOnDrawArea && state.interactable;
+        if (c->ActiveSelf() != painting) c->SetActive(painting);
+    }
     Tool* tool = currentTool.Get();
     if (!state.interactable || tool == nullptr || !state._IsCompletePuzzel) return;
     HandleInput();
