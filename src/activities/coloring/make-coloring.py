@@ -326,9 +326,9 @@ def left_tools():
         fill_tool,
         icon_button("UndoButton", (LEFT_TOOLS_X, 70), "undo.png", [ui_events("UndoClickEvent")]),
         icon_button("RedoButton", (LEFT_TOOLS_X, -40), "redo.png", [ui_events("RedoClickEvent")]),
-        # Done: the coin rain, whenever the child likes the picture.
+        # Done: the coin rain, once most of the picture is coloured.
         icon_button("DoneButton", (LEFT_TOOLS_X, -150), "check.png", [
-            call("ActivityKit", "PopUpHandler.Active_LevelComplete_CoinPopUp")], size=96),
+            ui_events("DoneClickEvent", "UICanvas/_StartHideButtons1/DoneButton")], size=96),
     ])
 
 

@@ -13,6 +13,7 @@
 #include "engine/render/Particles.h"
 #include "engine/store/StoredSettings.h"
 #include "game/base/StoredKeys.h"
+#include "game/controls/PopUpHandler.h"
 #include "game/rewards/CoinHandler.h"
 
 namespace lullwick::test {
@@ -333,6 +334,39 @@ TEST(ColoringPage, TrashAsksFirstAndYesWipesThePage) {
         Color want = yes ? Color::White() : ColourOf(c, "Red");
         EXPECT_EQ(c.SlotSprite(0).color, want);
         EXPECT_EQ(c.SlotSprite(0).sortingOrder, yes ? 1 : orderBefore);
+    }
+}
+
+// The tick finishes a picture: a blank page, a just-trashed one or one with a part or two
+// coloured gets "Let's colour!" and no coin rain; most of the parts coloured gets the rain.
+TEST(ColoringDone, TheTickWaitsForMostOfThePicture) {
+    struct Case {
+        const char* what;
+        int coloured;
+        bool trash;
+        bool ends;
+    } cases[] = {{"blank", 0, false, false},
+                 {"trashed", 5, true, false},
+                 {"two of five", 2, false, false},
+                 {"three of five", 3, false, true}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        ColoringWorld c(kCat);
+        c.Assemble();
+        c.PickColour("Red");
+        for (int i = 0; i < k.coloured; ++i) c.TapPart(static_cast<size_t>(i));
+        if (k.trash) {
+            c.Press("TrashButton");
+            c.Run(0.5);
+            c.Press("YesButton");
+            c.Run(1.5);
+        }
+        c.Press("DoneButton");
+        c.Run(0.2);
+        GameObject* popUp = PopUpHandler::Current(c.E())->_LevelComplete_CoinPopUp.Get();
+        ASSERT_NE(popUp, nullptr);
+        EXPECT_EQ(popUp->ActiveSelf(), k.ends);
+        EXPECT_EQ(c.w.log.Count("Done too early"), k.ends ? 0u : 1u) << "the tick answers";
     }
 }
 

@@ -437,6 +437,19 @@ static void ClearPage(Engine& engine, DrawingContents& contents, GameObject* par
     contents.lastPartSortingOrder = 0;
 }
 
+std::pair<int, int> GameManager::ColouredParts() const {
+    int coloured = 0, total = 0;
+    if (GameObject* parts = CurrentParts()) {
+        for (GameObject* part : parts->Children()) {
+            const ShapePart* shapePart = part->GetComponent<ShapePart>();
+            if (shapePart == nullptr) continue;
+            ++total;
+            if (shapePart->targetColor != Color::White()) ++coloured;
+        }
+    }
+    return {coloured, total};
+}
+
 void GameManager::CleanCurrentShapeScreen() {
     DrawingContents* contents = CurrentContents();
     if (contents == nullptr) return;

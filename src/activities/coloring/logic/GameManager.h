@@ -4,6 +4,8 @@
 // In "PetBathroomScene" a manager of this type only lends the pet tools two numbers.
 #pragma once
 
+#include <utility>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -112,6 +114,8 @@ class GameManager : public Behaviour, public NailCounters, public SceneService<G
     // The picture shown now, its parts and its drawing.
     GameObject* CurrentPicture() const;
     GameObject* CurrentParts() const;
+    // How many of the current picture's parts carry a colour, and how many it has.
+    std::pair<int, int> ColouredParts() const;
     DrawingContents* CurrentContents() const;
     History* CurrentHistory() const;
     bool Inert() const { return inert_; }

@@ -5,6 +5,7 @@
 #include "activities/coloring/logic/History.h"
 #include "activities/coloring/logic/SceneHelpers.h"
 #include "activities/coloring/logic/Tools.h"
+#include "activities/coloring/utility/CommonUtil.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
@@ -36,6 +37,7 @@ void UIEvents::Describe(TypeBuilder<UIEvents>& t) {
         .Op("RedoClickEvent", &U::RedoClickEvent)
         .Op("ShowTrashConfirmDialog", &U::ShowTrashConfirmDialog)
         .Op("TrashConfirmDialogEvent", &U::TrashConfirmDialogEvent)
+        .Op("DoneClickEvent", &U::DoneClickEvent)
         .Op("NextButtonClickEvent", &U::NextButtonClickEvent)
         .Op("PreviousButtonClickEvent", &U::PreviousButtonClickEvent)
         .Op("OnPointerEnterDrawArea", &U::OnPointerEnterDrawArea)
@@ -183,6 +185,22 @@ void UIEvents::TrashConfirmDialogEvent(ObjectRef buttonRef) {
         }
     }
     EnableGameManager();
+}
+
+void UIEvents::DoneClickEvent(ObjectRef buttonRef) {
+    Engine& engine = GetEngine();
+    GameManager* manager = GameManager::Current(engine);
+    if (manager == nullptr) return;
+    // The tick finishes a picture, not a blank page: the coin rain comes once most of the
+    // picture's parts carry a colour. Before that the tick answers with "Let's colour!".
+    auto [coloured, total] = manager->ColouredParts();
+    if (total > 0 && coloured * 2 > total) {
+        EndLevel(engine);
+        return;
+    }
+    Log::Info("Done too early: {} of {} parts coloured", coloured, total);
+    if (GameObject* button = buttonRef.Get()) ClickEffect(engine, *button);
+    utility::CommonUtil::PlayOneShotClipAt(engine, "lets colour.ogg", {}, 1);
 }
 
 void UIEvents::NextButtonClickEvent() {

@@ -32,6 +32,7 @@ class UIEvents : public Behaviour, public SceneService<UIEvents> {
     void RedoClickEvent();
     void ShowTrashConfirmDialog();
     void TrashConfirmDialogEvent(ObjectRef button);
+    void DoneClickEvent(ObjectRef button);
     void NextButtonClickEvent();
     void PreviousButtonClickEvent();
     void OnPointerEnterDrawArea();
