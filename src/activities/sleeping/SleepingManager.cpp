@@ -57,7 +57,7 @@ void SleepingManager::OnClickLamp() {
         BlinkEffect& eyes = _CharacterEye->Require<BlinkEffect>();
         if (light.ActiveSelf()) {
             light.SetActive(false);
-            eyes.StartSequence(&BlinkEffect::blinkEffect);
+            eyes.StartBlinking();
             PlayNamedSound(GetEngine(), "lampOff");
         } else {
             light.SetActive(true);

@@ -69,7 +69,8 @@ def crib():
 
 def baby():
     face = [
-        obj("Eyes", (0, 0.65), [sprite("eyes-sad.png", 8), {"type": "BlinkEffect"}]),
+        # The eyes stay open in the lit room and blink only once the lamp is off.
+        obj("Eyes", (0, 0.65), [sprite("eyes-sad.png", 8), {"type": "BlinkEffect", "startBlinking": False}]),
         obj("Nose", (0, 0.38), [sprite("nose.png", 8)]),
         obj("Mouth", (0, 0.12), [sprite("mouth-sad.png", 8)]),
         obj("HappyCloseEyes", (0, 0.65), [sprite("eyes-closed.png", 9)], active=False),

@@ -20,12 +20,18 @@ void Show(const ObjectRef& frame, bool shown) {
 
 void BlinkEffect::Describe(TypeBuilder<BlinkEffect>& t) {
     t.Field("time", &BlinkEffect::time)
+        .Field("startBlinking", &BlinkEffect::startBlinking)
         .Op("blinkEffect", &BlinkEffect::blinkEffect)
         .Op("StopBlinking", &BlinkEffect::StopBlinking);
 }
 
 void BlinkEffect::Start() {
-    StartSequence(blinkEffect(), "blinkEffect");
+    if (startBlinking) StartBlinking();
+}
+
+void BlinkEffect::StartBlinking() {
+    // One blink at a time: a second would flicker the eyes on two timers.
+    if (RunningSequences() == 0) StartSequence(blinkEffect(), "blinkEffect");
 }
 
 Sequence<> BlinkEffect::blinkEffect() {

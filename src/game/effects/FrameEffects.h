@@ -16,9 +16,11 @@ class BlinkEffect : public Behaviour {
     static void Describe(TypeBuilder<BlinkEffect>& t);
 
     float time = 0;  // the last random wait
+    bool startBlinking = true;  // off: the eyes stay still until someone starts the blink
 
     void Start() override;
     Sequence<> blinkEffect();
+    void StartBlinking();
     void StopBlinking();
 };
 

@@ -47,7 +47,8 @@ TEST(Sleeping, EachOfTheFiveButtonsDoesItsActionAndSetsItsOwnMark) {
     std::vector<Case> cases{
         {"LampBtn", 0, [](Nursery& n) {
              EXPECT_FALSE(n.w.AtPath("Light").ActiveSelf()) << "the lit room goes";
-             EXPECT_GE(n.w.E().Find("CharacterHandler/Eyes")->Require<BlinkEffect>().RunningSequences(), 1u);
+             EXPECT_EQ(n.w.E().Find("CharacterHandler/Eyes")->Require<BlinkEffect>().RunningSequences(), 1u)
+                 << "one blink, on one timer";
              EXPECT_EQ(n.Played("lampOff"), 1u);
          }},
         {"FeederBtn", 1, [](Nursery& n) {
@@ -100,6 +101,9 @@ TEST(Sleeping, StartsAtNightsEveWithTheLightOnTheBabyGrumpyAndTheLullabySilent) 
     EXPECT_FALSE(n.w.AtPath("CharacterHandler/HappyCloseEyes").ActiveSelf());
     EXPECT_FALSE(n.w.AtPath("CharacterHandler/Feet").Require<Animator>().Enabled());
     EXPECT_LT(n.NextX(), -8.9f) << "Next waits off-screen";
+    n.Run(2);
+    EXPECT_EQ(n.w.E().Find("CharacterHandler/Eyes")->Require<BlinkEffect>().RunningSequences(), 0u);
+    EXPECT_FLOAT_EQ(n.Picture("CharacterHandler/Eyes").color.a, 1.0f) << "open eyes in the lit room";
 }
 
 TEST(Sleeping, NextMovesInOnTheFifthDistinctActionInAnyOrderAndAgainOnLaterOnes) {
