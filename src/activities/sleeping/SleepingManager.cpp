@@ -51,7 +51,15 @@ void SleepingManager::RandomClick() {
     PlayNamedSound(GetEngine(), "ClickSound" + std::to_string(Rand().Range(1, 7)));
 }
 
+bool SleepingManager::ToggleTap(size_t which) {
+    double now = GetEngine().GetClock().Time();
+    if (now - lastToggle_[which] < kToggleGap) return false;
+    lastToggle_[which] = now;
+    return true;
+}
+
 void SleepingManager::OnClickLamp() {
+    if (!ToggleTap(0)) return;
     GeneralScript::CatchAll([&] {
         GameObject& light = *_Light;
         BlinkEffect& eyes = _CharacterEye->Require<BlinkEffect>();
@@ -70,6 +78,7 @@ void SleepingManager::OnClickLamp() {
 }
 
 void SleepingManager::OnClickFeder() {
+    if (!ToggleTap(1)) return;
     GeneralScript::CatchAll([&] {
         _Feeder->SetActive(!_Feeder->ActiveSelf());
         ShowHand(true);
@@ -80,6 +89,7 @@ void SleepingManager::OnClickFeder() {
 }
 
 void SleepingManager::OnClickSleepingSound() {
+    if (!ToggleTap(2)) return;
     AudioSource& lullaby = *_SleepinSound;
     if (lullaby.IsPlaying())
         lullaby.Stop();

@@ -36,6 +36,8 @@ class SleepingManager : public Behaviour {
     // Where the blanket comes down to and where Next arrives, in world units.
     static constexpr float kBlanketY = -0.68f, kBlanketTime = 1.7f;
     static constexpr float kNextX = -1, kNextTime = 0.7f;
+    // A toggle (lamp, bottle, lullaby) takes a second tap within this long as the same press.
+    static constexpr double kToggleGap = 0.3;
 
     void Start() override;
 
@@ -54,6 +56,9 @@ class SleepingManager : public Behaviour {
     void ShowHand(bool shown);
     Hints hand_;
     void RandomClick();
+    // True (and remembered) for a toggle's tap that counts; false for a double tap's second.
+    bool ToggleTap(size_t which);
+    std::array<double, 3> lastToggle_{-1e9, -1e9, -1e9};
 };
 
 // On the pillow's 3D trigger: the baby (an object named "CharacterHandler") dropped on it is

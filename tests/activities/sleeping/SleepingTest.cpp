@@ -140,6 +140,11 @@ TEST(Sleeping, TheLampTwiceLightsTheRoomAgainStopsTheBlinkAndCountsOnce) {
     Nursery n;
     BlinkEffect& eyes = n.w.E().Find("CharacterHandler/Eyes")->Require<BlinkEffect>();
     n.Press("LampBtn");
+    // A double tap, 47 ms apart: the second is the same press, and the room stays dark.
+    n.Run(0.047);
+    n.Press("LampBtn");
+    EXPECT_FALSE(n.w.AtPath("Light").ActiveSelf());
+    EXPECT_EQ(n.Played("lampOn"), 0u);
     n.Run(0.7);
     n.Press("LampBtn");
     n.Run(1.5);
@@ -221,6 +226,7 @@ TEST(Sleeping, AMissingReferenceEndsOnlyThatOperationNamingIt) {
     // Without a "Hand" the feeder and the blanket still work.
     n.w.AtPath("HandHint").SetActive(false);
     n.m->_NextBtn = n.Find("NextBtn").Ref();
+    n.Run(0.5);  // a later tap, not the first one's double
     n.m->OnClickFeder();
     EXPECT_FALSE(n.w.AtPath("Feeder").ActiveSelf()) << "toggled back off";
 }
