@@ -109,6 +109,15 @@ void LockedItem::SetTexts(const std::string& first, const std::string& second) {
     texts.RequireChild(2).Require<Text>().SetText(second);
 }
 
+// The tile's own badge under the padlock counts down with the pop-up.
+void LockedItem::ShowVideosLeft(int videos) {
+    GameObject* lock = _Lock.Get();
+    GameObject* price = lock ? lock->FindChild("Price") : nullptr;
+    GameObject* amount = price ? price->FindChild("Amount") : nullptr;
+    if (Text* text = amount ? amount->GetComponent<Text>() : nullptr)
+        text->SetText("x" + std::to_string(videos));
+}
+
 void LockedItem::SetStatusForWatchVideo() {
     GeneralScript::CatchAll([&] {
         Log::Info("Status set22");
@@ -118,8 +127,9 @@ void LockedItem::SetStatusForWatchVideo() {
             return;
         }
         ItemLock();
-        SetTexts("Watch  " + std::to_string(settings.GetInt(keys::VideoCountKey(Key()))) + "  ",
-                 "Video  To  Unlock");
+        int videos = settings.GetInt(keys::VideoCountKey(Key()));
+        SetTexts("Watch  " + std::to_string(videos) + "  ", "Video  To  Unlock");
+        ShowVideosLeft(videos);
     });
 }
 
@@ -132,9 +142,11 @@ void LockedItem::CheckStatusForCoin() {
             return;
         }
         LockItemForCoin();
-        if (_WatchVideoPopBtn)
-            SetTexts("Watch   " + std::to_string(settings.GetInt(keys::VideoCountKey(Key()))),
-                     " Video  To  Unlock");
+        if (_WatchVideoPopBtn) {
+            int videos = settings.GetInt(keys::VideoCountKey(Key()));
+            SetTexts("Watch   " + std::to_string(videos), " Video  To  Unlock");
+            ShowVideosLeft(videos);
+        }
         else
             SetTexts("Unlock   With   " + std::to_string(_TotalCoinForUnlock), "Coins");
     });

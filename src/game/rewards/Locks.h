@@ -45,6 +45,7 @@ class LockedItem : public Behaviour {
     bool IsOpen() const;
     void ClosePopUp();
     void SetTexts(const std::string& first, const std::string& second);
+    void ShowVideosLeft(int videos);
     void ShowOpen(bool open);
     static const Behaviour& SceneLoaderOf(const GameObject& button);
 

@@ -45,7 +45,9 @@ TEST(VideoLock, CountsThreeTwoOneAndOpensOnTheThirdVideoForGood) {
     {
         Selection s(StoredSettings::Open(dir / "settings.db"));
         const char* popUp = "Canvas/ToysLockPopUp";
+        auto badge = [&] { return s.At("Canvas/Activities/Playground/Padlock/Price/Amount").Require<Text>().text; };
         EXPECT_EQ(s.Line(popUp, 1), "Watch   3");
+        EXPECT_EQ(badge(), "x3");
         EXPECT_EQ(s.Line(popUp, 2), " Video  To  Unlock");
         EXPECT_TRUE(s.At("Canvas/Activities/Playground/Padlock").ActiveSelf());
         s.Click("Canvas/Activities/Playground");
@@ -53,14 +55,29 @@ TEST(VideoLock, CountsThreeTwoOneAndOpensOnTheThirdVideoForGood) {
         LockedItem& lock = s.Lock("BathToysLock");
         lock.VideoWatched();
         EXPECT_EQ(s.Line(popUp, 1), "Watch  2  ");
+        EXPECT_EQ(badge(), "x2") << "the tile counts down with the pop-up";
         EXPECT_EQ(s.Line(popUp, 2), "Video  To  Unlock");
         lock.VideoWatched();
         EXPECT_EQ(s.Line(popUp, 1), "Watch  1  ");
+        EXPECT_EQ(badge(), "x1");
         EXPECT_EQ(s.w.Settings().GetInt("BathToysLock"), 0);
         lock.VideoWatched();
         EXPECT_EQ(s.w.Settings().GetInt("BathToysLock"), 1);
         EXPECT_FALSE(s.At(popUp).ActiveSelf());
         EXPECT_FALSE(s.At("Canvas/Activities/Playground/Padlock").ActiveSelf());
+    }
+    {
+        // Two videos, then a restart: the tile still says one is left.
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        {
+            Selection s(StoredSettings::Open(dir / "settings.db"));
+            s.Lock("BathToysLock").VideoWatched();
+            s.Lock("BathToysLock").VideoWatched();
+        }
+        Selection s(StoredSettings::Open(dir / "settings.db"));
+        EXPECT_EQ(s.At("Canvas/Activities/Playground/Padlock/Price/Amount").Require<Text>().text, "x1");
+        s.Lock("BathToysLock").VideoWatched();
     }
     Selection again(StoredSettings::Open(dir / "settings.db"));
     EXPECT_FALSE(again.At("Canvas/Activities/Playground/Padlock").ActiveSelf()) << "still open after a restart";
