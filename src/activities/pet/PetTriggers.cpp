@@ -76,6 +76,7 @@ void WaterDropCollider::Contact(Collider2D& collider, bool begins) {
                 Shower(other);
             } else if (begins && other.CompareTag("SoapBubble")) {
                 other.SetActive(false);  // the rinse washes the soap away
+                EndShowerIfClean();
             }
         } else if (role == "towel") {
             if (other.CompareTag("WaterDrop")) Towel(other);
@@ -99,14 +100,34 @@ void WaterDropCollider::Shower(GameObject& drop) {
     }
     BoxOf(drop).SetEnabled(false);
     Log::Info("Water");
-    if (++_countTotalCollide == kDrops) {
-        _countTotalCollide = 0;
-        if (GameObject* shower = Object().Parent()) shower->RemoveComponent<PuppyDrag>();
-        RequireCurrent<BathroomManager>(GetEngine()).MoveOutShower();
-        HideSpriteIfFound(GetEngine(), "TaskHand");
-    }
+    if (_countTotalCollide < kDrops) ++_countTotalCollide;
+    EndShowerIfClean();
     CountOnBar();
     DonateCoin(drop.Ref());
+}
+
+bool WaterDropCollider::FoamLeft() const {
+    for (GameObject* spot : GetEngine().FindAllWithTag("SoapBubble")) {
+        const Collider2D* box = spot->GetComponent<Collider2D>();
+        if (box != nullptr && box->Enabled()) return true;
+    }
+    return false;
+}
+
+// The rinse ends when the puppy is clean: all its drops wet and every foam spot washed away,
+// whichever comes last. Before the soap the spots' boxes are off and the drops alone end it.
+void WaterDropCollider::EndShowerIfClean() {
+    if (_countTotalCollide < kDrops) return;
+    if (FoamLeft()) {
+        if (!foamLogged_) Log::Info("Rinse: foam left on the puppy");
+        foamLogged_ = true;
+        return;
+    }
+    _countTotalCollide = 0;
+    foamLogged_ = false;
+    if (GameObject* shower = Object().Parent()) shower->RemoveComponent<PuppyDrag>();
+    RequireCurrent<BathroomManager>(GetEngine()).MoveOutShower();
+    HideSpriteIfFound(GetEngine(), "TaskHand");
 }
 
 void WaterDropCollider::Towel(GameObject& drop) {

@@ -3,7 +3,8 @@
 // (enter and stay); SoapCollider and SprayCollider on the begin of a contact only.
 //
 //   WaterDropCollider "ShowerWater"  drops (tag "WaterDrop") fill in steps of 0.2 and count
-//                                    once full: 28 end the shower; it washes soap spots away
+//                                    once full: 28 end the shower once no foam is left on the
+//                                    puppy; it washes soap spots away
 //                     "towel"        drops dry in steps of 0.2 and count (wrapping at 28)
 //                     "Stethoscope"  on "PuppyCollider": one heartbeat, then a star pair
 //   SoapCollider      "soap_Hand"    soap spots (tag "SoapBubble") foam up; each soaks up a
@@ -40,9 +41,14 @@ class WaterDropCollider : public Behaviour {
   private:
     void Contact(Collider2D& other, bool begins);
     void Shower(GameObject& drop);
+    // Foam still on the puppy: soap spots that foamed and the water has not washed away yet.
+    bool FoamLeft() const;
+    // With every drop counted and no foam left the shower is done.
+    void EndShowerIfClean();
     void Towel(GameObject& drop);
     void Stethoscope(GameObject& target);
     void CountOnBar();
+    bool foamLogged_ = false;
     bool heartStarted_ = false;  // the heartbeat runs once, however long the contact lasts
 };
 

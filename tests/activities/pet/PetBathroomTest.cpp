@@ -93,6 +93,16 @@ struct PetWorld {
             ++done;
         }
     }
+    // The shower's water over the foam spots, each washed away at the touch.
+    void WashSpots(int limit = 68) {
+        auto& water = Find("ShowerWater").Require<WaterDropCollider>();
+        int done = 0;
+        for (GameObject* spot : Tagged("SoapBubble")) {
+            if (done == limit) break;
+            water.OnTriggerEnter(Box(*spot));
+            ++done;
+        }
+    }
     int Wallet() { return w.Settings().GetInt("TotalCoin"); }
 
     GameWorld w;
@@ -206,7 +216,13 @@ TEST(PetBathroom, TheTasksRunInOrderFromTheMitesToTheRinse) {
     p.Press(3);
     EXPECT_TRUE(voice(3).IsPlaying());
     p.Run(1.5);
+    // The rinse: every drop wet with one foam spot left is not clean yet; washing it is.
+    p.WashSpots(67);
     p.FillDrops();
+    EXPECT_FALSE(p.w.log.Contains("Level complete")) << "foam still on the puppy";
+    EXPECT_TRUE(p.w.log.Contains("Rinse: foam left on the puppy"));
+    EXPECT_NE(p.Find("shower_Hand").GetComponent<PuppyDrag>(), nullptr) << "the shower stays in hand";
+    p.WashSpots(1);
     EXPECT_TRUE(p.w.log.Contains("Level complete"));
     p.Run(1);
     EXPECT_TRUE(p.TickShown(3));
