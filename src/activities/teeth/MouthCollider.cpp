@@ -76,6 +76,11 @@ void MouthCollider::Candy(GameObject& candy) {
 }
 
 void MouthCollider::Paste(GameObject& trigger) {
+    // The paste pays once: its own box goes off with the tube's, so a second contact (a brush
+    // still over the tube) finds nothing.
+    Collider2D& own = BoxOf(trigger);
+    if (!own.Enabled()) return;
+    own.SetEnabled(false);
     Controller()._StartPasting = true;
     GameObject* tube = trigger.Parent();
     if (tube == nullptr) throw MissingReference("'PastTrigger' is not on the paste tube");

@@ -138,6 +138,8 @@ TEST(Teeth, ThePasteWaitsForTheTubeAsLongAsItTakesThenTheBrushCanBeTaken) {
         << "a star pair for the paste";
     EXPECT_TRUE(t.m->_StartPasting);
     EXPECT_FALSE(tube.GetComponent<Collider2D>()->Enabled());
+    EXPECT_FALSE(t.Find("PastTrigger").GetComponent<Collider2D>()->Enabled());
+    EXPECT_EQ(t.Touch("ToothBrush/paste on brush", t.Find("PastTrigger")), 0u) << "the paste pays once";
     EXPECT_EQ(tube.GetComponent<Drag>(), nullptr);
     t.Run(0.35);
     EXPECT_NEAR(tube.EulerAngles().z, 0, 1e-3f) << "upright in 0.3 s";
