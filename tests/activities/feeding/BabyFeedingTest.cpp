@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <algorithm>
 #include <functional>
 #include <numeric>
@@ -304,6 +306,23 @@ TEST(BabyFeeding, TheSpoonPaysOnScoopsOneFourAndSeven) {
     }
     EXPECT_EQ(paid, (std::vector<int>{1, 4, 7}));
     EXPECT_TRUE(meal.PopUpOpen());
+}
+
+// Every order of three fruits comes about as often as any other: a swap with any entry (from 0
+// instead of from i) favours some orders by a ninth, one that skips its own entry never leaves
+// a fruit where it was.
+TEST(BabyFeeding, TheShuffleFavoursNoOrder) {
+    Random rand(5);
+    std::map<std::vector<int>, int> seen;
+    constexpr int kRuns = 27000;
+    for (int run = 0; run < kRuns; ++run) {
+        std::vector<int> order{0, 1, 2};
+        FruitShuffle::ShuffleArray(order, rand);
+        ++seen[order];
+    }
+    ASSERT_EQ(seen.size(), 6u) << "every order can come";
+    for (const auto& [order, count] : seen)
+        EXPECT_NEAR(count, kRuns / 6, kRuns / 6 / 10) << order[0] << order[1] << order[2];
 }
 
 TEST(BabyFeeding, ASeededShuffleIsAPermutation) {
