@@ -264,7 +264,7 @@ bool BabyEatingManager::LandBowl() {
 
 void BabyEatingManager::OnClickFruit() {
     // A tap while the fruits still jump would take their places in mid-air as their spots.
-    if (shuffling_) return;
+    if (Shuffling()) return;
     GeneralScript::CatchAll([&] {
         CreateFruitPos();
         FruitShuffle::ShuffleArray(_Array_index, Rand());
@@ -278,8 +278,8 @@ void BabyEatingManager::CreateFruitPos() {
 }
 
 void BabyEatingManager::ShuffleFruit() {
-    StartSequence(FruitShuffle::ShuffleFruit(_Fruits, _Fruits_pos, _Array_index, shuffling_),
-                  "ShuffleFruit");
+    shuffle_ = StartSequence(FruitShuffle::ShuffleFruit(_Fruits, _Fruits_pos, _Array_index),
+                             "ShuffleFruit");
 }
 
 void BabyEatingManager::ShowIndicator(size_t index, bool shown) {

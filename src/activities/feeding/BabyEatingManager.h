@@ -84,7 +84,7 @@ class BabyEatingManager : public Behaviour {
 
     bool FoodChosen() const { return foodChosen_; }
     bool BowlOnTray() const { return bowlOnTray_; }
-    bool Shuffling() const { return shuffling_; }
+    bool Shuffling() const { return shuffle_.Running(); }
     // The bowl landed on the tray: true the first time only.
     bool LandBowl();
 
@@ -97,7 +97,7 @@ class BabyEatingManager : public Behaviour {
 
     bool foodChosen_ = false;
     bool bowlOnTray_ = false;
-    bool shuffling_ = false;
+    SequenceHandle<> shuffle_;  // the fruits' jumps
 };
 
 // The baby's rows of the eating rules: the baby onto the chair, the tray onto the chair, the

@@ -27,7 +27,7 @@ void FruitMiniGame::Start() {
 }
 
 void FruitMiniGame::OnClickFruit() {
-    if (shuffling_) return;
+    if (Shuffling()) return;
     GeneralScript::CatchAll([&] {
         CreateFruitPos();
         FruitShuffle::ShuffleArray(_Array_index, Rand());
@@ -41,8 +41,8 @@ void FruitMiniGame::CreateFruitPos() {
 }
 
 void FruitMiniGame::ShuffleFruit() {
-    StartSequence(FruitShuffle::ShuffleFruit(_Fruits, _Fruits_pos, _Array_index, shuffling_),
-                  "ShuffleFruit");
+    shuffle_ = StartSequence(FruitShuffle::ShuffleFruit(_Fruits, _Fruits_pos, _Array_index),
+                             "ShuffleFruit");
 }
 
 void FruitMiniGame::StartEffect() {

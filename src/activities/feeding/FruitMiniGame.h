@@ -30,10 +30,10 @@ class FruitMiniGame : public Behaviour {
     void CreateFruitPos();
     void ShuffleFruit();
     void StartEffect();
-    bool Shuffling() const { return shuffling_; }
+    bool Shuffling() const { return shuffle_.Running(); }
 
   private:
-    bool shuffling_ = false;
+    SequenceHandle<> shuffle_;  // the fruits' jumps
 };
 
 }  // namespace lullwick::feeding

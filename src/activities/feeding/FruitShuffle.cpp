@@ -29,8 +29,7 @@ void FruitShuffle::ShuffleArray(std::vector<int>& order, Random& rand) {
 
 Sequence<> FruitShuffle::ShuffleFruit(const std::vector<ObjectRef>& fruits,
                                       const std::vector<Vec3>& places,
-                                      const std::vector<int>& order, bool& running) {
-    running = true;
+                                      const std::vector<int>& order) {
     const size_t n = std::min({fruits.size(), places.size(), order.size()});
     for (size_t i = 0; i < n; ++i) {
         const auto to = static_cast<size_t>(order[i]);
@@ -42,7 +41,6 @@ Sequence<> FruitShuffle::ShuffleFruit(const std::vector<ObjectRef>& fruits,
     }
     // The last jump lands a second after it began.
     co_await Wait(kJumpTime - kBetween);
-    running = false;
 }
 
 }  // namespace lullwick::feeding

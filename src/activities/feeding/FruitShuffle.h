@@ -28,10 +28,11 @@ struct FruitShuffle {
     // For i = 0 to n - 1, entry i swaps with a random entry from i to n - 1.
     static void ShuffleArray(std::vector<int>& order, Random& rand);
     // Fruit i jumps to places[order[i]] (height 1, one jump, 1 s), then 0.2 s pass before the
-    // next. `running` is true until the last jump has landed, so a tap meanwhile can wait.
+    // next; it returns once the last jump has landed. Its owner asks the sequence's handle
+    // whether it still runs, so a tap meanwhile can wait: a flag the sequence cleared itself
+    // would stay set for good if the sequence were stopped from outside.
     static Sequence<> ShuffleFruit(const std::vector<ObjectRef>& fruits,
-                                   const std::vector<Vec3>& places, const std::vector<int>& order,
-                                   bool& running);
+                                   const std::vector<Vec3>& places, const std::vector<int>& order);
 };
 
 }  // namespace lullwick::feeding

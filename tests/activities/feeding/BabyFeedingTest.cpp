@@ -403,6 +403,16 @@ TEST(BabyFeeding, EveryFruitLandsOnARecordedPlaceAndATapDuringAShuffleChangesNot
         // Landed, a tap shuffles again.
         toy.tap(meal);
         EXPECT_TRUE(toy.shuffling(meal));
+        // Stopped from outside mid-jump (the toy's object hidden and shown again, say), the
+        // shuffle is over and the next tap starts one.
+        meal.Run(0.3);
+        GameObject& owner =
+            std::string_view(toy.what) == "the basket" ? meal.O("FruitBasket") : meal.m->Object();
+        owner.SetActive(false);
+        owner.SetActive(true);
+        EXPECT_FALSE(toy.shuffling(meal)) << "no shuffle runs";
+        toy.tap(meal);
+        EXPECT_TRUE(toy.shuffling(meal)) << "a tap shuffles again";
     }
 }
 
