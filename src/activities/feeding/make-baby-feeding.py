@@ -55,6 +55,8 @@ SPOON_IN_X = 5.0
 SPOON_Y = 1.3
 SPOON_SCALE = 0.9
 SCOOP = (-0.98, 0.0)       # the scoop's centre on the spoon's 320 x 90 picture
+SPOON_BOX = (3.4, 1.2)      # from the scoop's far edge to the handle's end, a finger high
+SPOON_BOX_AT = (-0.1, 0.0)
 
 BABY = "CharacterHandler"
 BABY_START = (4.6, -1.9)
@@ -182,8 +184,9 @@ def grid():
 def spoon():
     return obj("Spoon", (SPOON_WAIT_X, SPOON_Y), [
         sprite("spoon.png", 30),
-        # The touch box is on the scoop, so the finger carries the scoop end.
-        {"type": "BoxCollider2D", "isTrigger": True, "size": [1.6, 1.2], "offset": list(SCOOP)},
+        # The touch box covers the whole spoon, scoop and handle: a small finger takes it
+        # wherever it lands, and the spoon keeps where it was held.
+        {"type": "BoxCollider2D", "isTrigger": True, "size": list(SPOON_BOX), "offset": list(SPOON_BOX_AT)},
         {"type": "Drag"}], [
         obj("SpoonFood", (SCOOP[0], 0.14), [sprite("", 31)], scale=0.55),
         obj("SpoonTrigger", SCOOP, [{"type": "BoxCollider2D", "isTrigger": True, "size": [0.45, 0.34]},

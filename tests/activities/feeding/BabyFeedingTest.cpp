@@ -111,8 +111,22 @@ struct Meal {
         m->OnClickFoodGrid(food);
         Run(2.2);
     }
-    void Scoop(size_t i) { DragOnto(Spoon(), Portion(i)); }
-    void Feed() { DragOnto(Spoon(), Mouth()); }
+    // The finger takes the spoon at `grab` (on the spoon, world) and moves it so that its
+    // scoop comes onto `onto`.
+    void CarrySpoon(Vec3 grab, GameObject& onto) {
+        const Vec3 scoop = Point(*Spoon().FindChild("SpoonTrigger"));
+        const Vec3 to = grab + (Point(onto) - scoop);
+        w.Down(grab);
+        w.E().Frame();
+        for (int f = 1; f <= 20; ++f) {
+            w.Move(grab + (to - grab) * (f / 20.0f));
+            w.E().Frame();
+        }
+        w.Up(to);
+        w.E().Frame();
+    }
+    void Scoop(size_t i) { CarrySpoon(Point(*Spoon().FindChild("SpoonTrigger")), Portion(i)); }
+    void Feed() { CarrySpoon(Point(*Spoon().FindChild("SpoonTrigger")), Mouth()); }
 
     GameWorld w;
     BabyEatingManager* m = nullptr;
@@ -230,6 +244,23 @@ TEST(BabyFeeding, TheChainSeatsTheBabyFixesTheTrayLandsTheBowlOnceAndTakesOneFoo
         coins = meal.Coins();
         step.act();
         step.leaves();
+    }
+}
+
+// A small finger takes the spoon wherever it lands on it: the scoop, the middle, the handle.
+TEST(BabyFeeding, TheWholeSpoonTakesAFinger) {
+    for (float along : {0.0f, 0.5f, 1.0f}) {
+        SCOPED_TRACE(along);
+        Meal meal;
+        meal.ReadyToSpoon(3);
+        GameObject& spoon = meal.Spoon();
+        const Vec3 scoop = Meal::Point(*spoon.FindChild("SpoonTrigger"));
+        // From the scoop's centre to near the handle's end (the picture is 3.2 units long).
+        const float handleEnd = spoon.Position().x + 1.45f * spoon.LocalScale().x;
+        const Vec3 grab{scoop.x + (handleEnd - scoop.x) * along, scoop.y, 0};
+        meal.CarrySpoon(grab, meal.Portion(0));
+        EXPECT_EQ(meal.m->_CountMask, 1) << "the spoon came along and scooped";
+        EXPECT_FALSE(meal.SpoonFood().empty());
     }
 }
 
