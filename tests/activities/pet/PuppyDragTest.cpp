@@ -248,11 +248,13 @@ TEST(PuppyDrag, ReleaseReturnsToThePickUpPointWhateverMovedTheToolMeanwhile) {
     d.w.E().Tweens().MoveTo(*d.toolObject, TweenParams::To2D({5, -2}, 0.2f));
     d.w.E().Advance(0.3);
     d.toolObject->SetPosition({7, 3, 0});
+    // Lifted over the rest while held (as the bathroom puts a tool above the puppy).
+    d.toolObject->Require<SpriteRenderer>().sortingOrder = 40;
     d.Release({-3, 2, 0});
     EXPECT_NEAR(d.toolObject->Position().x, DragWorld::kStart.x, 1e-5f);
     EXPECT_NEAR(d.toolObject->Position().y, DragWorld::kStart.y, 1e-5f);
     EXPECT_EQ(d.toolObject->Require<SpriteRenderer>().sortingOrder, 7)
-        << "its drawing order is kept";
+        << "its drawing order from before the pick-up is back";
 }
 
 TEST(PuppyDrag, RemovedMidHoldTheToolStaysAndNoReleaseEffectRuns) {
