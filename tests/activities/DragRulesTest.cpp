@@ -203,9 +203,10 @@ TEST_F(DragRules, LaundryClipsAndToysLightTheirOwnHints) {
         float endAngle;
     };
     for (Case c : {Case{"B_Dress3", "DryCoth", {{"Dress3", 0.4f}, {"tapping-hand-3", 1}}, 20, 20},
+                   // Tilted where they lie: straight while carried, their tilt back when dropped.
                    Case{"clip (2)", "Untagged", {{"clip_C2", 0.4f}, {"tapping-hand-2 (1)", 1}},
-                        0, 0},
-                   Case{"ToyPic4", "Untagged", {{"toy_Arr4", 0.4f}}, 0, 0}}) {
+                        15, 15},
+                   Case{"ToyPic4", "Untagged", {{"toy_Arr4", 0.4f}}, -12, -12}}) {
         GameObject& item = Tool(c.name, c.tag, {0, 0}, c.startAngle);
         Carry(item, {{1, 1}}, [&] {
             EXPECT_NEAR(AngleOf(item), 0, 1e-3f) << c.name;

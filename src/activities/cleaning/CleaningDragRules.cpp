@@ -93,6 +93,7 @@ void AddCleaningDragRules(DragRuleTable& rules) {
         .pickUp =
             [](Drag& d) {
                 int i = Numbered(d.Object().Name(), "clip (", 6, ")");
+                LiftOf(d).angle = d.Object().EulerAngles().z;  // put back on the drop
                 d.SetRotationZ(0);
                 Tint(d.GetEngine(), "clip_C" + std::to_string(i), kHintOn);
                 Tint(d.GetEngine(), "tapping-hand-" + std::to_string(i) + " (1)", kHandOn);
@@ -138,6 +139,7 @@ void AddCleaningDragRules(DragRuleTable& rules) {
         .matches = [](const GameObject& tool, const Engine&) { return Named(tool, "ToyPic", 9); },
         .lifted =
             [](Drag& d) {
+                LiftOf(d).angle = d.Object().EulerAngles().z;  // put back on the drop
                 d.SetRotationZ(0);
                 Tint(d.GetEngine(), "toy_Arr" + std::to_string(Numbered(d.Object().Name(), "ToyPic", 9)),
                      kHintOn);
