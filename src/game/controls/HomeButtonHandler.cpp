@@ -40,6 +40,13 @@ void EnableButton(const ObjectRef& object, bool on) {
     }
 }
 
+// Folded, home and volume sit behind the gear, whose holes would show them through.
+void ShowFolded(const ObjectRef& object, bool shown) {
+    if (GameObject* o = object.Get()) {
+        if (auto* sprite = o->GetComponent<SpriteRenderer>()) sprite->SetEnabled(shown);
+    }
+}
+
 void MoveLocalY(TweenEngine& tweens, const ObjectRef& object, float y) {
     if (GameObject* o = object.Get()) {
         tweens.MoveTo(*o, TweenParams::Y(y, 0.5f, Ease::Linear).InLocalSpace());
@@ -48,6 +55,8 @@ void MoveLocalY(TweenEngine& tweens, const ObjectRef& object, float y) {
 }  // namespace
 
 void HomeButtonHandler::Start() {
+    ShowFolded(_HomeBtn, false);
+    ShowFolded(VolumeBtn, false);
     int mute = GetEngine().Settings().GetInt(keys::VolumeMute);
     if (mute == 0)
         UnMuteAllVolume();
@@ -56,6 +65,7 @@ void HomeButtonHandler::Start() {
 }
 
 Sequence<> HomeButtonHandler::OnClickSettingBtn() {
+    const int tap = ++settingTaps_;
     TweenEngine& tweens = GetEngine().Tweens();
     GameObject& gear = *SettingBtn;
     TweenParams turn;
@@ -64,6 +74,8 @@ Sequence<> HomeButtonHandler::OnClickSettingBtn() {
     // Folded exactly when the gear is not turned about z at all.
     if (gear.LocalRotation().z == 0) {
         turn.z = 90;
+        ShowFolded(_HomeBtn, true);
+        ShowFolded(VolumeBtn, true);
         tweens.RotateTo(gear, turn);
         MoveLocalY(tweens, _HomeBtn, -0.9f);
         MoveLocalY(tweens, VolumeBtn, -1.7f);
@@ -80,7 +92,12 @@ Sequence<> HomeButtonHandler::OnClickSettingBtn() {
         MoveLocalY(tweens, _HomeBtn, 0);
         EnableButton(_HomeBtn, false);
         EnableButton(VolumeBtn, false);
-        co_await Wait(1.0f);
+        co_await Wait(0.5f);
+        if (tap == settingTaps_) {  // no tap since: nothing opened it again meanwhile
+            ShowFolded(_HomeBtn, false);
+            ShowFolded(VolumeBtn, false);
+        }
+        co_await Wait(0.5f);
     }
 }
 

@@ -36,6 +36,7 @@ class HomeButtonHandler : public Behaviour {
 
   private:
     void ShowVolumeSprite(const std::string& sprite);
+    int settingTaps_ = 0;  // gear taps so far: a fold hides the icons only if none came since
 };
 
 }  // namespace lullwick

@@ -26,6 +26,10 @@ TEST(GearMenu, UnfoldsIgnoringASecondTapAndFoldsBackDisablingAtOnce) {
     GameObject& volume = k.At("Menu/Volume");
     Vec3 at = gear.Position();
     EXPECT_FALSE(home.Require<SpriteButton>().Enabled());
+    // Folded, home and volume hide: the gear's holes would show them through.
+    auto shown = [](GameObject& o) { return o.Require<SpriteRenderer>().Enabled(); };
+    EXPECT_FALSE(shown(home));
+    EXPECT_FALSE(shown(volume));
 
     k.Tap(at);
     k.Run(0.2);
@@ -36,6 +40,8 @@ TEST(GearMenu, UnfoldsIgnoringASecondTapAndFoldsBackDisablingAtOnce) {
     EXPECT_NEAR(gear.LocalEulerAngles().z, 90, 1e-3f);
     EXPECT_TRUE(home.Require<SpriteButton>().Enabled());
     EXPECT_TRUE(gear.Require<SpriteButton>().Enabled());
+    EXPECT_TRUE(shown(home));
+    EXPECT_TRUE(shown(volume));
 
     k.Tap(at);
     EXPECT_FALSE(home.Require<SpriteButton>().Enabled());
@@ -43,6 +49,8 @@ TEST(GearMenu, UnfoldsIgnoringASecondTapAndFoldsBackDisablingAtOnce) {
     k.Run(0.6);
     EXPECT_NEAR(home.LocalPosition().y, 0, 1e-4f);
     EXPECT_EQ(gear.LocalRotation().z, 0);
+    EXPECT_FALSE(shown(home)) << "hidden again once back behind the gear";
+    EXPECT_FALSE(shown(volume));
 
     // Unfolded again, home goes to the selection screen.
     k.Tap(at);
