@@ -239,7 +239,7 @@ def activity_kit():
                             [
                                 obj("Icon", None,
                                     [rect(1.0, 1.0), image("restart.png", raycastTarget=False)])]),
-                        {"name": "SoundOn", "position": [-1.3, -1.55],
+                        {"name": "SoundOn", "position": [-2.6, -1.4],
                             "components": [rect(1.45, 1.45), image("round-button.png"), {
                                 "type": "Button",
                                 "onClick": [
@@ -248,21 +248,22 @@ def activity_kit():
                                 obj("Icon", None,
                                     [rect(1.0, 1.0), image("sound-off.png", raycastTarget=False)])],
                             "active": False},
-                        obj("SoundOff", (-1.3, -1.55), [rect(1.45, 1.45), image("round-button.png"),
+                        obj("SoundOff", (-2.6, -1.4), [rect(1.45, 1.45), image("round-button.png"),
                             {"type": "Button",
                                 "onClick": [
                                     call("RewardedVideoCaller/PausePopUp", "Paused_Menu.Disable_sounds")]}],
                             [
                                 obj("Icon", None,
                                     [rect(1.0, 1.0), image("sound-on.png", raycastTarget=False)])]),
-                        obj("Rate", (1.2, -1.45), [rect(1.9, 0.55), image("button.png"), {
+                        # The bottom row under the top one's columns, More games clear of the panel's border.
+                        obj("Rate", (0.1, -1.4), [rect(1.9, 0.55), image("button.png"), {
                             "type": "Button",
                             "onClick": [
                                 call("RewardedVideoCaller/PausePopUp", "Paused_Menu.GoingToStore")]}],
                             [
                                 obj("Label", None, [rect(1.9, 0.5), {"type": "Text", "bestFit": True, "text": "Rate us",
                                     "fontSize": 0.26, "color": "#173d0a"}])]),
-                        obj("More", (3.25, -1.45), [rect(1.9, 0.55), image("button.png"), {
+                        obj("More", (2.5, -1.4), [rect(1.9, 0.55), image("button.png"), {
                             "type": "Button",
                             "onClick": [call("RewardedVideoCaller/PausePopUp", "Paused_Menu.More_Page")]}],
                             [

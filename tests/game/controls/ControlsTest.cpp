@@ -127,6 +127,26 @@ TEST(PauseMenu, OpensFromItsButtonAndResumesWithTimeRunning) {
     EXPECT_EQ(k.w.Settings().GetInt(keys::Pause), 0);
 }
 
+// Every button of the pause panel stands inside its frame, clear of the border.
+TEST(PauseMenu, EveryButtonStaysInsideThePanelsBorder) {
+    KitWorld k;
+    k.Tap(k.At("PauseButton").Position());
+    GameObject& panel = k.At("RewardedVideoCaller/PausePopUp/Panel");
+    ScreenRect frame = panel.Require<RectTransform>().Rect();
+    const float side = (frame.max.x - frame.min.x) * 0.05f, edge = (frame.max.y - frame.min.y) * 0.05f;
+    size_t buttons = 0;
+    for (GameObject* child : panel.Children()) {
+        if (child->GetComponent<Button>() == nullptr) continue;
+        ++buttons;
+        ScreenRect r = child->Require<RectTransform>().Rect();
+        EXPECT_GE(r.min.x, frame.min.x + side) << child->Name();
+        EXPECT_LE(r.max.x, frame.max.x - side) << child->Name();
+        EXPECT_GE(r.min.y, frame.min.y + edge) << child->Name();
+        EXPECT_LE(r.max.y, frame.max.y - edge) << child->Name();
+    }
+    EXPECT_GE(buttons, 6u) << "resume, home, restart, sound, rate, more games";
+}
+
 // The phone's back key in an activity: a press opens the pause pop-up, the next closes it;
 // while the level completion holds the screen it does nothing.
 TEST(PauseMenu, TheBackKeyOpensItAndASecondPressClosesIt) {
