@@ -165,7 +165,7 @@ def germ_popup():
             [obj("Icon", None, [sprite("sparkles.png", 62)], scale=0.6)], scale=1.1 / 0.8),
         obj("No", (1.2, -1.1), [sprite("round-button.png", 61), {"type": "CircleCollider2D", "radius": 0.6},
                                 {"type": "SpriteButton", "onClick": [call("BathManager", "BabyBathSceneManager.OnClickPopUpNoBtn")]}],
-            [obj("Icon", None, [sprite("home.png", 62)], scale=0.6)], scale=1.1 / 0.8),
+            [obj("Icon", None, [sprite("cross.png", 62)], scale=0.6)], scale=1.1 / 0.8),  # a clear no
     ], active=False, scale=0.8)
 
 

@@ -19,6 +19,24 @@
 namespace lullwick::test {
 namespace {
 
+// A house means home everywhere: a button that shows one goes home, and the germ pop-up's
+// "no" is a cross.
+TEST(BathLayout, AHouseIconOnlyEverGoesHome) {
+    BathWorld b;
+    size_t houses = 0;
+    b.E().ForEachObject([&](GameObject& o) {
+        auto* sprite = o.GetComponent<SpriteRenderer>();
+        if (sprite == nullptr || sprite->sprite != "home.png") return;
+        SpriteButton* button = o.GetComponent<SpriteButton>();
+        if (button == nullptr && o.Parent() != nullptr) button = o.Parent()->GetComponent<SpriteButton>();
+        if (button == nullptr || button->onClick.empty()) return;
+        ++houses;
+        EXPECT_THAT(button->onClick.front().operation, testing::HasSubstr("Home")) << o.Path();
+    });
+    EXPECT_GE(houses, 1u) << "the gear menu's home";
+    EXPECT_EQ(b.w.AtPath("GermsPopUp/No/Icon").Require<SpriteRenderer>().sprite, "cross.png");
+}
+
 TEST(BathChain, TheFirstShowerBringsTheSoapAndThePassAfterTheShampooTheGermHunt) {
     BathWorld b;
     EXPECT_EQ(b.bath->Steps().Row(), BabyBathSceneManager::kShower);
