@@ -14,6 +14,8 @@ Run: python3 tools/scenes/generate.py make-coloring"""
 import bisect
 import json
 import math
+import struct
+import zlib
 
 from scenelib import ROOT, call, image, obj, rect, use, write
 
@@ -70,6 +72,9 @@ COLOUR_SIZE = 80
 COLOUR_X = 32  # the bar sits a little right, clear of the left tools
 SHADES_X = 400  # the panels of shades stand between the page and the right-hand tools
 SHADES_HIDDEN_X = 1556
+# The cover's palette and its crayon, clear of the title above and the Colour button below.
+COVER_PALETTE, COVER_PALETTE_SCALE = (0, 0.78), 0.7
+COVER_CRAYON, COVER_CRAYON_SCALE = (2.2, 0.75), 0.7
 LEFT_TOOLS_START_X = -900  # slides to -219.2
 LEFT_TOOLS_X = -340        # the tools' x inside it: -559 once in
 RIGHT_X = 570
@@ -463,19 +468,73 @@ def game_scene():
 
 # --- The cover ----------------------------------------------------------------------------------
 
+def opaque_box(path, threshold=26):
+    """The opaque part of an RGBA PNG: (left, top, right, bottom) in pixels, top row 0."""
+    data = open(path, 'rb').read()
+    pos, idat, w = 8, b'', 0
+    while pos < len(data):
+        n, kind = struct.unpack('>I4s', data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + n]
+        if kind == b'IHDR':
+            w, h, depth, ctype = struct.unpack('>IIBB', body[:10])
+            assert depth == 8 and ctype == 6, "8-bit RGBA only"
+        elif kind == b'IDAT':
+            idat += body
+        pos += 12 + n
+    raw, stride, prev = zlib.decompress(idat), w * 4, bytearray(w * 4)
+    box = [w, h, -1, -1]
+    for y in range(h):
+        f, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - 4] if i >= 4 else 0
+            b, c = prev[i], prev[i - 4] if i >= 4 else 0
+            if f == 1: line[i] = (line[i] + a) & 255
+            elif f == 2: line[i] = (line[i] + b) & 255
+            elif f == 3: line[i] = (line[i] + (a + b) // 2) & 255
+            elif f == 4:
+                p = a + b - c; pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        for x in range(w):
+            if line[x * 4 + 3] > threshold:
+                box = [min(box[0], x), min(box[1], y), max(box[2], x + 1), max(box[3], y + 1)]
+        prev = line
+    return tuple(box)
+
+
+def check_cover(palette, crayon, title, button):
+    """The cover's palette and crayon (world centre, scale, sprite) stand between the title's
+    pill and the Colour button (canvas rects: centre y, height), touching neither."""
+    unit = 2 * 5 / 720  # the cover's camera shows 10 units over the canvas's 720 pixels
+    title_bottom = (title[0] - title[1] / 2) * unit
+    button_top = (button[0] + button[1] / 2) * unit
+    for name, (y, scale, art) in (("palette", palette), ("crayon", crayon)):
+        left, top, right, bottom = opaque_box(ROOT / "content" / "art" / art)
+        half = 256 if art == "palette.png" else 128  # the picture's half side in pixels
+        if name == "crayon":  # tilted: its opaque corner's distance bounds it either way
+            reach = math.hypot(max(half - left, right - half), max(half - top, bottom - half)) / 100 * scale
+            up, down = reach, reach
+        else:
+            up, down = (half - top) / 100 * scale, (bottom - half) / 100 * scale
+        assert y + up < title_bottom, f"the {name} pokes into the title"
+        assert y - down > button_top, f"the {name} reaches the Colour button"
+
+
 def main_scene():
     cover = [obj(p["name"], pos, [{"type": "SpriteRenderer", "sprite": p["outline"]["sprite"], "sortingOrder": 3}],
                  scale=0.32, rotation=rot)
              for p, pos, rot in ((PICTURES[0], (-4.6, 0.6), 8), (PICTURES[7], (4.6, 0.7), -8),
                                  (PICTURES[11], (-4.2, -2.2), -6), (PICTURES[5], (4.4, -2.1), 6))]
+    check_cover((COVER_PALETTE[1], COVER_PALETTE_SCALE, "palette.png"), (COVER_CRAYON[1], COVER_CRAYON_SCALE, "crayon.png"),
+                (200, 90), (-130, 130))
     return {"objects": [
         use("MainCamera", components=[{"type": "Camera", "backgroundColor": "#ffe9c9"}]),
         shapes_manager(),
         obj("Cover", None, [], [
             obj("Back", None, [{"type": "SpriteRenderer", "sprite": "menu-bg.png", "sortingOrder": -5}], scale=1.39),
-            obj("Palette", (0, 1.2), [{"type": "SpriteRenderer", "sprite": "palette.png", "sortingOrder": 2}], scale=0.7),
-            obj("Crayon", (2.1, 2.1), [{"type": "SpriteRenderer", "sprite": "crayon.png", "sortingOrder": 4}],
-                rotation=-20, scale=0.9),
+            obj("Palette", COVER_PALETTE, [{"type": "SpriteRenderer", "sprite": "palette.png", "sortingOrder": 2}],
+                scale=COVER_PALETTE_SCALE),
+            obj("Crayon", COVER_CRAYON, [{"type": "SpriteRenderer", "sprite": "crayon.png", "sortingOrder": 4}],
+                rotation=-20, scale=COVER_CRAYON_SCALE),
             *cover]),
         obj("Canvas", None, [{"type": "Canvas", "sortingOrder": 5}, {"type": "UIEvents"}], [
             obj("Title", (0, 200), [rect(700, 90), image("hud-pill.png", raycastTarget=False)], [
