@@ -44,6 +44,8 @@ void PopUpHandler::Active_LevelComplete_CoinPopUp() {
     GeneralScript::CatchAll([&] {
         _DisableBtnObj->SetActive(true);
         _LevelComplete_CoinPopUp->SetActive(true);
+        // The scene's own Next (dressing, bedtime) would stand beside the counter's.
+        if (GameObject* own = GetEngine().Find("NextBtn")) own->SetActive(false);
         Coins().Invoke(&CoinHandler::StartLevelCompleteCoin, 0.1f);
         // A scene's darkening layer (the bedroom's night) would cover the rain.
         if (GameObject* dark = _CoverLayer.Get()) {
