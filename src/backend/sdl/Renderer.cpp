@@ -306,7 +306,8 @@ Renderer::TextImage* Renderer::RenderedText(const std::string& text, int size, T
     return img.texture != nullptr ? &img : nullptr;
 }
 
-// The system's toast, over everything, as the phone draws it above the app.
+// The system's toast, over everything, as the phone draws it above the app: low, just above the
+// banner's strip (the lowest 90 of 720), under the level counter's Next.
 void Renderer::DrawToast(const Engine& engine) {
     const Services::Toast* toast = engine.GetServices().CurrentToast(engine.GetClock().RealTime());
     if (toast == nullptr) return;
@@ -316,7 +317,7 @@ void Renderer::DrawToast(const Engine& engine) {
     if (rendered == nullptr) return;
     TextImage& img = *rendered;
     float w = float(img.width), h = float(img.height), pad = 18 * k;
-    SDL_FRect box{std::round((screen_.x - w) / 2 - pad), std::round(screen_.y - 150 * k - h - pad),
+    SDL_FRect box{std::round((screen_.x - w) / 2 - pad), std::round(screen_.y - 92 * k - h - 2 * pad),
                   w + 2 * pad, h + 2 * pad};
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, 40, 40, 48, 225);

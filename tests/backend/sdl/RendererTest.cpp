@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/Engine.h"
+#include "engine/object/Services.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
@@ -373,6 +374,24 @@ TEST_F(Drawing, ButtonsDimWhenHeldOrOffAndShadowsFollow) {
     engine.Frame();
     button.interactable = false;
     EXPECT_EQ(At(0, 0), (Rgb{99, 99, 99}));  // 0.78 and half see-through over black
+}
+
+// The system toast ("No Internet Connection!" after a video tap) stands between the level
+// counter's Next (down to 555 of 720 pixels) and the banner's strip (the lowest 90).
+TEST_F(Drawing, TheToastStandsBelowTheCountersNextAndAboveTheBanner) {
+    engine.GetServices().ShowToast("No Internet Connection!", false, engine.GetClock().RealTime());
+    screen->GetRenderer().Draw(engine);
+    PngImage img;
+    ASSERT_TRUE(screen->GetRenderer().ReadPixels(img, nullptr));
+    const int height = static_cast<int>(img.height), width = static_cast<int>(img.width);
+    int top = height, bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* p = &img.rgba[(size_t(y) * size_t(width) + size_t(width / 2 - 200)) * 4];
+        if (p[0] > 20 && p[0] < 60 && p[2] > p[0]) top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+    ASSERT_GE(bottom, 0) << "a toast shows";
+    EXPECT_GT(top, 555) << "clear of the counter's Next";
+    EXPECT_LT(bottom, 720 - 90) << "clear of the banner";
 }
 
 TEST_F(Drawing, TextUsesTheBundledFont) {
