@@ -180,7 +180,7 @@ void BabyBathSceneManager::ShowerBack() {
 
 Sequence<> BabyBathSceneManager::MoveInSoap() {
     co_await Wait(0.8f);
-    SlideLocal(_Soap, {5.14f, -0.425f, 0});
+    SlideLocal(_Soap, {kToolParkX, kToolParkY, 0});
     co_await Wait(1.0f);
     GeneralScript::CatchAll([&] {
         _Soap->AddComponent<Drag>();
@@ -204,7 +204,7 @@ void BabyBathSceneManager::MoveInSpung() {
         _Spung->AddComponent<Drag>();
         BoxOf(*_Spung).SetEnabled(true);
         Log::Info("_spung");
-        SlideLocal(_Spung, {5.14f, -0.4250001f, 0});
+        SlideLocal(_Spung, {kToolParkX, kToolParkY, 0});
         SetBoxesWithTag(GetEngine(), "soapBubble");
         hints_.Show(kSpongeHand);
         Invoke(&BabyBathSceneManager::PlaySpungMove, 1);
@@ -229,7 +229,7 @@ void BabyBathSceneManager::ActiveShampoBottle() {
     GeneralScript::CatchAll([&] {
         hints_.Show(kShampooHand);
         _Shampoo->AddComponent<Drag>();
-        GetEngine().Tweens().MoveTo(*_Shampoo, MoveWorld({5.14f, -0.4250001f}, 1, Ease::InBounce));
+        GetEngine().Tweens().MoveTo(*_Shampoo, MoveWorld({kToolParkX, kToolParkY}, 1, Ease::InBounce));
         Invoke(&BabyBathSceneManager::ActiveWaterDrop, 1);
         Log::Info("Shampoo Done");
     });

@@ -28,6 +28,10 @@ class BabyBathSceneManager : public Behaviour, public SceneService<BabyBathScene
     static constexpr std::string_view kTypeName = "BabyBathSceneManager";
     static void Describe(TypeBuilder<BabyBathSceneManager>& t);
 
+    // Where the soap, the sponge and the shampoo wait for the child: right of the tub and
+    // below the duck, clear of both and of the banner's strip.
+    static constexpr float kToolParkX = 6.3f, kToolParkY = -1.5f;
+
     ObjectRef _Fog;
     ObjectRef _DuckObject;  // its first child carries the tap box
     ObjectRef _Shower;      // the nozzle: WaterHose and its touch circle

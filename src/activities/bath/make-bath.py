@@ -171,6 +171,9 @@ def germ_popup():
 
 # The water buttons and the dial, above the bottom banner (the lowest 1.25 units of the 10).
 WATER_Y = -2.95
+# Where the soap, the sponge and the shampoo wait (BabyBathSceneManager::kToolPark): right of
+# the tub, below the duck.
+TOOL_PARK = (6.3, -1.5)
 
 
 def water_controls():
@@ -280,8 +283,9 @@ def scene():
         hose(), nozzle(), tools(), shampoo(), magnifier(), germs(), germ_popup(),
         *water_controls(),
         # One pointing hand a step, over where its tool waits: the bath shows one at a time.
-        hint("ShowerIndicator", (-4, 2.75)), hint("SoapIndicator", (5.14, 0.55)),
-        hint("SpongeIndicator", (5.14, 0.6)), hint("ShampooIndicator", (5.14, 1.5)),
+        hint("ShowerIndicator", (-4, 2.75)), hint("SoapIndicator", (TOOL_PARK[0], TOOL_PARK[1] + 0.975)),
+        hint("SpongeIndicator", (TOOL_PARK[0], TOOL_PARK[1] + 1.025)),
+        hint("ShampooIndicator", (TOOL_PARK[0], TOOL_PARK[1] + 1.925)),
         # The pictures the sponge and the shampoo swap in; never drawn themselves.
         obj("ShampooBubble", (0, 30), [sprite("foam-pink.png", 0, enabled=False)]),
         obj("ShampooDrop", (0, 30), [sprite("shampoo-drop.png", 0, enabled=False)]),

@@ -19,6 +19,30 @@
 namespace lullwick::test {
 namespace {
 
+// The soap, the sponge and the shampoo come to a place of their own, not onto the duck, with
+// their hand over them.
+TEST(BathLayout, TheToolsWaitClearOfTheDuckUnderTheirHand) {
+    using M = BabyBathSceneManager;
+    struct Case {
+        const char* tool;
+        const char* hand;
+        std::function<void(M&)> bringIn;
+    } cases[] = {{"Tools/SoapHandler", "SoapIndicator", [](M& m) { m.StartSequence(&M::MoveInSoap); }},
+                 {"Tools/SpongeHandler", "SpongeIndicator", [](M& m) { m.MoveInSpung(); }},
+                 {"shampoo", "ShampooIndicator", [](M& m) { m.ActiveShampoBottle(); }}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tool);
+        BathWorld b;
+        c.bringIn(*b.bath);
+        b.Run(3);
+        Vec3 at = b.w.AtPath(c.tool).Position(), duck = b.Find("Duck").Position();
+        EXPECT_GT(std::hypot(at.x - duck.x, at.y - duck.y), 1.2f) << "off the duck";
+        Vec3 hand = b.w.AtPath(c.hand).Position();
+        EXPECT_NEAR(hand.x, at.x, 0.05f) << "its hand over it";
+        EXPECT_GT(hand.y, at.y);
+    }
+}
+
 // A house means home everywhere: a button that shows one goes home, and the germ pop-up's
 // "no" is a cross.
 TEST(BathLayout, AHouseIconOnlyEverGoesHome) {
