@@ -151,4 +151,19 @@ fx sp1 synth 0.05 sine 2794 sine 4186 fade q 0.001 0.05 0.04 gain -4
 fx sp2 synth 0.32 sine 3136 fade q 0.001 0.32 0.3
 sox "$work/sp1.wav" "$work/sp2.wav" "$out/spoon.ogg" gain -6 reverb 20 norm -6
 count=$((count + 1))
+# chime1 to chime14: the room's cheerful choice sounds, a rising two- or three-note chime each,
+# every one on its own notes
+scale=(523 587 659 784 880 1047 1175 1319 1568 1760)
+for i in $(seq 1 14); do
+  a=${scale[$(( (i * 3) % 7 ))]}; b=${scale[$(( (i * 3) % 7 + 2 ))]}; c=${scale[$(( (i * 3) % 7 + 3 ))]}
+  fx "ch${i}a" synth 0.09 pluck "$a" fade q 0.003 0.09 0.05
+  fx "ch${i}b" synth 0.09 pluck "$b" fade q 0.003 0.09 0.05
+  fx "ch${i}c" synth 0.35 pluck "$c" sine "$c" fade q 0.003 0.35 0.3
+  if (( i % 2 )); then
+    sox "$work/ch${i}a.wav" "$work/ch${i}b.wav" "$work/ch${i}c.wav" "$out/chime$i.ogg" gain -4 reverb 25 norm -5
+  else
+    sox "$work/ch${i}a.wav" "$work/ch${i}c.wav" "$out/chime$i.ogg" gain -4 reverb 25 norm -5
+  fi
+done
+count=$((count + 14))
 echo "wrote $count sounds to $out"
