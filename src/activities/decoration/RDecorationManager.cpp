@@ -258,6 +258,8 @@ void RDecorationManager::MoveInNextBtn() {
 // Hints and the baby ------------------------------------------------------------------------
 
 void RDecorationManager::ItemPlaced() {
+    // A hand still waiting for the praise to end would point at what the child just did.
+    ++hintGeneration_;
     RestHand();
     Cheer();
 }

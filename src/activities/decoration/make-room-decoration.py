@@ -27,7 +27,7 @@ TOYS = ["teddy.png", "duck.png", "balloon.png", "kite.png", "yo-yo.png", "footba
 # The categories in button order: icon, choices, the grid's operation, the line its grid says.
 CATEGORIES = [
     ("curtain1.png", CURTAINS, "OnClickCurtianBtn", "pick the curtains.ogg"),
-    ("cover2.png", COVERS, "OnClickCleanBtn", "pick a blanket.ogg"),
+    ("blanket.png", COVERS, "OnClickCleanBtn", "pick a blanket.ogg"),
     ("rug1.png", RUGS, "OnClickRugBtn", "pick a rug.ogg"),
     ("glowing-star.png", STICKERS, "OnClickSticker", "pick a sticker.ogg"),
     ("teddy.png", TOYS, "OnClickToy", "pick a toy.ogg"),
@@ -46,9 +46,9 @@ RUG = (4.9, -2.45)
 BABY_AT = (4.9, -1.7)
 FLOOR_TOP = -0.7
 # Where stickers and toys may go (the drag's corners: left's x, right-top's x and y, bottom's y).
-BOARD_LEFT, BOARD_RIGHT, BOARD_TOP, BOARD_BOTTOM = 3.55, 6.85, 3.0, 0.5
+BOARD_LEFT, BOARD_RIGHT, BOARD_TOP, BOARD_BOTTOM = 3.85, 6.55, 2.7, 0.8
 FLOOR_LEFT, FLOOR_RIGHT, FLOOR_UP, FLOOR_BOTTOM = -1.0, 8.4, -1.0, -3.1
-STICKER_BIN = (6.4, 0.9)
+STICKER_BIN = (6.2, 1.15)
 TOY_BIN = (7.85, -2.55)
 
 
@@ -66,10 +66,11 @@ def round_button(name, pos, picture, ops, size, picture_size):
                                                                                 raycastTarget=False)])])
 
 
-def ui_hand(name, pos):
+def ui_hand(name, pos, rotation=0):
     # A pointing hand (its finger at the lower right) that bobs over a button, on the canvas.
     return obj(name, pos, [rect(10, 10)], [
-        obj("Hand", None, [rect(110, 110), image("hand.png", raycastTarget=False), bob(16, 0.8)])], active=False)
+        obj("Hand", None, [rect(110, 110), image("hand.png", raycastTarget=False), bob(16, 0.8)])],
+        active=False, rotation=rotation)
 
 
 def column_y(i):
@@ -106,7 +107,8 @@ def panel():
     # The grids first, so the column is drawn over a grid tucked away behind it.
     return obj("Panel", None, [{"type": "Canvas", "sortingOrder": 6}], [
         *grids(), *categories(),
-        ui_hand("CategoryHint", (COLUMN_X - 10, column_y(0) + 50))])
+        # Beside the column, its finger to the first button (the coin bar is above it).
+        ui_hand("CategoryHint", (COLUMN_X + 100, column_y(0) - 10), rotation=-90)])
 
 
 def room():
