@@ -51,6 +51,8 @@ namespace lullwick {
 using namespace lullwick::bath;
 using namespace lullwick::pet;
 using namespace lullwick::teeth;
+using namespace lullwick::sleeping;
+using namespace lullwick::feeding;
 namespace {
 
 const std::filesystem::path kContent = LULLWICK_GAME_CONTENT_DIR;
