@@ -26,6 +26,7 @@
 #include "activities/coloring/logic/ColoringState.h"
 #include "activities/coloring/logic/GameManager.h"
 #include "activities/coloring/logic/Tools.h"
+#include "activities/decoration/SpawnGiftManager.h"
 #include "Modules.h"
 #include "game/controls/PopUpHandler.h"
 #include "game/frame/SelectionManager.h"
@@ -215,6 +216,42 @@ void BM_RenderTeethMidBrushing(benchmark::State& state) {
     RenderScene(state, "TeethCleaning", 4.5, MidBrushing);
 }
 BENCHMARK(BM_RenderTeethMidBrushing)->Unit(benchmark::kMillisecond);
+
+// The decorated room: thirty stickers over the board and thirty toys over the floor, each
+// made as a press makes it (a Drag, its bounce), with the toy grid open.
+void SixtyItems(Engine& engine) {
+    using decoration::SpawnGiftManager;
+    SpawnGiftManager* spawner = SpawnGiftManager::Current(engine);
+    for (int i = 0; i < 30; ++i) {
+        spawner->InstantiateSticker({4.0f + (i % 6) * 0.5f, 0.95f + (i / 6) * 0.4f, 0}, spawner->_StikerPrefebs);
+        spawner->InstantiateSticker({-0.8f + (i % 10) * 0.9f, -1.2f - (i / 10) * 0.8f, 0}, spawner->_ToyPrefebs);
+    }
+}
+void BM_RenderRoomWith60Items(benchmark::State& state) {
+    RenderScene(state, "RoomDecoration", 1.5, SixtyItems);
+}
+BENCHMARK(BM_RenderRoomWith60Items)->Unit(benchmark::kMillisecond);
+
+// The room's game logic while the child carries one of those sixty toys back and forth over
+// the floor (its bin shown).
+void BM_LogicRoomDraggingAToy(benchmark::State& state) {
+    RunScene(state, "RoomDecoration", 1.5, SixtyItems, [](benchmark::State& st, Engine& engine) {
+        auto screen = [&](Vec3 w) {
+            Vec3 p = Camera::WorldToScreen(engine, w);
+            return Vec2{p.x, p.y};
+        };
+        const Vec3 toy = engine.FindWithTag("Toy")->Position();
+        engine.GetInput().TouchDown(0, screen(toy));
+        engine.Frame();
+        int i = 0;
+        for (auto _ : st) {
+            const float dx = static_cast<float>(i++ % 60) / 30.0f;
+            engine.GetInput().TouchMove(0, screen(toy + Vec3{dx < 1 ? dx : 2 - dx, 0, 0}));
+            engine.Frame();
+        }
+    });
+}
+BENCHMARK(BM_LogicRoomDraggingAToy)->Unit(benchmark::kMicrosecond);
 
 // The bath's game logic while the soap scrubs the baby: the soap sweeps over the eighty bubble
 // spots with every spot live (they are switched on again before the count completes), the
@@ -673,6 +710,8 @@ BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, PetBathroomScene, "PetBathroomScene")
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, BabyFeeding, "BabyFeeding")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, GiftScene, "GiftScene")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, CribDecoration, "CribDecoration")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, RoomDecoration, "RoomDecoration")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, Main, "Main")->Unit(benchmark::kMillisecond);
 // The first visit: the twenty pictures and their drawing contents are made here.
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, Game, "Game")->Unit(benchmark::kMillisecond);

@@ -179,4 +179,19 @@ sox "${parts[@]}" "$out/jingle.ogg" reverb 40 norm -6
 fx unwrap synth 0.45 whitenoise highpass 1500 lowpass 8000 tremolo 31 85 fade q 0.01 0.45 0.2
 sox "$work/unwrap.wav" "$out/unwrap.ogg" norm -6
 count=$((count + 7))
+# chime1 to chime14: the room's cheerful choice sounds, a rising two- or three-note chime each,
+# every one on its own notes
+scale=(523 587 659 784 880 1047 1175 1319 1568 1760)
+for i in $(seq 1 14); do
+  a=${scale[$(( (i * 3) % 7 ))]}; b=${scale[$(( (i * 3) % 7 + 2 ))]}; c=${scale[$(( (i * 3) % 7 + 3 ))]}
+  fx "ch${i}a" synth 0.09 pluck "$a" fade q 0.003 0.09 0.05
+  fx "ch${i}b" synth 0.09 pluck "$b" fade q 0.003 0.09 0.05
+  fx "ch${i}c" synth 0.35 pluck "$c" sine "$c" fade q 0.003 0.35 0.3
+  if (( i % 2 )); then
+    sox "$work/ch${i}a.wav" "$work/ch${i}b.wav" "$work/ch${i}c.wav" "$out/chime$i.ogg" gain -4 reverb 25 norm -5
+  else
+    sox "$work/ch${i}a.wav" "$work/ch${i}c.wav" "$out/chime$i.ogg" gain -4 reverb 25 norm -5
+  fi
+done
+count=$((count + 14))
 echo "wrote $count sounds to $out"

@@ -31,8 +31,6 @@ TILES = 16
 COMING = [
     ("Hair", "ribbon.png", "Hair", {"kind": "coin", "name": "HairLock", "coins": 60, "popUp": "HairLockPopUp"}),
     ("Cleaning", "sponge.png", "Cleaning", None),
-    ("Decorating", "balloon.png", "Decorating", {"kind": "video", "name": "DecoratingLock", "videos": 2,
-                                                  "coins": 40, "popUp": "DecoratingLockPopUp"}),
     ("Garden", "sun.png", "Garden", None),
     ("Doctor", "thermometer.png", "Doctor", None),
     ("Crib", "crib-front.png", "Crib", None),
