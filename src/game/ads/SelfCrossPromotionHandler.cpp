@@ -28,10 +28,16 @@ namespace {
 
 constexpr uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 
-// What came from outside, fit for one log line: bounded, control characters shown as '?'.
+// What came from outside, fit for one log line: bounded, line breaks and tabs as spaces,
+// other control characters as '?'.
 std::string Printable(std::string_view text, size_t maxBytes = 120) {
     std::string out;
-    for (char c : text.substr(0, maxBytes)) out += (uint8_t(c) < 0x20 || c == 0x7f) ? '?' : c;
+    for (char c : text.substr(0, maxBytes)) {
+        if (c == '\n' || c == '\r' || c == '\t')
+            out += ' ';
+        else
+            out += (uint8_t(c) < 0x20 || c == 0x7f) ? '?' : c;
+    }
     if (text.size() > maxBytes) out += "... (" + std::to_string(text.size()) + " bytes)";
     return out;
 }

@@ -79,7 +79,7 @@ struct PromoServer {
             }
             r.set_content(it->second, "application/octet-stream");
         });
-        for (const char* icon : {"moon", "star", "paint"})
+        for (const char* icon : {"moon", "star", "heart"})
             Put(std::string("/icons/") + icon + ".png", ReadFile(kFixtures / ("icon-" + std::string(icon) + ".png")));
         Put("/icons/ours.png", ReadFile(kFixtures / "icon-star.png"));
     }
@@ -203,10 +203,10 @@ TEST_F(CrossPromo, AFirstLoadCachesTheDescriptorAndIconsAndShowsAnAppNotOurs) {
     EXPECT_EQ(ReadFile(data / "SelfCrossPromo.json"), v1);  // byte for byte
     EXPECT_EQ(Icon(0), server.Get("/icons/moon.png"));
     EXPECT_EQ(Icon(1), server.Get("/icons/star.png"));
-    EXPECT_EQ(Icon(2), server.Get("/icons/paint.png"));
+    EXPECT_EQ(Icon(2), server.Get("/icons/heart.png"));
     EXPECT_FALSE(HasIcon(3));
     EXPECT_THAT(server.Asked(), ::testing::Not(::testing::Contains("/icons/ours.png")));
-    EXPECT_THAT(l.handler->id, ::testing::AnyOf("org.pelm.moonnights", "org.pelm.starpainter", "org.pelm.paintpals"));
+    EXPECT_THAT(l.handler->id, ::testing::AnyOf("org.pelm.moonnights", "org.pelm.starpainter", "org.pelm.hughearts"));
     const Image& icon = *l.handler->PromoImage.Get();
     ASSERT_TRUE(icon.runtimeSprite);
     EXPECT_EQ(icon.runtimeSprite->rect.width, 256);
@@ -245,11 +245,11 @@ TEST_F(CrossPromo, VersionsVisitsAndOffline) {
     {
         Launch newer(data, Url());
         EXPECT_TRUE(newer.Showing());
-        EXPECT_EQ(newer.handler->id, "org.pelm.paintpals2");
+        EXPECT_EQ(newer.handler->id, "org.pelm.hughearts2");
         EXPECT_EQ(IconsAsked(), 1u);
     }
     EXPECT_EQ(ReadFile(data / "SelfCrossPromo.json"), v2);
-    EXPECT_EQ(Icon(0), server.Get("/icons/paint.png"));
+    EXPECT_EQ(Icon(0), server.Get("/icons/heart.png"));
     EXPECT_FALSE(HasIcon(1));
     EXPECT_FALSE(HasIcon(2));
     const auto second = Cache();
