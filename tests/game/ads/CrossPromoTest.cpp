@@ -23,7 +23,7 @@
 #include "game/ads/AdsWorld.h"
 #include "game/ads/SelfCrossPromotionHandler.h"
 #include "game/base/GrownUpGate.h"
-#include "support/LoopbackServer.h"
+#include "support/PromoServer.h"
 
 namespace lullwick::test {
 namespace {
@@ -32,15 +32,7 @@ namespace fs = std::filesystem;
 using Handler = SelfCrossPromotionHandler;
 using ::testing::HasSubstr;
 
-const fs::path kFixtures = fs::path(__FILE__).parent_path() / "promo";
 constexpr const char* kOurs = "org.lullwick.babycare";
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 uint32_t Crc(const std::string& bytes) {
     uint32_t c = 0xffffffffu;
@@ -65,57 +57,6 @@ std::string WithVersion(std::string text, int version) {
     size_t at = text.find("\"Version\": 1");
     return text.replace(at, 12, "\"Version\": " + std::to_string(version));
 }
-
-// The descriptors and icons the studio's server would hold, and what it was asked for.
-struct PromoServer {
-    PromoServer() {
-        http.server.Get(R"(/(promo|icons)/([\w.-]+))", [this](const httplib::Request& q, httplib::Response& r) {
-            std::lock_guard lock(mutex);
-            asked.push_back(q.path);
-            auto it = files.find(q.path);
-            if (it == files.end()) {
-                r.status = 404;
-                return;
-            }
-            r.set_content(it->second, "application/octet-stream");
-        });
-        for (const char* icon : {"moon", "star", "heart"})
-            Put(std::string("/icons/") + icon + ".png", ReadFile(kFixtures / ("icon-" + std::string(icon) + ".png")));
-        Put("/icons/ours.png", ReadFile(kFixtures / "icon-star.png"));
-    }
-    std::string Url(const std::string& path) const { return http.Url(path.c_str()); }
-    // A descriptor text with the server's address in place of {server}.
-    std::string Descriptor(std::string text) const {
-        const std::string base = http.Url("");
-        for (size_t at; (at = text.find("{server}")) != std::string::npos;) text.replace(at, 8, base);
-        return text;
-    }
-    std::string Fixture(const char* name) const { return Descriptor(ReadFile(kFixtures / name)); }
-    void Put(const std::string& path, std::string bytes) {
-        std::lock_guard lock(mutex);
-        files[path] = std::move(bytes);
-    }
-    void Remove(const std::string& path) {
-        std::lock_guard lock(mutex);
-        files.erase(path);
-    }
-    std::string Get(const std::string& path) {
-        std::lock_guard lock(mutex);
-        return files[path];
-    }
-    std::vector<std::string> Asked() {
-        std::lock_guard lock(mutex);
-        return asked;
-    }
-    void Forget() {
-        std::lock_guard lock(mutex);
-        asked.clear();
-    }
-    LoopbackServer http;
-    std::mutex mutex;
-    std::map<std::string, std::string> files;
-    std::vector<std::string> asked;
-};
 
 // One launch of the menu on a data folder: the ad service, the stored switches a grown-up and
 // the remote settings left, and the tile of the real template.
