@@ -40,6 +40,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/object/Services.h"
 #include "engine/render/Png.h"
 #include "engine/render/Texture.h"
 #include "engine/render/SpriteRenderer.h"
@@ -54,6 +55,8 @@ namespace lullwick {
 using namespace lullwick::bath;
 using namespace lullwick::pet;
 using namespace lullwick::teeth;
+using namespace lullwick::sleeping;
+using namespace lullwick::feeding;
 namespace {
 
 const std::filesystem::path kContent = LULLWICK_GAME_CONTENT_DIR;
