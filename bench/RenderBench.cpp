@@ -9,6 +9,8 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include <unistd.h>
@@ -28,6 +30,8 @@
 #include "activities/coloring/logic/Tools.h"
 #include "activities/decoration/SpawnGiftManager.h"
 #include "Modules.h"
+#include "game/ads/AdsManager.h"
+#include "game/ads/SelfCrossPromotionHandler.h"
 #include "game/controls/PopUpHandler.h"
 #include "game/frame/SelectionManager.h"
 #include "engine/content/Content.h"
@@ -39,6 +43,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/object/Services.h"
 #include "engine/render/Png.h"
 #include "engine/render/Texture.h"
 #include "engine/render/SpriteRenderer.h"
@@ -715,6 +720,70 @@ BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, RoomDecoration, "RoomDecoration")
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, Main, "Main")->Unit(benchmark::kMillisecond);
 // The first visit: the twenty pictures and their drawing contents are made here.
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, Game, "Game")->Unit(benchmark::kMillisecond);
+
+// The same switch into the menu with the promotion tile: the ad service kept from the splash,
+// a full cache of three 256 x 256 icons (the tests' fixtures), offline, so the tile shows at
+// once: the descriptor read and checked, each icon's header read, the picked one decoded, its
+// corners rounded and drawn.
+void BM_SwitchIntoMenuWithPromotion(benchmark::State& state) {
+    Log::SetEnabled(false);
+    auto content = Content::Open(kContent);
+    const std::filesystem::path fixtures = kContent.parent_path() / "tests/game/ads/promo";
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("lullwick-bench-promo-" + std::to_string(getpid()));
+    std::filesystem::create_directories(data);
+    {
+        std::string text;
+        std::ifstream in(fixtures / "descriptor-v1.json");
+        std::getline(in, text, '\0');
+        std::ofstream(data / "SelfCrossPromo.json") << text;
+        const char* icons[] = {"icon-moon.png", "icon-star.png", "icon-heart.png"};
+        for (int i = 0; i < 3; ++i)
+            std::filesystem::copy_file(fixtures / icons[i], data / ("SelfCrossPromo_" + std::to_string(i) + ".png"),
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
+    bool shown = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto settings = StoredSettings::InMemory();
+        settings->SetInt("PrivacyPolicy", 1);
+        settings->SetString("showAds", "true");
+        auto engine = std::make_unique<Engine>();
+        SetUpEngine(*engine, settings.get(), content.get(), 1);
+        engine->GetServices().SetFolders(data.string(), "");
+        engine->GetServices().ForceReachability(false);
+        engine->GetServices().SetGameSetting("CrossPromoUrl", "https://example.org/apps.json");
+        engine->GetSceneManager().LoadNow("SelectionScene");
+        GameObject& ads = engine->CreateObject("AdService");
+        ads.AddComponent<AdsManager>();
+        engine->DontDestroyOnLoad(ads);
+        engine->Frame();
+        auto load = engine->GetSceneManager().LoadSceneAsync("MainMenu");
+        load->allowSceneActivation = false;
+        while (load->Progress() < 0.9f) engine->Frame();
+        auto screen = sdl::HeadlessScreen::Create({1280, 720}, kContent, nullptr);
+        sdl::Renderer& r = screen->GetRenderer();
+        r.Draw(*engine);
+        SDL_RenderFlush(r.Sdl());
+        state.ResumeTiming();
+
+        load->allowSceneActivation = true;
+        engine->Frame();
+        engine->Frame();
+        r.Draw(*engine);
+        SDL_RenderFlush(r.Sdl());
+
+        state.PauseTiming();
+        auto* tile = engine->FindObjectOfType<SelfCrossPromotionHandler>();
+        shown = shown && tile != nullptr && tile->Showing();
+        screen.reset();
+        engine.reset();
+        state.ResumeTiming();
+    }
+    if (!shown) state.SkipWithError("the promotion tile did not show");
+    std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_SwitchIntoMenuWithPromotion)->Unit(benchmark::kMillisecond);
 
 // A page painted at run time: a sprite of a 1024 x 1024 texture, drawn after a change of
 // none (0), one 64 x 64 dab (1), a 600 x 64 swipe (2) or the whole texture (3). The time is

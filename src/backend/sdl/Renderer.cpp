@@ -1070,10 +1070,14 @@ void Renderer::DrawImage(const Image& image, Vec2 offset, const Color* shadow) {
     ScreenRect r = rt->Rect();
     r.min = r.min + offset;
     r.max = r.max + offset;
-    const Picture* pic = image.sprite.empty() ? nullptr : Art(image.sprite);
-    if (!image.sprite.empty() && pic == nullptr) return;
     float x0 = r.min.x, x1 = r.max.x;
     float y0 = screen_.y - r.max.y, y1 = screen_.y - r.min.y;  // top, bottom in pixels
+    if (image.runtimeSprite && image.runtimeSprite->texture) {
+        DrawRuntimeImage(image, *image.runtimeSprite, {x0, y0, x1 - x0, y1 - y0}, shadow);
+        return;
+    }
+    const Picture* pic = image.sprite.empty() ? nullptr : Art(image.sprite);
+    if (!image.sprite.empty() && pic == nullptr) return;
     if (image.preserveAspect && pic) {
         float w = x1 - x0, h = y1 - y0, aspect = float(pic->width) / float(pic->height);
         if (w / h > aspect) {
@@ -1162,6 +1166,40 @@ void Renderer::DrawImage(const Image& image, Vec2 offset, const Color* shadow) {
             break;
         }
     }
+}
+
+// A picture made at run time (a downloaded icon) on a UI image: its sprite's rectangle of the
+// texture, stretched over the image's rectangle or fitted into it.
+void Renderer::DrawRuntimeImage(const Image& image, const Sprite& sprite, SDL_FRect dst,
+                                const Color* shadow) {
+    const Texture2D& texture = *sprite.texture;
+    int w = sprite.rect.width, h = sprite.rect.height;
+    if (w <= 0 || h <= 0 || dst.w <= 0 || dst.h <= 0) return;
+    SDL_Color c = ToSdl(GraphicColor(image.Object(), image.color, shadow));
+    if (c.a == 0) return;
+    SDL_Texture* tex = RuntimeTexture(sprite);
+    if (tex == nullptr) return;
+    if (image.preserveAspect) {
+        auto* rt = image.Object().GetComponent<RectTransform>();
+        Vec2 pivot = rt ? rt->pivot : Vec2{0.5f, 0.5f};
+        float aspect = float(w) / float(h);
+        if (dst.w / dst.h > aspect) {
+            float nw = dst.h * aspect;
+            dst.x += (dst.w - nw) * pivot.x;
+            dst.w = nw;
+        } else {
+            float nh = dst.w / aspect;
+            dst.y += (dst.h - nh) * (1 - pivot.y);
+            dst.h = nh;
+        }
+    }
+    // Our rows run from the bottom, SDL's from the top.
+    SDL_Rect src{sprite.rect.x, texture.Height() - (sprite.rect.y + h), w, h};
+    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tex, c.a);
+    SDL_RenderCopyF(renderer_, tex, &src, &dst);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
 }
 
 void Renderer::DrawText(const Text& text, Vec2 offset, const Color* shadow) {

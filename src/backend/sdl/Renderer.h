@@ -153,6 +153,7 @@ class Renderer {
     void DrawParticles(const ParticleSystem& ps);
     void DrawGraphic(int kind, const Component& c);
     void DrawImage(const Image& image, Vec2 offset, const Color* shadow);
+    void DrawRuntimeImage(const Image& image, const Sprite& sprite, SDL_FRect dst, const Color* shadow);
     void DrawText(const Text& text, Vec2 offset, const Color* shadow);
     void DrawToast(const Engine& engine);
     Color GraphicColor(const GameObject& o, Color base, const Color* shadow) const;

@@ -348,6 +348,34 @@ TEST_F(Drawing, UiImagesFillAndSitAboveTheWorld) {
     EXPECT_EQ(At(-0.5f, -0.5f), kGreen);
 }
 
+// A picture made at run time (a downloaded icon) on a UI image: its sprite's part of the
+// texture, the right way up, over the image's rectangle and above the world, and fitted when
+// the image keeps its aspect.
+TEST_F(Drawing, UiImagesShowAPictureMadeAtRunTime) {
+    Sprite("Red", "red.png", {0, 0}, 100);
+    auto texture = std::make_shared<Texture2D>(100, 100);
+    texture->Fill({0, 0, 255, 255});
+    texture->SetPixels({0, 50, 100, 50}, std::vector<Color32>(5000, Color32{0, 255, 0, 255}));
+    texture->Apply();
+    GameObject& canvas = engine.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    GameObject& icon = engine.CreateObject("Icon", &canvas);
+    icon.AddComponent<RectTransform>().sizeDelta = {72, 72};  // 1 world unit
+    auto& img = icon.AddComponent<Image>();
+    img.sprite = "red.png";  // the runtime picture takes its place
+    img.runtimeSprite = lullwick::Sprite::Create(texture, {0, 0, 100, 100});
+    EXPECT_EQ(At(0, 0.25f), kGreen);   // the texture's upper half (rows from the bottom)
+    EXPECT_EQ(At(0, -0.25f), kBlue);
+    EXPECT_EQ(At(0.75f, 0), kRed);     // outside the rectangle: the world
+    img.runtimeSprite = lullwick::Sprite::Create(texture, {0, 0, 100, 50});  // the blue half
+    EXPECT_EQ(At(0, 0.25f), kBlue);
+    img.preserveAspect = true;  // 2:1 in a square: a band across the middle
+    EXPECT_EQ(At(0, 0.1f), kBlue);
+    EXPECT_EQ(At(0, 0.4f), kRed);
+    img.color = {1, 1, 1, 0};  // see-through: not drawn
+    EXPECT_EQ(At(0, 0), kRed);
+}
+
 // A held or switched-off button is dimmed; a shadow is the same shape, offset, in its colour.
 TEST_F(Drawing, ButtonsDimWhenHeldOrOffAndShadowsFollow) {
     GameObject& canvas = engine.CreateObject("Canvas");
