@@ -1,15 +1,5 @@
 #include "Modules.h"
 
-#include "activities/bath/Register.h"
-#include "activities/cleaning/Register.h"
-#include "activities/coloring/Register.h"
-#include "activities/decoration/Register.h"
-#include "activities/dressing/Register.h"
-#include "activities/feeding/Register.h"
-#include "activities/hair/Register.h"
-#include "activities/pet/Register.h"
-#include "activities/sleeping/Register.h"
-#include "activities/teeth/Register.h"
 #include "engine/Engine.h"
 #include "engine/EngineTypes.h"
 #include "engine/audio/Audio.h"
@@ -28,23 +18,14 @@ namespace lullwick {
 void RegisterAllTypes() {
     RegisterEngineTypes();
     TypeRegistry& r = TypeRegistry::Global();
-    // Layer by layer, from the bottom; an activity adds its line below the others.
+    // Layer by layer, from the bottom; the activities last.
     RegisterBaseTypes(r);
     RegisterEffectsTypes(r);
     RegisterAdsTypes(r);
     RegisterRewardsTypes(r);
     RegisterControlsTypes(r);
     RegisterFrameTypes(r);
-    RegisterBathTypes(r);
-    RegisterDressingTypes(r);
-    RegisterCleaningTypes(r);
-    RegisterDecorationTypes(r);
-    RegisterHairTypes(r);
-    RegisterSleepingTypes(r);
-    RegisterFeedingTypes(r);
-    RegisterTeethTypes(r);
-    RegisterPetTypes(r);
-    RegisterColoringTypes(r);
+    RegisterActivityTypes(r);
 }
 
 void SetUpEngine(Engine& engine, StoredSettings* settings, Content* content, uint64_t seed) {

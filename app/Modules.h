@@ -10,9 +10,15 @@ namespace lullwick {
 class Content;
 class Engine;
 class StoredSettings;
+class TypeRegistry;
 
 // Registers the types of the engine and of every module. Registering again changes nothing.
 void RegisterAllTypes();
+
+// Every activity's types: <folder>::RegisterTypes of each folder of src/activities/, in the order
+// of their names. Written by the build from the folders (tools/scenes/activities.py), so a new
+// activity's folder is all it takes.
+void RegisterActivityTypes(TypeRegistry& r);
 
 // The game's types registered, then: the stored settings, the random seed, the content and
 // the folder its sounds play from. Either pointer may be null (no store, no content).

@@ -1,19 +1,25 @@
 #include "Runner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <mutex>
 #include <random>
+#include <set>
 #include <stdexcept>
 #include <string_view>
+
+#include <nlohmann/json.hpp>
 
 #include "Modules.h"
 #include "ScriptDriver.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/Content.h"
 #include "engine/content/LayoutCheck.h"
+#include "engine/content/Operations.h"
 #include "game/ads/AdOverlay.h"
 #include "engine/store/DataFolder.h"
 #include "engine/Engine.h"
@@ -74,6 +80,8 @@ std::string UsageText() {
            "  --remote-config FILE|URL   remote ad settings source\n"
            "  --ad-test-panel            open the developer's ad test panel\n"
            "  --check-content            validate every scene and template, then exit\n"
+           "  --unused                   with --check-content: also list the registered types\n"
+           "                             that no scene or template names and no code adds\n"
            "exit status: 0 success, 1 a script expectation failed, 2 bad usage, script or "
            "content\n";
 }
@@ -128,13 +136,53 @@ RunOptions ParseArgs(int argc, const char* const* argv) {
             o.scene = "AdTestPanel";
         } else if (arg == "--check-content") {
             o.checkContent = true;
+        } else if (arg == "--unused") {
+            o.listUnused = true;
         } else if (arg == "--help" || arg == "-h") {
             o.help = true;
         } else {
             throw std::invalid_argument("unknown option " + std::string(arg));
         }
     }
+    if (o.listUnused && !o.checkContent)
+        throw std::invalid_argument("--unused goes with --check-content");
     return o;
+}
+
+namespace {
+
+// Every "type" a content file names, wherever it stands (components, and templates' overrides).
+void CollectTypes(const Json& j, std::set<std::string>& out) {
+    if (j.is_object()) {
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            if (it.key() == "type" && it->is_string()) out.insert(it->get<std::string>());
+            CollectTypes(*it, out);
+        }
+    } else if (j.is_array()) {
+        for (const Json& e : j) CollectTypes(e, out);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> UnusedTypes(const std::filesystem::path& contentDir) {
+    std::set<std::string> named;
+    for (const char* folder : {"scenes", "templates"}) {
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(contentDir / folder, ec)) {
+            if (entry.path().extension() != ".json") continue;
+            std::ifstream in(entry.path());
+            Json j = Json::parse(in, nullptr, /*allow_exceptions=*/false);
+            if (!j.is_discarded()) CollectTypes(j, named);
+        }
+    }
+    for (const std::string& t : TypeRegistry::AddedByCode()) named.insert(t);
+    std::vector<std::string> out;
+    for (const std::string& t : TypeRegistry::Global().Names()) {
+        if (!named.contains(t)) out.push_back(t);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 int Run(const RunOptions& opts) {
@@ -164,6 +212,13 @@ int Run(const RunOptions& opts) {
         if (!errors.empty()) return kExitUsage;
         std::printf("content in %s is sound: %zu scenes in the build list\n",
                     opts.contentDir.c_str(), content->BuildList().size());
+        if (opts.listUnused) {
+            const auto unused = UnusedTypes(opts.contentDir);
+            std::printf("%zu of %zu registered types are in no scene or template and added by no "
+                        "code:\n",
+                        unused.size(), TypeRegistry::Global().Names().size());
+            for (const auto& t : unused) std::printf("  %s\n", t.c_str());
+        }
         return kExitOk;
     }
     if (!opts.remoteConfig.empty() && !Http::UrlAllowed(opts.remoteConfig)) {

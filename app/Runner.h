@@ -25,6 +25,7 @@ struct RunOptions {
     std::vector<std::pair<std::string, std::string>> settings;
     std::string remoteConfig;
     bool checkContent = false;
+    bool listUnused = false;  // --unused, with --check-content
     bool help = false;
 };
 
@@ -37,5 +38,10 @@ constexpr int kExitUsage = 2;  // bad usage, bad script or content error
 RunOptions ParseArgs(int argc, const char* const* argv);
 std::string UsageText();
 int Run(const RunOptions& options);
+
+// The registered types (RegisterAllTypes first) that no scene or template of the content folder
+// names and no code adds (GameObject::AddComponent<T>), sorted: behaviours waiting for a scene,
+// or left over. Files that do not parse are skipped; --check-content names them.
+std::vector<std::string> UnusedTypes(const std::filesystem::path& contentDir);
 
 }  // namespace lullwick

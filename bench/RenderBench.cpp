@@ -44,8 +44,12 @@
 #include "engine/store/StoredSettings.h"
 #include "engine/ui/Ui.h"
 #include "backend/sdl/Screen.h"
+#include "game/controls/ActivityKit.h"
 
 namespace lullwick {
+using namespace lullwick::bath;
+using namespace lullwick::pet;
+using namespace lullwick::teeth;
 namespace {
 
 const std::filesystem::path kContent = LULLWICK_GAME_CONTENT_DIR;
@@ -189,7 +193,7 @@ void BM_LogicBathRubbing(benchmark::State& state) {
             soap.SetPosition({0.6f + 1.3f * std::sin(t * 7), 0.05f + 1.1f * std::sin(t * 2.3f), 0});
             if (counter._CountSoapBubble > 60) {
                 counter._CountSoapBubble = 0;
-                EnableTriggersWithTag(engine, "soapBubble");
+                SetBoxesWithTag(engine, "soapBubble");
             }
             engine.Frame();
         }
@@ -506,8 +510,8 @@ BENCHMARK(BM_RenderBabyMeal)->Unit(benchmark::kMillisecond);
 // The colouring book's page with the jigsaw done and the tools in, three parts filled: the
 // first picture (the car with seed 1).
 void ColouredCar(Engine& engine) {
-    using namespace quillmere::tintory::logic;
-    GameManager* manager = GameManager::Instance(engine);
+    using namespace coloring::logic;
+    GameManager* manager = GameManager::Current(engine);
     manager->MoveInDrawTool();
     GameObject* parts = manager->CurrentParts();
     for (size_t i = 0; i < 3 && i < parts->ChildCount(); ++i)
@@ -523,8 +527,8 @@ BENCHMARK(BM_RenderColoringGame)->Unit(benchmark::kMillisecond);
 // a fade; all twenty pictures made.
 void BM_LogicColoringFilling(benchmark::State& state) {
     RunScene(state, "Game", 2, ColouredCar, [](benchmark::State& st, Engine& engine) {
-        using namespace quillmere::tintory::logic;
-        GameManager* manager = GameManager::Instance(engine);
+        using namespace coloring::logic;
+        GameManager* manager = GameManager::Current(engine);
         Vec3 p = manager->CurrentParts()->Child(0)->FindChild("Home")->Position();
         Vec3 s = Camera::WorldToScreen(engine, p);
         std::vector<GameObject*> colours;

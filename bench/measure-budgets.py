@@ -90,7 +90,9 @@ def memory(runs, display, cpu):
               f"{statistics.median(peaks):.0f} MB median (max {max(peaks):.0f})")
 
 
-def scripts(runs, cpu):
+def script_runs():
+    """(name, argv) of every log script meant to pass: tests/CMakeLists.txt's own lines and the
+    activities' manifests."""
     text = open(os.path.join(ROOT, "tests", "CMakeLists.txt")).read()
     subst = {"${E2E}": os.path.join(ROOT, "tests", "e2e"),
              "${CMAKE_CURRENT_SOURCE_DIR}": os.path.join(ROOT, "tests")}
@@ -100,7 +102,18 @@ def scripts(runs, cpu):
             continue  # scripts that are meant to fail
         for k, v in subst.items():
             args = args.replace(k, v)
-        argv = ["--headless", "--seed", "1"] + shlex.split(args)
+        yield name, ["--headless", "--seed", "1"] + shlex.split(args)
+    sys.path.insert(0, os.path.join(ROOT, "tools", "scenes"))
+    import activities
+    for m in activities.activities(activities.load()):
+        for s in m.scripts:
+            if "expect" in s:
+                script = ["--script", str(m.tests / s["script"])] if "script" in s else []
+                yield s["name"], ["--headless", "--seed", "1"] + s.get("args", []) + script
+
+
+def scripts(runs, cpu):
+    for name, argv in script_runs():
         sims, cpu_times, games, peaks = [], [], [], []
         for _ in range(runs):
             code, usage, wall, log, _ = run(argv, None, cpu)

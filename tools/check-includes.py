@@ -56,6 +56,18 @@ def allowed(src_layer, target):
     return target_layer in BELOW.get(src_layer, [])
 
 
+def resolve(src, folder, target):
+    """The path below src/ that a quoted include names, as the compiler looks for it: beside the
+    including file first ("../../activities/bath/Bath.h" from game/base/ is activities/bath/),
+    then from src/. None for a file outside src/ or not there (a library's header)."""
+    for base in (folder, src):
+        full = os.path.normpath(os.path.join(base, target))
+        if os.path.isfile(full):
+            rel = os.path.relpath(full, src).replace(os.sep, "/")
+            return None if rel.startswith("../") else rel
+    return None
+
+
 def check(root):
     problems = []
     src = os.path.join(root, "src")
@@ -78,8 +90,9 @@ def check(root):
                             problems.append(f"{where}: {here} may not include SDL (<{target}>); "
                                             "only the backend and the app do")
                         continue
-                    if not os.path.exists(os.path.join(src, target)):
-                        continue  # a file beside it or a library header
+                    target = resolve(src, folder, target)
+                    if target is None:
+                        continue  # a library header, or a file outside src/
                     if target == AD_SERVICE and here != "game/ads":
                         problems.append(f"{where}: {here} may not include the concrete ad "
                                         f"service {target}; use game/base/AdService.h")
@@ -93,6 +106,11 @@ def self_test():
     cases = [
         ("game/base/Fine.cpp", '#include "engine/Engine.h"', None),
         ("game/base/Up.cpp", '#include "activities/bath/Bath.h"', "game/base may not include"),
+        ("game/base/Climb.cpp", '#include "../../activities/bath/Bath.h"',
+         "game/base may not include activities/bath/Bath.h"),
+        ("activities/bath/Near.cpp", '#include "../dressing/Dress.h"', "activities/bath may not include"),
+        ("activities/bath/Beside.cpp", '#include "Bath.h"', None),
+        ("game/rewards/Down.cpp", '#include "../base/Base.h"', None),
         ("game/effects/Side.cpp", '#include "game/ads/Ad.h"', "game/effects may not include"),
         ("activities/bath/Other.cpp", '#include "activities/dressing/Dress.h"',
          "activities/bath may not include"),
@@ -102,7 +120,7 @@ def self_test():
         ("backend/sdl/Screen.cpp", "#include <SDL.h>", None),
     ]
     headers = ["engine/Engine.h", "activities/bath/Bath.h", "game/ads/Ad.h",
-               "activities/dressing/Dress.h", "game/ads/AdsManager.h"]
+               "activities/dressing/Dress.h", "game/ads/AdsManager.h", "game/base/Base.h"]
     failed = 0
     for file, line, expected in cases:
         with tempfile.TemporaryDirectory() as root:

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Lullwick builds and tests with, only those that are missing.
 # Runs apt-get as root, or through sudo for another user. With --sanitizers it adds clang and
-# its runtime for the sanitizer and fuzzing preset (tools/test.sh asks for it).
+# its runtime for the sanitizer and fuzzing preset (tools/test.sh asks for it); with --art the
+# tools that make the pictures and sounds (tools/make-art.sh: npm and rsvg-convert;
+# tools/make-sounds.sh: espeak-ng and sox with its OGG format). Both flags may be given.
 set -euo pipefail
 
 packages=(
@@ -12,9 +14,16 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   xvfb xauth python3
 )
-if [[ ${1:-} == --sanitizers ]]; then
-  packages+=(clang-19 libclang-rt-19-dev llvm-19)  # llvm-19 has the symbolizer for reports
-fi
+for flag in "$@"; do
+  case $flag in
+    --sanitizers) packages+=(clang-19 libclang-rt-19-dev llvm-19) ;;  # llvm-19: the symbolizer
+    --art)
+      packages+=(librsvg2-bin espeak-ng sox libsox-fmt-all)
+      # npm often comes with a Node.js of its own rather than Debian's package.
+      command -v npm >/dev/null || packages+=(npm) ;;
+    *) echo "usage: tools/install-deps.sh [--sanitizers] [--art]" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -2,8 +2,9 @@
 # Makes the game's sounds in content/audio: the voice lines of tools/audio/voices.tsv spoken
 # by espeak-ng in a bright voice, trimmed and encoded to OGG by sox; twenty giggles; and the
 # sound effects, synthesised by sox. The OGG files are committed, so building and playing
-# need neither tool; run this only to change the sounds.
-# Needs: espeak-ng, sox with OGG support (Debian: espeak-ng, sox, libsox-fmt-all).
+# need neither tool; run this only to change the sounds. With --new it speaks only the voice
+# lines that have no clip yet (a new activity's), and leaves every other file as it is.
+# Needs: espeak-ng, sox with OGG support (tools/install-deps.sh --art installs them).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 out="$root/content/audio"
@@ -14,13 +15,20 @@ voice=(-v en-us+f3 -p 80 -s 170)
 # Leading and trailing silence off, loudness evened out, mono 44.1 kHz.
 finish() { sox "$1" -r 44100 -c 1 "$2" silence 1 0.02 0.3% reverse silence 1 0.02 0.3% reverse norm -2; }
 
+only_new=0
+[[ ${1:-} == --new ]] && only_new=1
 count=0
 while IFS=$'\t' read -r name sentence; do
   [[ -z "${name:-}" || "$name" == \#* ]] && continue
+  [[ $only_new -eq 1 && -f "$out/$name.ogg" ]] && continue
   espeak-ng "${voice[@]}" -w "$work/v.wav" "$sentence"
   finish "$work/v.wav" "$out/$name.ogg"
   count=$((count + 1))
 done < "$root/tools/audio/voices.tsv"
+if [[ $only_new -eq 1 ]]; then
+  echo "wrote $count new voice lines to $out"
+  exit 0
+fi
 
 # Giggles: short syllables at rising and falling pitch, each a little different.
 giggles=("hee hee hee" "ha ha ha" "hi hi hi hi" "he he" "ha ha ha ha" "hee hee" "hoo hoo hee"

@@ -8,6 +8,7 @@
 #include "activities/decoration/DecorationDragRules.h"
 #include "activities/hair/HairDragRules.h"
 #include "game/base/Drag.h"
+#include "game/base/DragRules.h"
 #include "game/base/GameManager.h"
 #include "game/base/SoundHalper.h"
 #include "engine/render/Particles.h"
@@ -15,6 +16,10 @@
 #include "engine/render/SpriteRenderer.h"
 
 namespace lullwick::test {
+using namespace lullwick::bath;
+using namespace lullwick::cleaning;
+using namespace lullwick::decoration;
+using namespace lullwick::hair;
 namespace {
 
 // Stand-ins for the managers of the scenes whose names the rules meet.
@@ -259,6 +264,24 @@ TEST_F(HairSalon, TheStylingSceneHearsTheLiftOnceItsWorkIsDone) {
     managers->workingDone = true;
     Carry(comb, {{1, 0}});
     EXPECT_TRUE(managers->nowMouseUp);
+}
+
+// Two activities that pick one rule name: the second is refused, both named, and the first
+// keeps working; the same activity registering again replaces its own rule, never doubling it.
+TEST(DragRuleNames, AnotherActivitysNameIsRefusedNamingBothAndOwnRulesAreReplaced) {
+    LogCapture log;
+    DragRuleTable table;
+    auto all = [](const GameObject&, const Engine&) { return true; };
+    EXPECT_TRUE(table.From("bath").Add({.name = "Soap", .order = 1, .matches = all}));
+    EXPECT_FALSE(table.From("pet").Add({.name = "Soap", .order = 2, .matches = all}));
+    EXPECT_TRUE(log.Contains("drag rule 'Soap' of activity 'pet' refused: activity 'bath' holds that name"));
+    EXPECT_TRUE(table.From("bath").Add({.name = "Soap", .order = 3, .matches = all}));
+
+    GameWorld w(kNoContent);
+    GameObject& tool = w.E().CreateObject("Tool");
+    auto rules = table.For(tool, w.E());
+    ASSERT_EQ(rules.size(), 1u);
+    EXPECT_EQ(rules[0]->order, 3);
 }
 
 }  // namespace

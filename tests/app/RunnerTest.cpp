@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Modules.h"
 #include "Runner.h"
+#include "support/ContentFixture.h"
 #include "engine/object/Services.h"
 
 namespace lullwick::test {
@@ -36,6 +38,7 @@ TEST(RunnerArgs, EveryFlagIsRead) {
     EXPECT_EQ(Parse({"--online"}).online, true);
     EXPECT_FALSE(Parse({}).online.has_value());
     EXPECT_TRUE(Parse({"--check-content"}).checkContent);
+    EXPECT_TRUE(Parse({"--check-content", "--unused"}).listUnused);
 }
 
 TEST(RunnerArgs, BadCommandLinesSayWhy) {
@@ -46,6 +49,7 @@ TEST(RunnerArgs, BadCommandLinesSayWhy) {
         {{"--setting", "NoEquals"}, "--setting wants NAME=VALUE"},
         {{"--scene"}, "--scene needs a value"},
         {{"--fullscreen"}, "unknown option --fullscreen"},
+        {{"--unused"}, "--unused goes with --check-content"},
     };
     for (auto& [args, message] : cases) {
         try {
@@ -55,6 +59,23 @@ TEST(RunnerArgs, BadCommandLinesSayWhy) {
             EXPECT_THAT(e.what(), HasSubstr(message));
         }
     }
+}
+
+// A type counts as used when a scene names it, a template names it (also inside an override),
+// or code adds it; a file that does not parse hides nothing.
+TEST(UnusedTypes, LeavesOutWhatContentNamesOrCodeAdds) {
+    RegisterAllTypes();
+    TempContent dir({{"scenes/A.json", R"({"objects": [{"name": "A", "components": [{"type": "CoinHandler"}]}]})"},
+                     {"templates/T.json", R"({"name": "T", "children": [{"use": "X", "set": {"Y": {"add": [{"type": "PopUpHandler"}]}}}]})"},
+                     {"scenes/Broken.json", R"({"objects": [{"type": "LevelCompleteManager")"}});
+    const auto unused = UnusedTypes(dir.Root());
+    auto listed = [&](const char* t) { return std::find(unused.begin(), unused.end(), t) != unused.end(); };
+    EXPECT_FALSE(listed("CoinHandler"));
+    EXPECT_FALSE(listed("PopUpHandler"));
+    EXPECT_FALSE(listed("jellyeffect"));  // only ever added by code
+    EXPECT_TRUE(listed("LevelCompleteManager"));
+    EXPECT_TRUE(listed("TaskBarHandler"));
+    EXPECT_TRUE(std::is_sorted(unused.begin(), unused.end()));
 }
 
 TEST(Reachability, ForcedOnOrOffWinsOverTheSystem) {

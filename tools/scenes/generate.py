@@ -16,6 +16,7 @@ import tempfile
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+import activities  # noqa: E402
 import scenelib  # noqa: E402
 
 ROOT = scenelib.ROOT
@@ -66,10 +67,19 @@ def differences(owners, fresh, committed):
     return out
 
 
+def manifest_problems():
+    """The manifests checked with the scene files in place (the generators read them before)."""
+    try:
+        activities.load()
+    except activities.ManifestError as e:
+        return [str(e)]
+    return []
+
+
 def check():
     with tempfile.TemporaryDirectory() as tmp:
         owners = run(generators(), Path(tmp))
-        problems = differences(owners, Path(tmp), ROOT / "content")
+        problems = differences(owners, Path(tmp), ROOT / "content") + manifest_problems()
     for p in problems:
         print(p)
     if not problems:
@@ -111,6 +121,9 @@ def main(argv):
             raise SystemExit(f"no generator named {', '.join(sorted(missing))}")
     for rel in sorted(run(gens, ROOT / "content")):
         print(f"wrote content/{rel}")
+    for p in manifest_problems():
+        print(p)
+        return 1
     return 0
 
 

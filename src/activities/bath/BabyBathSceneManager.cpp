@@ -19,7 +19,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Tween.h"
 
-namespace lullwick {
+namespace lullwick::bath {
 
 void BabyBathSceneManager::Describe(TypeBuilder<BabyBathSceneManager>& t) {
     t.Field("_Fog", &BabyBathSceneManager::_Fog)
@@ -43,9 +43,6 @@ void BabyBathSceneManager::Describe(TypeBuilder<BabyBathSceneManager>& t) {
         .Field("_ShowerHome", &BabyBathSceneManager::_ShowerHome)
         .Field("_ZoomerInX", &BabyBathSceneManager::_ZoomerInX)
         .Field("_ZoomerOutX", &BabyBathSceneManager::_ZoomerOutX)
-        .Field("_SpongCounter", &BabyBathSceneManager::_SpongCounter)
-        .Field("_SoapDone", &BabyBathSceneManager::_SoapDone)
-        .Field("_ShampooDone", &BabyBathSceneManager::_ShampooDone)
         .Op("PlaySound", &BabyBathSceneManager::PlaySound)
         .Op("PlaySoundOnce", &BabyBathSceneManager::PlaySoundOnce)
         .Op("StopSound", &BabyBathSceneManager::StopSound)
@@ -75,20 +72,6 @@ void BabyBathSceneManager::Describe(TypeBuilder<BabyBathSceneManager>& t) {
         .Op("OnClickDuck", &BabyBathSceneManager::OnClickDuck);
 }
 
-BabyBathSceneManager& BabyBathSceneManager::In(const Engine& engine) {
-    if (auto* bath = Current(engine)) return *bath;
-    throw MissingReference("this scene has no BabyBathSceneManager");
-}
-
-Collider2D& TriggerBox(const GameObject& object) {
-    if (auto* c = object.GetComponent<Collider2D>()) return *c;
-    throw MissingReference("'" + object.Path() + "' has no collider");
-}
-
-void EnableTriggersWithTag(Engine& engine, std::string_view tag, bool on) {
-    for (GameObject* o : engine.FindAllWithTag(tag)) TriggerBox(*o).SetEnabled(on);
-}
-
 namespace {
 TweenParams MoveWorld(Vec2 to, float time, Ease ease) {
     return TweenParams::To2D(to, time).WithEase(ease);
@@ -100,15 +83,42 @@ ParticleSystem& EmitterOn(const GameObject& object, size_t child) {
 }  // namespace
 
 void BabyBathSceneManager::Awake() {
-    Instance.Set(this);
+    MakeCurrent(*this);
+    hints_.Attach(*this);
+    hints_.SpeakWith([this](const std::string& line) { PlaySound(line); });
+    hints_.Add({.object = _Showerindicatore, .voice = "take shower"});
+    for (const ObjectRef* hand : {&_SoapIndicatore, &_SpongIndicatore, &_ShampoIndicatore})
+        hints_.Add({.object = *hand});
+    steps_.Attach(*this, &hints_);
+    // The wash: each row's tool comes in by its operation, `after` seconds after the row before
+    // it ended; where a tool's row is says what follows it.
+    using S = StepChain::Step;
+    auto shower = [this](float after) {
+        return S{.tool = "shower", .begin = "ActiveShower", .after = after, .hint = kShowerHand,
+                 .end = [this] { ShowerBack(); }};
+    };
+    auto sponge = [this](float after) {
+        return S{.tool = "sponge", .begin = "MoveInSpung", .after = after, .hint = kSpongeHand,
+                 .end = [this] { SpongeOut(); }};
+    };
+    steps_.Add(shower(2))
+        .Add({.tool = "soap", .begin = "MoveInSoap", .hint = kSoapHand, .end = [this] { SoapOut(); }})
+        .Add(sponge(5))
+        .Add(shower(0))
+        .Add({.tool = "shampoo", .begin = "ActiveShampoBottle", .hint = kShampooHand,
+              .end = [this] { ShampooOut(); }})
+        .Add(sponge(1.5f))
+        .Add(shower(0))
+        // The germ hunt is the bath's last step, and its end (germs tapped away, or none
+        // found) starts the shine and the finale. The magnifier comes only now, so no hunt
+        // can end a foamy, unrinsed bath.
+        .Add({.tool = "germ hunt", .begin = "MoveInZoomer", .end = [this] { Shine(); }});
 }
 
 void BabyBathSceneManager::Start() {
-    _SoapDone = true;
-    _ShampooDone = true;
     ShowBannerAfterTime(*this);
     Invoke(&BabyBathSceneManager::PlayBabyLaugh, 1);
-    Invoke(&BabyBathSceneManager::ActiveShower, 2);
+    steps_.Start();
     PlaySound("lets give baby a bath");
 }
 
@@ -137,28 +147,10 @@ void BabyBathSceneManager::SlideLocal(const ObjectRef& object, Vec3 to) {
 
 // Hints ---------------------------------------------------------------------------------------
 
-void BabyBathSceneManager::ShowOnly(const GameObject* hint) {
-    for (const ObjectRef* h : {&_Showerindicatore, &_SoapIndicatore, &_SpongIndicatore, &_ShampoIndicatore}) {
-        if (GameObject* o = h->Get()) o->SetActive(o == hint);
-    }
-}
-
-void BabyBathSceneManager::ShowHint(const ObjectRef& hint) {
-    hint_ = hint;
-    GameObject* fog = _Fog.Get();
-    ShowOnly(fog != nullptr && fog->ActiveSelf() ? nullptr : hint.Get());
-}
-
-void BabyBathSceneManager::HideHint() {
-    hint_ = {};
-    ShowOnly(nullptr);
-}
-
 void BabyBathSceneManager::ToolTaken(const GameObject& tool) {
-    const ObjectRef* pairs[][2] = {{&_Shower, &_Showerindicatore}, {&_Soap, &_SoapIndicatore},
-                                   {&_Spung, &_SpongIndicatore}, {&_Shampoo, &_ShampoIndicatore}};
-    for (auto& [t, h] : pairs) {
-        if (t->Get() == &tool && h->Get() != nullptr && h->Get() == hint_.Get()) HideHint();
+    const ObjectRef* tools[] = {&_Shower, &_Soap, &_Spung, &_Shampoo};  // in the order of the hands
+    for (size_t hand = 0; hand < std::size(tools); ++hand) {
+        if (tools[hand]->Get() == &tool) hints_.Taken(hand);
     }
 }
 
@@ -166,39 +158,23 @@ void BabyBathSceneManager::ToolTaken(const GameObject& tool) {
 
 void BabyBathSceneManager::ActiveShower() {
     GeneralScript::CatchAll([&] {
-        ShowHint(_Showerindicatore);
-        TriggerBox(*_Shower).SetEnabled(true);
-        PlaySound("take shower");
+        hints_.Show(kShowerHand);  // "take shower"
+        BoxOf(*_Shower).SetEnabled(true);
     });
 }
 
-void BabyBathSceneManager::MoveBackShower() {
+void BabyBathSceneManager::MoveBackShower() { steps_.Finish("shower"); }
+
+void BabyBathSceneManager::ShowerBack() {
     GeneralScript::CatchAll([&] {
-        HideHint();  // the shower's step is done
         if (WaterHose* hose = WaterHose::Current(GetEngine())) hose->bDrag = false;
         EmitterOn(*_Shower, 2).Stop();
-        TriggerBox(*_Shower).SetEnabled(false);
+        BoxOf(*_Shower).SetEnabled(false);
         GetEngine().Tweens().MoveTo(*_Shower, MoveWorld(_ShowerHome, 1, Ease::Linear));
-        Log::Info("spng counter: {}", _SpongCounter);
-        if (_SpongCounter == 0) {
-            if (_SoapDone) {
-                Log::Info("Sope Moving");
-                StartSequence(MoveInSoap(), "MoveInSoap");
-                _SoapDone = false;
-                return;
-            }
-            if (_ShampooDone) {
-                ActiveShampoBottle();
-                _ShampooDone = false;
-                Log::Info("Shampoo Done");
-                return;
-            }
-        }
-        // The wash is over: the germ hunt is the bath's last step, and its end (germs tapped
-        // away, or none found) starts the shine and the finale. The magnifier comes only now,
-        // so no hunt can end a foamy, unrinsed bath.
-        Log::Info("Move in Zoomer");
-        MoveInZoomer();
+        Log::Info("spng counter: {}", Rinsing() ? 1 : 0);
+        const StepChain::Step* next = steps_.Next();
+        if (next != nullptr && next->tool == "soap") Log::Info("Sope Moving");
+        if (next != nullptr && next->tool == "germ hunt") Log::Info("Move in Zoomer");
     });
 }
 
@@ -208,29 +184,29 @@ Sequence<> BabyBathSceneManager::MoveInSoap() {
     co_await Wait(1.0f);
     GeneralScript::CatchAll([&] {
         _Soap->AddComponent<Drag>();
-        EnableTriggersWithTag(GetEngine(), "soapBubble");
-        ShowHint(_SoapIndicatore);
+        SetBoxesWithTag(GetEngine(), "soapBubble");
+        hints_.Show(kSoapHand);
     });
 }
 
-void BabyBathSceneManager::MoveOutSoap() {
+void BabyBathSceneManager::MoveOutSoap() { steps_.Finish("soap"); }
+
+void BabyBathSceneManager::SoapOut() {
     GeneralScript::CatchAll([&] {
-        HideHint();
         _Soap->RemoveComponent<Drag>();
         SlideLocal(_Soap, {15, 0, 0});
         if (BubbleEffect* bubbles = BubbleEffect::Current(GetEngine())) bubbles->StartBubbleForBathScene();
-        Invoke(&BabyBathSceneManager::MoveInSpung, 5);
     });
 }
 
 void BabyBathSceneManager::MoveInSpung() {
     GeneralScript::CatchAll([&] {
         _Spung->AddComponent<Drag>();
-        TriggerBox(*_Spung).SetEnabled(true);
+        BoxOf(*_Spung).SetEnabled(true);
         Log::Info("_spung");
         SlideLocal(_Spung, {5.14f, -0.4250001f, 0});
-        EnableTriggersWithTag(GetEngine(), "soapBubble");
-        ShowHint(_SpongIndicatore);
+        SetBoxesWithTag(GetEngine(), "soapBubble");
+        hints_.Show(kSpongeHand);
         Invoke(&BabyBathSceneManager::PlaySpungMove, 1);
     });
 }
@@ -239,54 +215,49 @@ void BabyBathSceneManager::PlaySpungMove() {
     PlaySound("use sponge to clean my baby");
 }
 
-void BabyBathSceneManager::MoveOutSpung() {
+void BabyBathSceneManager::MoveOutSpung() { steps_.Finish("sponge"); }
+
+void BabyBathSceneManager::SpongeOut() {
     GeneralScript::CatchAll([&] {
-        HideHint();
         _Spung->RemoveComponent<Drag>();
         SlideLocal(_Spung, {12.5f, 0, 0});
-        ActiveShower();
-        EnableTriggersWithTag(GetEngine(), "soapBubble");
+        SetBoxesWithTag(GetEngine(), "soapBubble");
     });
 }
 
 void BabyBathSceneManager::ActiveShampoBottle() {
     GeneralScript::CatchAll([&] {
-        ShowHint(_ShampoIndicatore);
+        hints_.Show(kShampooHand);
         _Shampoo->AddComponent<Drag>();
         GetEngine().Tweens().MoveTo(*_Shampoo, MoveWorld({5.14f, -0.4250001f}, 1, Ease::InBounce));
         Invoke(&BabyBathSceneManager::ActiveWaterDrop, 1);
+        Log::Info("Shampoo Done");
     });
 }
 
 void BabyBathSceneManager::ActiveWaterDrop() {
-    GeneralScript::CatchAll([&] { EnableTriggersWithTag(GetEngine(), "WaterDrop"); });
+    GeneralScript::CatchAll([&] { SetBoxesWithTag(GetEngine(), "WaterDrop"); });
 }
 
-void BabyBathSceneManager::MoveOutShampoo() {
+void BabyBathSceneManager::MoveOutShampoo() { steps_.Finish("shampoo"); }
+
+void BabyBathSceneManager::ShampooOut() {
     GeneralScript::CatchAll([&] {
-        HideHint();
         _Shampoo->RemoveComponent<Drag>();
         EmitterOn(*_Shampoo, 0).Stop();
         TweenEngine& tweens = GetEngine().Tweens();
-        TweenParams upright;
-        upright.z = 0;
-        upright.time = 0.5f;
-        tweens.RotateTo(*_Shampoo, upright.WithEase(Ease::InBounce));
+        tweens.RotateTo(*_Shampoo, TweenParams::RotZ(0, 0.5f, Ease::InBounce));
         tweens.MoveTo(*_Shampoo, MoveWorld({9.16f, 0.5f}, 1, Ease::InBounce).WithDelay(0.5f));
-        if (_SpongCounter != 0) {
-            Log::Info("What is next");
-            return;
-        }
-        Invoke(&BabyBathSceneManager::MoveInSpung, 1.5f);
-        _SpongCounter = 1;
-        EnableTriggersWithTag(GetEngine(), "WaterDrop");
+        SetBoxesWithTag(GetEngine(), "WaterDrop");
         if (BubbleEffect* bubbles = BubbleEffect::Current(GetEngine())) bubbles->StartBubbleForBathScene();
     });
 }
 
-void BabyBathSceneManager::StartBabyShine() {
+void BabyBathSceneManager::StartBabyShine() { steps_.Finish("germ hunt"); }
+
+void BabyBathSceneManager::Shine() {
     GeneralScript::CatchAll([&] {
-        HideHint();  // nothing is left to point at through the coin rain and the counter
+        hints_.Hide();  // nothing is left to point at through the coin rain and the counter
         _BabyShine->Require<Animator>().SetEnabled(true);
         Invoke(&BabyBathSceneManager::StopBabyShine, 8);
         Log::Info("Game Complete");
@@ -299,9 +270,7 @@ void BabyBathSceneManager::StopBabyShine() {
 }
 
 void BabyBathSceneManager::ShowLevelCompletePopUp() {
-    PopUpHandler* popUps = GetEngine().FindObjectOfType<PopUpHandler>();
-    if (popUps == nullptr) throw MissingReference("this scene has no PopUpHandler");
-    popUps->Active_LevelComplete_CoinPopUp();
+    EndLevel(GetEngine());
 }
 
 // The magnifier ----------------------------------------------------------------------------
@@ -310,18 +279,14 @@ void BabyBathSceneManager::MoveInZoomer() {
     GeneralScript::CatchAll([&] {
         Log::Info("Games holder");
         GermsHolder->SetActive(true);
-        TweenParams in;
-        in.x = _ZoomerInX;
-        GetEngine().Tweens().MoveTo(*_Zoomer, in.InLocalSpace().WithEase(Ease::InBounce));
+        GetEngine().Tweens().MoveTo(*_Zoomer, TweenParams::X(_ZoomerInX, 1, Ease::InBounce).InLocalSpace());
         PlaySound("please remove germs from my baby");
     });
 }
 
 void BabyBathSceneManager::MoveOutZoomer() {
     GeneralScript::CatchAll([&] {
-        TweenParams out;
-        out.x = _ZoomerOutX;
-        GetEngine().Tweens().MoveTo(*_Zoomer, out.InLocalSpace().WithEase(Ease::InBounce));
+        GetEngine().Tweens().MoveTo(*_Zoomer, TweenParams::X(_ZoomerOutX, 1, Ease::InBounce).InLocalSpace());
     });
 }
 
@@ -355,10 +320,7 @@ void BabyBathSceneManager::EnableWaterButtons(bool on) {
 }
 
 void BabyBathSceneManager::TurnNozzle(float z) {
-    TweenParams turn;
-    turn.z = z;
-    turn.time = 0.5f;
-    GetEngine().Tweens().RotateTo(*_Nozel, turn.WithEase(Ease::Spring));
+    GetEngine().Tweens().RotateTo(*_Nozel, TweenParams::RotZ(z, 0.5f, Ease::Spring));
 }
 
 void BabyBathSceneManager::OnClickColdWater() {
@@ -375,7 +337,7 @@ Sequence<> BabyBathSceneManager::OnClickHotWater() {
         SetBabyFlags(false, true);
         EnableWaterButtons(false);
         _Fog->SetActive(true);
-        ShowOnly(nullptr);  // the fog's wiping hand is the only one while it is up
+        hints_.Cover(true);  // the fog's wiping hand is the only one while it is up
     });
     if (!ok) co_return;
     co_await Wait(0.5f);
@@ -401,9 +363,9 @@ Sequence<> BabyBathSceneManager::ClearFogFromScreen() {
         SetBabyDefault();
         Engine& engine = GetEngine();
         for (GameObject* mark : engine.FindAllWithTag("T3")) engine.Destroy(*mark);
-        EnableTriggersWithTag(engine, "fogTrigger");
+        SetBoxesWithTag(engine, "fogTrigger");
         _Fog->SetActive(false);
-        ShowOnly(hint_.Get());  // the step's hand comes back
+        hints_.Cover(false);  // the step's hand comes back
         PlayBabyLaugh();
     });
     co_return;
@@ -412,13 +374,10 @@ Sequence<> BabyBathSceneManager::ClearFogFromScreen() {
 Sequence<> BabyBathSceneManager::OnClickDuck() {
     TweenEngine& tweens = GetEngine().Tweens();
     auto hop = [&](float y) {
-        TweenParams p;
-        p.y = y;
-        p.time = 0.2f;
-        tweens.MoveTo(*_DuckObject, p.WithEase(Ease::Linear));
+        tweens.MoveTo(*_DuckObject, TweenParams::Y(y, 0.2f, Ease::Linear));
     };
     bool ok = GeneralScript::CatchAll([&] {
-        TriggerBox(_DuckObject->RequireChild(0)).SetEnabled(false);
+        BoxOf(_DuckObject->RequireChild(0)).SetEnabled(false);
         _DuckObject->Require<Animator>().SetEnabled(false);
         hop(-0.38f);
     });
@@ -430,7 +389,7 @@ Sequence<> BabyBathSceneManager::OnClickDuck() {
     hop(-0.537f);
     co_await Wait(0.3f);
     _DuckObject->Require<Animator>().SetEnabled(true);
-    TriggerBox(_DuckObject->RequireChild(0)).SetEnabled(true);
+    BoxOf(_DuckObject->RequireChild(0)).SetEnabled(true);
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::bath

@@ -1,13 +1,13 @@
 // The baby bath: one controller runs the chain of steps (shower, soap, sponge, shower,
-// shampoo, sponge, shower, then the shine and the level-complete pop-up). Each step slides a
-// tool in and makes it draggable; the tools' triggers (BathTriggers.h) count their contacts and
-// call back here when a step is done. Beside the chain, at any time: hot and cold water (hot
-// water fogs the screen until it is wiped), the rubber duck's hop, and the magnifier that looks
-// for germs.
+// shampoo, sponge, shower, then the germ hunt, the shine and the level-complete pop-up). Each
+// step slides a tool in and makes it draggable; the tools' triggers (BathTriggers.h) count their
+// contacts and end the step here. Beside the chain, at any time: hot and cold water (hot water
+// fogs the screen until it is wiped), the rubber duck's hop, and the magnifier that looks for
+// germs.
 //
-// The chain lives in three fields: `_SpongCounter` (0 in the first pass, 1 from the end of the
-// shampoo on), `_SoapDone` and `_ShampooDone` (true while that step is still to come). Nothing
-// is stored: entering the scene again starts the bath from the beginning.
+// The chain is a table (StepChain, set up in Awake): where it is says what the tools do (after
+// the shampoo the sponge spreads shampoo foam and the shower rinses). Nothing is stored:
+// entering the scene again starts the bath from the beginning.
 //
 // Most operations run under the catch-all (GeneralScript): a missing object or component ends
 // that operation and the bath goes on. The chain relies on each count completing once.
@@ -17,19 +17,16 @@
 
 #include "activities/bath/BathDragRules.h"
 #include "engine/object/Behaviour.h"
-#include "engine/object/InstanceSlot.h"
+#include "game/base/SceneService.h"
+#include "game/controls/Hints.h"
+#include "game/controls/StepChain.h"
 
-namespace lullwick {
+namespace lullwick::bath {
 
-class BabyBathSceneManager : public Behaviour, public DragShampooIndicator {
+class BabyBathSceneManager : public Behaviour, public SceneService<BabyBathSceneManager>, public DragShampooIndicator {
   public:
     static constexpr std::string_view kTypeName = "BabyBathSceneManager";
     static void Describe(TypeBuilder<BabyBathSceneManager>& t);
-
-    static inline InstanceSlot<BabyBathSceneManager> Instance;
-    static BabyBathSceneManager* Current(const Engine& engine) { return Instance.Get(engine); }
-    // The running controller, or MissingReference.
-    static BabyBathSceneManager& In(const Engine& engine);
 
     ObjectRef _Fog;
     ObjectRef _DuckObject;  // its first child carries the tap box
@@ -39,7 +36,7 @@ class BabyBathSceneManager : public Behaviour, public DragShampooIndicator {
     ObjectRef _Shampoo;     // named "shampoo"; its first child is the stream
     ObjectRef _Zoomer;
     ObjectRef _Nozel;       // the tap's nozzle, turned by the water temperature
-    // The pointing hands, one a step; the bath shows one at a time (ShowHint).
+    // The pointing hands, one a step; the bath shows one at a time.
     ObjectRef _Showerindicatore;
     ObjectRef _ShampoIndicatore;
     ObjectRef _SoapIndicatore;
@@ -55,9 +52,13 @@ class BabyBathSceneManager : public Behaviour, public DragShampooIndicator {
     Vec2 _ShowerHome;
     float _ZoomerInX = 0;
     float _ZoomerOutX = 0;
-    int _SpongCounter = 0;
-    bool _SoapDone = false;
-    bool _ShampooDone = false;
+
+    // The rows of the chain, in order.
+    enum Row : size_t { kShower, kSoap, kSponge, kSecondShower, kShampoo, kShampooSponge, kRinse, kGermHunt };
+    StepChain& Steps() { return steps_; }
+    Hints& StepHints() { return hints_; }
+    // The shampoo is done: the sponge spreads its foam and the shower rinses.
+    bool Rinsing() const { return steps_.Passed("shampoo"); }
 
     void Awake() override;
     void Start() override;
@@ -69,7 +70,8 @@ class BabyBathSceneManager : public Behaviour, public DragShampooIndicator {
     // "laugh1" to "laugh20". No catch-all: a missing laugh ends the caller's handler.
     void PlayBabyLaugh();
 
-    // The chain.
+    // The chain: what brings each tool in, and the ends of the steps (one line each into the
+    // chain, for the triggers and the scene).
     void ActiveShower();
     void MoveBackShower();
     Sequence<> MoveInSoap();
@@ -100,11 +102,6 @@ class BabyBathSceneManager : public Behaviour, public DragShampooIndicator {
 
     GameObject& ShampooIndicator() override { return *_ShampoIndicatore; }
 
-    // The hint of the step the child is on: every other hand hides. While the fog is up its
-    // own wiping hand is the only one, and the step's comes back when the fog is wiped.
-    void ShowHint(const ObjectRef& hint);
-    // The step's hint goes: the step is done.
-    void HideHint();
     // The child took the tool (the nozzle, soap, sponge or shampoo): its hint goes, if it is
     // the step's.
     void ToolTaken(const GameObject& tool) override;
@@ -114,14 +111,18 @@ class BabyBathSceneManager : public Behaviour, public DragShampooIndicator {
     void EnableWaterButtons(bool on);
     void TurnNozzle(float z);
     void SlideLocal(const ObjectRef& object, Vec3 to);
-    void ShowOnly(const GameObject* hint);
-    ObjectRef hint_;  // the step's hint, shown unless the fog is up
+    // The steps' ends, run by the chain.
+    void ShowerBack();
+    void SoapOut();
+    void SpongeOut();
+    void ShampooOut();
+    void Shine();
+
+    // The hands, one a tool: while the fog is up its own wiping hand is the only one, and the
+    // step's comes back when the fog is wiped.
+    enum Hand : size_t { kShowerHand, kSoapHand, kSpongeHand, kShampooHand };
+    Hints hints_;
+    StepChain steps_;
 };
 
-// Switches the trigger box of every active object with the tag on or off.
-void EnableTriggersWithTag(Engine& engine, std::string_view tag, bool on = true);
-// The object's collider (its trigger or tap box), or MissingReference.
-class Collider2D;
-Collider2D& TriggerBox(const GameObject& object);
-
-}  // namespace lullwick
+}  // namespace lullwick::bath

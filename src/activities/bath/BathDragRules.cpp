@@ -5,9 +5,10 @@
 #include "game/base/Drag.h"
 #include "game/base/DragRules.h"
 
-namespace lullwick {
+namespace lullwick::bath {
 
-void AddBathDragRules(DragRuleTable& table) {
+void AddBathDragRules(DragRuleTable& rules) {
+    DragRuleTable::Activity table = rules.From("bath");
     table.Add({
         .name = "shampoo",
         .order = 11,
@@ -37,4 +38,4 @@ void AddBathDragRules(DragRuleTable& table) {
     });
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::bath

@@ -4,9 +4,11 @@
 #pragma once
 
 namespace lullwick {
-
 class DragRuleTable;
 class GameObject;
+}  // namespace lullwick
+
+namespace lullwick::bath {
 
 // The bath's manager: the indicator that points at the shampoo, and the step's hint.
 class DragShampooIndicator {
@@ -19,4 +21,4 @@ class DragShampooIndicator {
 
 void AddBathDragRules(DragRuleTable& table);
 
-}  // namespace lullwick
+}  // namespace lullwick::bath

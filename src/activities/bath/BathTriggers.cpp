@@ -13,8 +13,9 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Tween.h"
+#include "game/controls/ActivityKit.h"
 
-namespace lullwick {
+namespace lullwick::bath {
 
 void BathCollider::Describe(TypeBuilder<BathCollider>& t) {
     t.Field("_CountBathFog", &BathCollider::_CountBathFog)
@@ -29,9 +30,8 @@ namespace {
 
 // Scales the target's first child (its foam) to (s, s), after `delay`.
 void ScaleFoam(GameObject& target, float s, float time, float delay = 0) {
-    TweenParams p;
-    p.x = s, p.y = s, p.time = time, p.delay = delay;
-    target.GetEngine().Tweens().ScaleTo(target.RequireChild(0), p.WithEase(Ease::Linear));
+    target.GetEngine().Tweens().ScaleTo(target.RequireChild(0),
+                                        TweenParams::Scale(s, time, Ease::Linear).WithDelay(delay));
 }
 
 void ScaleEveryFoam(Engine& engine, float s, float time) {
@@ -60,18 +60,18 @@ void BathCollider::OnTriggerEnter(Collider2D& collider) {
 
 void BathCollider::CountRub(bool sponge) {
     if (++_SoupSoundControler < kRubSound) return;
-    BabyBathSceneManager& bath = BabyBathSceneManager::In(GetEngine());
+    BabyBathSceneManager& bath = RequireCurrent<BabyBathSceneManager>(GetEngine());
     sponge ? bath.PlaySound("sop rubbing") : bath.PlaySoundOnce("soap_bubbles");
     _SoupSoundControler = 0;
 }
 
 void BathCollider::Soap(GameObject& spot) {
     ScaleFoam(spot, 0.4f, 0.5f);
-    TriggerBox(spot).SetEnabled(false);
+    BoxOf(spot).SetEnabled(false);
     ++_CountSoapBubble;
     Log::Info("CountSopButt={}", _CountSoapBubble);
     if (_CountSoapBubble == kSoapSpots) {
-        BabyBathSceneManager& bath = BabyBathSceneManager::In(GetEngine());
+        BabyBathSceneManager& bath = RequireCurrent<BabyBathSceneManager>(GetEngine());
         bath.MoveOutSoap();
         _CountSoapBubble = 0;
         bath.PlaySound("wel done");
@@ -82,24 +82,24 @@ void BathCollider::Soap(GameObject& spot) {
 
 void BathCollider::Sponge(GameObject& spot) {
     Engine& engine = GetEngine();
-    BabyBathSceneManager& bath = BabyBathSceneManager::In(engine);
-    if (bath._SpongCounter == 1) {
+    BabyBathSceneManager& bath = RequireCurrent<BabyBathSceneManager>(engine);
+    if (bath.Rinsing()) {
         auto* foam = spot.GetComponentInChildren<SpriteRenderer>(true);
         if (foam == nullptr) throw MissingReference("'" + spot.Path() + "' has no sprite");
         foam->SetSprite(SpriteOfNamed(engine, "ShampooBubble").sprite);
     }
     ScaleFoam(spot, 0, 0.2f);
     ScaleFoam(spot, 0.4f, 0.2f, 0.2f);
-    TriggerBox(spot).SetEnabled(false);
+    BoxOf(spot).SetEnabled(false);
     ++_CountSoapBubble;
     if (_CountSoapBubble == kSpongePraise) bath.PlaySound("wel done");
     if (_CountSoapBubble == kSoapSpots) {
         bath.MoveOutSpung();
         _CountSoapBubble = 0;
-        TriggerBox(Object()).SetEnabled(false);
+        BoxOf(Object()).SetEnabled(false);
         for (GameObject* drop : engine.FindAllWithTag("WaterDrop")) {
             drop->Require<SpriteRenderer>().color = Color::White(0);
-            TriggerBox(*drop).SetEnabled(true);
+            BoxOf(*drop).SetEnabled(true);
         }
         bath.PlaySound("very nice");
         bath.StopSound("sop rubbing");
@@ -109,8 +109,8 @@ void BathCollider::Sponge(GameObject& spot) {
 
 void BathCollider::Fog(GameObject& cell) {
     Log::Info("Flog Clear");
-    TriggerBox(cell).SetEnabled(false);
-    BabyBathSceneManager& bath = BabyBathSceneManager::In(GetEngine());
+    BoxOf(cell).SetEnabled(false);
+    BabyBathSceneManager& bath = RequireCurrent<BabyBathSceneManager>(GetEngine());
     if (++_CountBathFog == kFogCells) {
         bath.StartSequence(bath.ClearFogFromScreen(), "ClearFogFromScreen");
         _CountBathFog = 0;
@@ -125,15 +125,15 @@ void BathCollider::Shower(GameObject& target) {
         return;
     }
     if (!target.CompareTag("WaterDrop")) return;
-    BabyBathSceneManager& bath = BabyBathSceneManager::In(engine);
+    BabyBathSceneManager& bath = RequireCurrent<BabyBathSceneManager>(engine);
     SpriteRenderer& drop = target.Require<SpriteRenderer>();
-    if (bath._SpongCounter != 0) {
+    if (bath.Rinsing()) {
         // The rinse: drops the sponge left clear complete at the first touch.
         if (drop.color.a > 0) {
             drop.color = Color::White(0);
             return;
         }
-        TriggerBox(target).SetEnabled(false);
+        BoxOf(target).SetEnabled(false);
         Log::Info("water complete2");
         if (++_CountWaterDrop == kSecondPassDrops) {
             bath.MoveBackShower();
@@ -149,7 +149,7 @@ void BathCollider::Shower(GameObject& target) {
         drop.color = Color::White(drop.color.a + 0.6f);
         return;
     }
-    TriggerBox(target).SetEnabled(false);
+    BoxOf(target).SetEnabled(false);
     Log::Info("water complete1");
     if (++_CountWaterDrop == kFirstPassDrops) {
         bath.MoveBackShower();
@@ -164,18 +164,14 @@ void BathCollider::Shower(GameObject& target) {
 void BathCollider::Shampoo(GameObject& drop) {
     Engine& engine = GetEngine();
     drop.Require<SpriteRenderer>().SetSprite(SpriteOfNamed(engine, "ShampooDrop").sprite);
-    TweenParams shrink;
-    shrink.x = 0, shrink.y = 0, shrink.time = 0.2f;
-    TweenParams grow;
-    grow.x = 0.7146609f, grow.y = 0.7146609f, grow.time = 0.2f, grow.delay = 0.2f;
-    engine.Tweens().ScaleTo(drop, shrink.WithEase(Ease::Linear));
-    engine.Tweens().ScaleTo(drop, grow.WithEase(Ease::Linear));
-    TriggerBox(drop).SetEnabled(false);
-    BabyBathSceneManager& bath = BabyBathSceneManager::In(engine);
+    engine.Tweens().ScaleTo(drop, TweenParams::Scale(0, 0.2f, Ease::Linear));
+    engine.Tweens().ScaleTo(drop, TweenParams::Scale(0.7146609f, 0.2f, Ease::Linear).WithDelay(0.2f));
+    BoxOf(drop).SetEnabled(false);
+    BabyBathSceneManager& bath = RequireCurrent<BabyBathSceneManager>(engine);
     if (++_CountShampooDrop == kShampooDrops) {
         Log::Info("Shampoo Complete");
         bath.MoveOutShampoo();
-        TriggerBox(Object()).SetEnabled(false);
+        BoxOf(Object()).SetEnabled(false);
         bath.PlayBabyLaugh();
     }
     bath.PlaySound("ShampoBubbleSound");
@@ -185,7 +181,7 @@ void BathCollider::Zoomer(GameObject& spot) {
     Log::Info("ZOMMER TRIGGER");
     if (spot.Name() != "ZoomerPos") return;
     Log::Info("ZOOMER POSITION");
-    TriggerBox(spot).SetEnabled(false);
+    BoxOf(spot).SetEnabled(false);
     if (++_countZoomerTrigger != kZoomerSpots) return;
     Log::Info("_count zoomer Trigger");
     if (GermsController* germs = GermsController::Current(GetEngine())) germs->DidFindGerms();
@@ -202,7 +198,7 @@ void BathCollider::OnTriggerExit(Collider2D& collider) {
         GameObject& other = collider.Object();
         if (Object().Name() == "SpongeHandler" && other.CompareTag("soapBubble"))
             ScaleFoam(other, 0.5f, 0.5f);
-        BabyBathSceneManager::In(GetEngine()).StopSound("sop rubbing");
+        RequireCurrent<BabyBathSceneManager>(GetEngine()).StopSound("sop rubbing");
     });
 }
 
@@ -228,4 +224,4 @@ void FogRemover::Update() {
     _triggger->SetPosition(at);
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::bath

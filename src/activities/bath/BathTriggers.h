@@ -9,7 +9,7 @@
 
 #include "engine/object/Behaviour.h"
 
-namespace lullwick {
+namespace lullwick::bath {
 
 class BathCollider : public Behaviour {
   public:
@@ -55,4 +55,4 @@ class FogRemover : public Behaviour {
     void Update() override;
 };
 
-}  // namespace lullwick
+}  // namespace lullwick::bath

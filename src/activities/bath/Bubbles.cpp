@@ -1,6 +1,7 @@
 #include "activities/bath/Bubbles.h"
 
 #include "game/base/GeneralScript.h"
+#include "game/controls/ActivityKit.h"
 #include "engine/content/Content.h"
 #include "engine/Engine.h"
 #include "engine/base/Errors.h"
@@ -9,7 +10,7 @@
 #include "engine/time/Tween.h"
 #include "game/rewards/CoinHandler.h"
 
-namespace lullwick {
+namespace lullwick::bath {
 
 void BubbleEffect::Describe(TypeBuilder<BubbleEffect>& t) {
     t.Field("_SpawnPoint", &BubbleEffect::_SpawnPoint)
@@ -24,7 +25,7 @@ void BubbleEffect::Describe(TypeBuilder<BubbleEffect>& t) {
 }
 
 void BubbleEffect::Awake() {
-    Instance.Set(this);
+    MakeCurrent(*this);
 }
 
 void BubbleEffect::Start() {
@@ -104,10 +105,7 @@ Sequence<> BubbleBtn::Pop(bool paysStars) {
     co_await Wait(0.01f);
     GeneralScript::CatchAll([&] {
         if (paysStars) {
-            CoinHandler* coins = CoinHandler::Current(GetEngine());
-            if (coins == nullptr) throw MissingReference("this scene has no CoinHandler");
-            coins->GenerateSimpleStar(Object().Ref());
-            coins->GenerateSkillStar(Object().Ref());
+            StarPair(GetEngine(), Object().Ref());
         }
         GetEngine().Destroy(Object(), kAfterTap);
     });
@@ -117,4 +115,4 @@ void BubbleBtn::DestroyObj() {
     GetEngine().Destroy(Object());
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::bath

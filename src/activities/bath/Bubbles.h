@@ -6,17 +6,14 @@
 #include <vector>
 
 #include "engine/object/Behaviour.h"
-#include "engine/object/InstanceSlot.h"
+#include "game/base/SceneService.h"
 
-namespace lullwick {
+namespace lullwick::bath {
 
-class BubbleEffect : public Behaviour {
+class BubbleEffect : public Behaviour, public SceneService<BubbleEffect> {
   public:
     static constexpr std::string_view kTypeName = "BubbleEffect";
     static void Describe(TypeBuilder<BubbleEffect>& t);
-
-    static inline InstanceSlot<BubbleEffect> Instance;
-    static BubbleEffect* Current(const Engine& engine) { return Instance.Get(engine); }
 
     std::vector<ObjectRef> _SpawnPoint;  // at least two; the first is never used
     std::vector<TemplateRef> _Bubble_Pref;
@@ -51,4 +48,4 @@ class BubbleBtn : public Behaviour {
     bool tapped_ = false;
 };
 
-}  // namespace lullwick
+}  // namespace lullwick::bath

@@ -10,7 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Tween.h"
 
-namespace lullwick {
+namespace lullwick::bath {
 
 void GermsController::Describe(TypeBuilder<GermsController>& t) {
     t.Field("_Germs", &GermsController::_Germs)
@@ -26,7 +26,7 @@ void GermsController::Describe(TypeBuilder<GermsController>& t) {
 }
 
 void GermsController::Awake() {
-    Instance.Set(this);
+    MakeCurrent(*this);
 }
 
 void GermsController::Start() {
@@ -57,7 +57,7 @@ void GermsController::GermsEffect() {
 
 void GermsController::DidFindGerms() {
     GeneralScript::CatchAll([&] {
-        BabyBathSceneManager& bath = BabyBathSceneManager::In(GetEngine());
+        BabyBathSceneManager& bath = RequireCurrent<BabyBathSceneManager>(GetEngine());
         if (_ShowGerm) {
             bath.ActivePopUp();
             Invoke(&GermsController::StartDumpingEffect, 0.5f);
@@ -79,11 +79,9 @@ void GermsController::StartDumpingEffect() {
             if (germ == nullptr) continue;  // tapped away already
             if (pulses_[i] != 0) tweens.Kill(pulses_[i]);
             germ->SetLayer(0);
-            TweenParams pulse;
-            pulse.x = 0.4f, pulse.y = 0.4f;
-            pulse.delay = random.Range(0.2f, 0.8f);
-            pulse.time = random.Range(0.5f, 1.0f);
-            pulses_[i] = tweens.ScaleTo(*germ, pulse.WithEase(Ease::Linear).WithLoop(LoopType::PingPong));
+            const float delay = random.Range(0.2f, 0.8f);  // drawn before the time
+            TweenParams pulse = TweenParams::Scale(0.4f, random.Range(0.5f, 1.0f), Ease::Linear);
+            pulses_[i] = tweens.ScaleTo(*germ, pulse.WithDelay(delay).WithLoop(LoopType::PingPong));
         }
     });
 }
@@ -114,4 +112,4 @@ void GermsController::OnClickGerm(int index) {
     });
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::bath

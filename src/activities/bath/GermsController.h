@@ -7,18 +7,15 @@
 #include <vector>
 
 #include "engine/object/Behaviour.h"
-#include "engine/object/InstanceSlot.h"
+#include "game/base/SceneService.h"
 #include "engine/base/Math.h"
 
-namespace lullwick {
+namespace lullwick::bath {
 
-class GermsController : public Behaviour {
+class GermsController : public Behaviour, public SceneService<GermsController> {
   public:
     static constexpr std::string_view kTypeName = "GermsController";
     static void Describe(TypeBuilder<GermsController>& t);
-
-    static inline InstanceSlot<GermsController> Instance;
-    static GermsController* Current(const Engine& engine) { return Instance.Get(engine); }
 
     std::vector<ObjectRef> _Germs;  // inactive at first; each has an emitter as first child
     std::vector<Color> _germsColor;
@@ -38,4 +35,4 @@ class GermsController : public Behaviour {
     std::vector<uint64_t> pulses_;  // the pulsing tween of each germ, by position
 };
 
-}  // namespace lullwick
+}  // namespace lullwick::bath

@@ -10,9 +10,9 @@
 #include "activities/bath/WaterEffects.h"
 #include "activities/bath/WaterHose.h"
 
-namespace lullwick {
+namespace lullwick::bath {
 
-void RegisterBathTypes(TypeRegistry& r) {
+void RegisterTypes(TypeRegistry& r) {
     AddBathDragRules(DragRuleTable::Global());
     r.Register<BabyBathSceneManager>();
     r.Register<BathCollider>();
@@ -27,4 +27,4 @@ void RegisterBathTypes(TypeRegistry& r) {
     r.Register<SegmentDistanceScale>();
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::bath

@@ -5,7 +5,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/ui/Ui.h"
 
-namespace lullwick {
+namespace lullwick::bath {
 
 void StreamTrigger::FixedUpdate() {
     GameObject& self = Object();
@@ -43,4 +43,4 @@ void WashWater::WashWithWater(Engine& engine, float washedPercent) {
     if (auto* rect = water->GetComponent<RectTransform>()) rect->sizeDelta = {600, 180 + 3.2f * washedPercent};
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::bath

@@ -9,8 +9,10 @@
 #include "engine/base/Math.h"
 
 namespace lullwick {
-
 class Engine;
+}  // namespace lullwick
+
+namespace lullwick::bath {
 
 // On a stream (the shower's water, the shampoo's pour): the collider of its object is live
 // only while the object's emitter plays, so a tool put down dry touches nothing.
@@ -60,4 +62,4 @@ class WashWater {
     static void WashWithWater(Engine& engine, float washedPercent);
 };
 
-}  // namespace lullwick
+}  // namespace lullwick::bath

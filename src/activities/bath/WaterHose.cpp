@@ -12,7 +12,7 @@
 #include "engine/render/Particles.h"
 #include "engine/render/SpriteRenderer.h"
 
-namespace lullwick {
+namespace lullwick::bath {
 
 void WaterHose::Describe(TypeBuilder<WaterHose>& t) {
     t.Field("StartSegment", &WaterHose::StartSegment)
@@ -27,7 +27,7 @@ void WaterHose::Describe(TypeBuilder<WaterHose>& t) {
 }
 
 void WaterHose::Awake() {
-    Instance.Set(this);
+    MakeCurrent(*this);
 }
 
 void WaterHose::Start() {
@@ -179,4 +179,4 @@ void SegmentDistanceScale::Update() {
     seen_ = std::max(body->Object().TransformVersion(), Object().TransformVersion());
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::bath

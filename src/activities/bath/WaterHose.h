@@ -9,21 +9,20 @@
 #include <vector>
 
 #include "engine/object/Behaviour.h"
-#include "engine/object/InstanceSlot.h"
+#include "game/base/SceneService.h"
 
 namespace lullwick {
-
 class Animator;
 class HingeJoint2D;
 class SpriteRenderer;
+}  // namespace lullwick
 
-class WaterHose : public Behaviour {
+namespace lullwick::bath {
+
+class WaterHose : public Behaviour, public SceneService<WaterHose> {
   public:
     static constexpr std::string_view kTypeName = "WaterHose";
     static void Describe(TypeBuilder<WaterHose>& t);
-
-    static inline InstanceSlot<WaterHose> Instance;
-    static WaterHose* Current(const Engine& engine) { return Instance.Get(engine); }
 
     ObjectRef StartSegment;  // at the fixed end; the template of the others
     ObjectRef EndSegment;    // at the nozzle; hinged to the last segment
@@ -87,4 +86,4 @@ class SegmentDistanceScale : public Behaviour {
     uint64_t seen_ = 0;  // the transform versions it last measured at
 };
 
-}  // namespace lullwick
+}  // namespace lullwick::bath

@@ -1,14 +1,16 @@
 #include "activities/cleaning/CleaningDragRules.h"
 
 #include <string>
+#include <unordered_map>
 
+#include "engine/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/base/Drag.h"
 #include "game/base/DragRules.h"
 #include "game/base/SoundHalper.h"
 
-namespace lullwick {
+namespace lullwick::cleaning {
 
 namespace {
 
@@ -22,13 +24,31 @@ bool Named(const GameObject& tool, std::string_view prefix, int last, std::strin
     return Numbered(tool.Name(), prefix, last, suffix) != 0;
 }
 
+// What the pick-up changed on a tool, for its drop to put back, kept per tool (its Drag) for the
+// run: a "PicToy"'s drawing order and a "DryCoth"'s z rotation. The clips and the toys put back
+// the angle last taken from their tool, 0 until it was a "DryCoth".
+struct Lifted {
+    int sortingOrder = 0;
+    float angle = 0;
+};
+struct LiftedTools {
+    std::unordered_map<uint64_t, Lifted> byDrag;
+};
+Lifted& LiftOf(const Drag& d) {
+    return d.GetEngine().State<LiftedTools>().byDrag[d.Id().Key()];
+}
+
+// A lifted "PicToy" draws above everything else in the room.
+constexpr int kLiftedOrder = 550;
+
 GameObject& Indicator(Drag& d, int i) {
     return drag::Manager<DragCleaningIndicators>(d.GetEngine(), "cleaning indicators").Indicator(i);
 }
 
 }  // namespace
 
-void AddCleaningDragRules(DragRuleTable& table) {
+void AddCleaningDragRules(DragRuleTable& rules) {
+    DragRuleTable::Activity table = rules.From("cleaning");
     table.Add({
         .name = "PicToy",
         .order = 2,
@@ -36,10 +56,11 @@ void AddCleaningDragRules(DragRuleTable& table) {
         .pickUp =
             [](Drag& d) {
                 auto& sr = d.Object().Require<SpriteRenderer>();
-                d._oldSortingOrder = sr.sortingOrder;
-                sr.sortingOrder = Drag::kLiftedOrder;
+                LiftOf(d).sortingOrder = sr.sortingOrder;
+                sr.sortingOrder = kLiftedOrder;
             },
-        .drop = [](Drag& d) { d.Object().Require<SpriteRenderer>().sortingOrder = d._oldSortingOrder; },
+        .drop =
+            [](Drag& d) { d.Object().Require<SpriteRenderer>().sortingOrder = LiftOf(d).sortingOrder; },
     });
     // Every "DryCoth" keeps its angle; only the numbered laundry hangs straight and lights up.
     table.Add({
@@ -48,7 +69,7 @@ void AddCleaningDragRules(DragRuleTable& table) {
         .matches = [](const GameObject& tool, const Engine&) { return tool.CompareTag("DryCoth"); },
         .pickUp =
             [](Drag& d) {
-                d._old_Angle = d.Object().EulerAngles().z;
+                LiftOf(d).angle = d.Object().EulerAngles().z;
                 if (int i = Numbered(d.Object().Name(), "B_Dress", 6)) {
                     d.SetRotationZ(0);
                     Tint(d.GetEngine(), "Dress" + std::to_string(i), kHintOn);
@@ -57,7 +78,7 @@ void AddCleaningDragRules(DragRuleTable& table) {
             },
         .drop =
             [](Drag& d) {
-                d.SetRotationZ(d._old_Angle);
+                d.SetRotationZ(LiftOf(d).angle);
                 if (int i = Numbered(d.Object().Name(), "B_Dress", 6)) {
                     Tint(d.GetEngine(), "Dress" + std::to_string(i), kHintOff);
                     Tint(d.GetEngine(), "tapping-hand-" + std::to_string(i), kHintOff);
@@ -79,7 +100,7 @@ void AddCleaningDragRules(DragRuleTable& table) {
         .drop =
             [](Drag& d) {
                 int i = Numbered(d.Object().Name(), "clip (", 6, ")");
-                d.SetRotationZ(d._old_Angle);
+                d.SetRotationZ(LiftOf(d).angle);
                 Tint(d.GetEngine(), "clip_C" + std::to_string(i), kHintOff);
                 Tint(d.GetEngine(), "tapping-hand-" + std::to_string(i) + " (1)", kHintOff);
             },
@@ -98,7 +119,7 @@ void AddCleaningDragRules(DragRuleTable& table) {
                 const std::string& n = d.Object().Name();
                 if (n == "vacumeCleaner") {
                     Indicator(d, 1).SetActive(false);
-                    SoundHalper::In(d.GetEngine()).PlaySound("vacuum_loop");
+                    PlayNamedSound(d.GetEngine(), "vacuum_loop");
                 } else if (n == "Dustingcloth") {
                     Indicator(d, 2).SetActive(false);
                 } else {
@@ -123,11 +144,11 @@ void AddCleaningDragRules(DragRuleTable& table) {
             },
         .drop =
             [](Drag& d) {
-                d.SetRotationZ(d._old_Angle);
+                d.SetRotationZ(LiftOf(d).angle);
                 Tint(d.GetEngine(), "toy_Arr" + std::to_string(Numbered(d.Object().Name(), "ToyPic", 9)),
                      kHintOff);
             },
     });
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::cleaning

@@ -11,6 +11,10 @@ namespace lullwick {
 class DragRuleTable;
 class GameObject;
 
+}  // namespace lullwick
+
+namespace lullwick::cleaning {
+
 // The room cleaning's manager: its tool indicators (1 vacuum, 2 duster, 3 web remover).
 class DragCleaningIndicators {
   public:
@@ -20,4 +24,4 @@ class DragCleaningIndicators {
 
 void AddCleaningDragRules(DragRuleTable& table);
 
-}  // namespace lullwick
+}  // namespace lullwick::cleaning

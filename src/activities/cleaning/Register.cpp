@@ -3,11 +3,11 @@
 #include "activities/cleaning/CleaningDragRules.h"
 #include "game/base/DragRules.h"
 
-namespace lullwick {
+namespace lullwick::cleaning {
 
 // The activity itself is still to come; its drag rules are already in the drag's table.
-void RegisterCleaningTypes(TypeRegistry&) {
+void RegisterTypes(TypeRegistry&) {
     AddCleaningDragRules(DragRuleTable::Global());
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::cleaning

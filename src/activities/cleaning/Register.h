@@ -1,10 +1,12 @@
 #pragma once
 
 namespace lullwick {
-
 class TypeRegistry;
+}
+
+namespace lullwick::cleaning {
 
 // Registers this folder's behaviour types and drag rules, so that scene files can name them.
-void RegisterCleaningTypes(TypeRegistry& r);
+void RegisterTypes(TypeRegistry& r);
 
-}  // namespace lullwick
+}  // namespace lullwick::cleaning

@@ -11,10 +11,10 @@
 #include "activities/coloring/logic/UIEvents.h"
 #include "engine/content/Operations.h"
 
-namespace lullwick {
+namespace lullwick::coloring {
 
-void RegisterColoringTypes(TypeRegistry& r) {
-    using namespace quillmere::tintory::logic;
+void RegisterTypes(TypeRegistry& r) {
+    using namespace coloring::logic;
     r.Register<ShapesManager>();
     r.Register<DrawCanvas>();
     r.Register<ShapesCanvas>();
@@ -38,4 +38,4 @@ void RegisterColoringTypes(TypeRegistry& r) {
     r.Register<ColliderHandler>();
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::coloring

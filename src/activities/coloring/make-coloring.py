@@ -11,6 +11,7 @@ stay equal. The tools are a world canvas on the main camera whose 1280 x 720 ref
 fill its view; positions below are reference pixels there, (0, 0) in the middle. Nothing that
 takes a touch lies in the banner's strip (y below -270).
 Run: python3 tools/scenes/generate.py make-coloring"""
+import bisect
 import json
 import math
 
@@ -99,23 +100,53 @@ def inside(point, outlines):
     return count % 2 == 1
 
 
+class _Rows:
+    """inside() for many points of a few rows at once, with the same answers: a point is inside
+    when an odd number of edge crossings of its row lie to its right (the outlines' odd counts
+    add up to an odd total exactly when the total of their crossings is odd), and each row's
+    crossings, worked out by the same sums as inside(), are sorted once."""
+
+    def __init__(self, outlines):
+        self.edges = [(pts[i], pts[(i + 1) % len(pts)]) for o in outlines for pts in [o["points"]]
+                      for i in range(len(pts))]
+        self.rows = {}
+
+    def inside(self, x, y):
+        xs = self.rows.get(y)
+        if xs is None:
+            xs = sorted((x2 - x1) * (y - y1) / (y2 - y1) + x1
+                        for (x1, y1), (x2, y2) in self.edges if (y1 > y) != (y2 > y))
+            self.rows[y] = xs
+        return (len(xs) - bisect.bisect_right(xs, x)) % 2 == 1
+
+
+_HOMES = {}
+
+
 def home_point(part):
     """A point of the part itself, as near its middle as can be: a piece is held by it, so a
     piece laid over its slot finds its own part under it, even a ring round another part."""
+    key = json.dumps(part["outlines"])
+    if key not in _HOMES:
+        _HOMES[key] = _home_point(part)
+    return _HOMES[key]
+
+
+def _home_point(part):
     pts = [p for o in part["outlines"] for p in o["points"]]
     xs, ys = [p[0] for p in pts], [p[1] for p in pts]
     centre = ((min(xs) + max(xs)) / 2, (min(ys) + max(ys)) / 2)
     if inside(centre, part["outlines"]):
         return centre
+    rows = _Rows(part["outlines"])
     best, best_d = None, None
     step = 4
     for gx in range(int(min(xs)), int(max(xs)) + 1, step):
         for gy in range(int(min(ys)), int(max(ys)) + 1, step):
-            if not inside((gx, gy), part["outlines"]):
+            if not rows.inside(gx, gy):
                 continue
             # Keep away from the edges: the point must stay inside when the finger is a little off.
-            if not all(inside((gx + dx, gy + dy), part["outlines"]) for dx, dy in
-                       ((6, 0), (-6, 0), (0, 6), (0, -6))):
+            if not all(rows.inside(gx + dx, gy + dy) for dx, dy in ((6, 0), (-6, 0), (0, 6), (0, -6))):
                 continue
             d = (gx - centre[0]) ** 2 + (gy - centre[1]) ** 2
             if best_d is None or d < best_d:

@@ -4,7 +4,7 @@
 #include "game/base/Drag.h"
 #include "game/base/DragRules.h"
 
-namespace lullwick {
+namespace lullwick::decoration {
 
 namespace {
 
@@ -39,7 +39,8 @@ DragRule Tagged(const char* tag, bool sticker, const char* left, const char* rig
 
 }  // namespace
 
-void AddDecorationDragRules(DragRuleTable& table) {
+void AddDecorationDragRules(DragRuleTable& rules) {
+    DragRuleTable::Activity table = rules.From("decoration");
     // In this order: a "Sticker" named "CleanDrag" keeps to the board.
     table.Add(Tagged("Sticker", true, "BoardPos1", "BoardPos2", "BoardPos3"));
     table.Add(Tagged("Toy", false, "Clean_Pos1", "Clean_Pos2", "Clean_Pos3"));
@@ -48,4 +49,4 @@ void AddDecorationDragRules(DragRuleTable& table) {
     table.Add(std::move(cleanDrag));
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::decoration

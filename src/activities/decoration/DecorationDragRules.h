@@ -9,6 +9,10 @@ namespace lullwick {
 class DragRuleTable;
 class GameObject;
 
+}  // namespace lullwick
+
+namespace lullwick::decoration {
+
 // The room decoration's manager: the bins shown while a sticker or a toy is carried.
 class DragBins {
   public:
@@ -19,4 +23,4 @@ class DragBins {
 
 void AddDecorationDragRules(DragRuleTable& table);
 
-}  // namespace lullwick
+}  // namespace lullwick::decoration

@@ -3,11 +3,11 @@
 #include "activities/decoration/DecorationDragRules.h"
 #include "game/base/DragRules.h"
 
-namespace lullwick {
+namespace lullwick::decoration {
 
 // The activity itself is still to come; its drag rules are already in the drag's table.
-void RegisterDecorationTypes(TypeRegistry&) {
+void RegisterTypes(TypeRegistry&) {
     AddDecorationDragRules(DragRuleTable::Global());
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::decoration

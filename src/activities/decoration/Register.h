@@ -1,10 +1,12 @@
 #pragma once
 
 namespace lullwick {
-
 class TypeRegistry;
+}
+
+namespace lullwick::decoration {
 
 // Registers this folder's behaviour types and drag rules, so that scene files can name them.
-void RegisterDecorationTypes(TypeRegistry& r);
+void RegisterTypes(TypeRegistry& r);
 
-}  // namespace lullwick
+}  // namespace lullwick::decoration

@@ -3,7 +3,6 @@
 #include "game/controls/ActivityKit.h"
 #include "game/base/GameManager.h"
 #include "game/base/GeneralScript.h"
-#include "game/controls/PopUpHandler.h"
 #include "game/base/SoundHalper.h"
 #include "game/base/TouchHelpers.h"
 #include "engine/audio/Audio.h"
@@ -14,9 +13,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Tween.h"
 #include "engine/ui/Ui.h"
-#include "game/rewards/CoinHandler.h"
 
-namespace lullwick {
+namespace lullwick::dressing {
 
 void MomDressingHandler::Describe(TypeBuilder<MomDressingHandler>& t) {
     using H = MomDressingHandler;
@@ -59,7 +57,7 @@ void MomDressingHandler::Start() {
 }
 
 void MomDressingHandler::StartVoice() {
-    SoundHalper::In(GetEngine()).PlaySound("lets change the dress");
+    PlayNamedSound(GetEngine(), "lets change the dress");
     Invoke(&MomDressingHandler::BabyLaugh, 3.5f);
 }
 
@@ -68,10 +66,7 @@ void MomDressingHandler::BabyLaugh() {
 }
 
 void MomDressingHandler::SlideLocalX(GameObject& grid, float x, Ease ease) {
-    TweenParams p;
-    p.x = x;
-    p.time = 0.5f;
-    GetEngine().Tweens().MoveTo(grid, p.InLocalSpace().WithEase(ease));
+    GetEngine().Tweens().MoveTo(grid, TweenParams::X(x, 0.5f, ease).InLocalSpace());
 }
 
 void MomDressingHandler::ParentClickHolder(int index) {
@@ -189,10 +184,9 @@ Sequence<> MomDressingHandler::_JumpObject(ComponentRef<Image> slot, ObjectRef c
     TweenEngine& tweens = GetEngine().Tweens();
     Vec3 to = slot->Object().Position();
     tweens.MoveTo(*copy, TweenParams::To2D(to.XY(), 0.7f));
-    TweenParams rock;
-    rock.z = 30;
-    rock.time = 0.1f;
-    tweens.RotateTo(*copy, rock.InLocalSpace().WithEase(Ease::Linear).WithLoop(LoopType::PingPong));
+    tweens.RotateTo(
+        *copy,
+        TweenParams::RotZ(30, 0.1f, Ease::Linear).InLocalSpace().WithLoop(LoopType::PingPong));
     co_await Wait(0.5f);
     if (!GameManager::Of(GetEngine())._isMomDressUp) BabyLaugh();
     co_await Wait(0.3f);
@@ -205,7 +199,7 @@ Sequence<> MomDressingHandler::_JumpObject(ComponentRef<Image> slot, ObjectRef c
     GetEngine().Destroy(*copy);
     co_await Wait(1.0f);
     if (++_CountForSound % 4 == 0) {
-        SoundHalper::In(GetEngine()).PlaySound("goodJob" + std::to_string(Rand().Range(1, 6)));
+        PlayNamedSound(GetEngine(), "goodJob" + std::to_string(Rand().Range(1, 6)));
         ++_CountForSound;
     }
 }
@@ -217,20 +211,15 @@ void MomDressingHandler::GiveCoin(ObjectRef position) {
         return;
     }
     if (++_Counter % 3 != 0) return;
-    if (CoinHandler* coins = CoinHandler::Current(GetEngine())) {
-        coins->GenerateSimpleStar(position);
-        coins->GenerateSkillStar(position);
-    }
+    StarPair(GetEngine(), position);
 }
 
 void MomDressingHandler::ItemSound() {
-    SoundHalper::In(GetEngine()).PlaySound("ClickSound" + std::to_string(Rand().Range(1, 7)));
+    PlayNamedSound(GetEngine(), "ClickSound" + std::to_string(Rand().Range(1, 7)));
 }
 
 void MomDressingHandler::OpenLevelComplete() {
-    PopUpHandler* popUps = PopUpHandler::Current(GetEngine());
-    if (popUps == nullptr) throw MissingReference("this scene has no PopUpHandler");
-    popUps->Active_LevelComplete_CoinPopUp();
+    EndLevel(GetEngine());
 }
 
 void MomDressingHandler::PlayBtnSound(std::string clip) {
@@ -315,4 +304,4 @@ void Draging::Update() {
     }
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::dressing

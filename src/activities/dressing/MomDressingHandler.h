@@ -16,6 +16,10 @@ namespace lullwick {
 
 class Image;
 
+}  // namespace lullwick
+
+namespace lullwick::dressing {
+
 class MomDressingHandler : public Behaviour {
   public:
     static constexpr std::string_view kTypeName = "MomDressingHandler";
@@ -111,4 +115,4 @@ class Draging : public Behaviour {
     void ShowSprite(size_t index);
 };
 
-}  // namespace lullwick
+}  // namespace lullwick::dressing

@@ -3,12 +3,12 @@
 #include "engine/content/Operations.h"
 #include "activities/dressing/MomDressingHandler.h"
 
-namespace lullwick {
+namespace lullwick::dressing {
 
-void RegisterDressingTypes(TypeRegistry& r) {
+void RegisterTypes(TypeRegistry& r) {
     r.Register<MomDressingHandler>();
     r.Register<DressingManager>();
     r.Register<Draging>();
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::dressing

@@ -13,24 +13,14 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Tween.h"
 #include "engine/ui/SpriteButton.h"
-#include "game/base/AdService.h"
 #include "game/base/Drag.h"
 #include "game/base/GeneralScript.h"
 #include "game/base/SoundHalper.h"
-#include "game/controls/PopUpHandler.h"
-#include "game/rewards/CoinHandler.h"
+#include "game/controls/ActivityKit.h"
 
-namespace lullwick {
+namespace lullwick::feeding {
 
 namespace {
-
-TweenParams SlideX(float x, float time, Ease ease) {
-    TweenParams p;
-    p.x = x;
-    p.time = time;
-    p.ease = ease;
-    return p;
-}
 
 GameObject& FirstChild(GameObject& o) {
     if (o.ChildCount() == 0) throw MissingReference("'" + o.Path() + "' has no child 0");
@@ -67,7 +57,6 @@ void BabyEatingManager::Describe(TypeBuilder<BabyEatingManager>& t) {
         .Field("_SpoonInX", &M::_SpoonInX)
         .Field("_SpoonOutX", &M::_SpoonOutX)
         .Field("_ChairFrontSeat", &M::_ChairFrontSeat)
-        .Op("ShowBannerAfterTime", &M::ShowBannerAfterTime)
         .Op("StartVOverSnd", &M::StartVOverSnd)
         .Op("SpoonVoice", &M::SpoonVoice)
         .Op("BabyLaugh", &M::BabyLaugh)
@@ -89,8 +78,10 @@ void BabyEatingManager::Describe(TypeBuilder<BabyEatingManager>& t) {
 }
 
 void BabyEatingManager::Start() {
+    indicators_.Attach(*this);
+    for (const ObjectRef& hand : _Indicators) indicators_.Add({.object = hand});
     ShowIndicator(0, true);
-    Invoke(&BabyEatingManager::ShowBannerAfterTime, 1);
+    ShowBannerAfterTime(*this);
     _Fruits_pos.assign(_Fruits.size(), Vec3{});
     _Array_index.assign(_Fruits.size(), 0);
     OnClickFruit();
@@ -115,16 +106,12 @@ int BabyEatingManager::FoodButtons() const {
     return n;
 }
 
-void BabyEatingManager::ShowBannerAfterTime() {
-    Ads(GetEngine()).ShowBanner();
-}
-
 void BabyEatingManager::StartVOverSnd() {
-    SoundHalper::In(GetEngine()).PlaySound("help me feed the aby");
+    PlayNamedSound(GetEngine(), "help me feed the aby");
 }
 
 void BabyEatingManager::SpoonVoice() {
-    SoundHalper::In(GetEngine()).PlaySound("use spoon to help me feed");
+    PlayNamedSound(GetEngine(), "use spoon to help me feed");
 }
 
 void BabyEatingManager::BabyLaugh() {
@@ -135,8 +122,8 @@ void BabyEatingManager::MoveInChairFront() {
     GeneralScript::CatchAll([&] {
         GetEngine().Tweens().MoveTo(
             *_Chair_Front,
-            SlideX(_ChairFrontInX, kSlideTime, Ease::OutBack).WithDelay(kChairFrontAfter));
-        SoundHalper::In(GetEngine()).PlaySound("MoveChairFront");
+            TweenParams::X(_ChairFrontInX, kSlideTime, Ease::OutBack).WithDelay(kChairFrontAfter));
+        PlayNamedSound(GetEngine(), "MoveChairFront");
         Invoke(&BabyEatingManager::ActiveChiarIndicator, kHintAfter);
     });
 }
@@ -144,16 +131,16 @@ void BabyEatingManager::MoveInChairFront() {
 void BabyEatingManager::MoveInBowl() {
     GeneralScript::CatchAll([&] {
         GetEngine().Tweens().MoveTo(
-            *_BowlObj, SlideX(_BowlInX, kSlideTime, Ease::OutBack).WithDelay(kBowlAfter));
-        SoundHalper::In(GetEngine()).PlaySound("MoveMowl");
+            *_BowlObj, TweenParams::X(_BowlInX, kSlideTime, Ease::OutBack).WithDelay(kBowlAfter));
+        PlayNamedSound(GetEngine(), "MoveMowl");
         Invoke(&BabyEatingManager::ActiveBowlTrigger, kHintAfter);
     });
 }
 
 void BabyEatingManager::MoveInGrid() {
-    GetEngine().Tweens().MoveTo(*_Grid, SlideX(_GridInX, kSlideTime, Ease::OutBounce));
-    SoundHalper::In(GetEngine()).PlaySound("MovePanel");
-    SoundHalper::In(GetEngine()).PlaySound("pick a food");
+    GetEngine().Tweens().MoveTo(*_Grid, TweenParams::X(_GridInX, kSlideTime, Ease::OutBounce));
+    PlayNamedSound(GetEngine(), "MovePanel");
+    PlayNamedSound(GetEngine(), "pick a food");
 }
 
 void BabyEatingManager::OnClickFoodGrid(int index) {
@@ -169,10 +156,10 @@ void BabyEatingManager::OnClickFoodGrid(int index) {
         foodChosen_ = true;
         if (_GridHint) _GridHint->SetActive(false);
         TweenEngine& tweens = GetEngine().Tweens();
-        tweens.MoveTo(*_Grid, SlideX(_GridOutX, kSlideTime, Ease::OutBounce));
-        tweens.MoveTo(*_Spoone, SlideX(_SpoonInX, kSlideTime, Ease::InBack));
+        tweens.MoveTo(*_Grid, TweenParams::X(_GridOutX, kSlideTime, Ease::OutBounce));
+        tweens.MoveTo(*_Spoone, TweenParams::X(_SpoonInX, kSlideTime, Ease::InBack));
         GiveCoin(_Bowl);
-        SoundHalper::In(GetEngine()).PlaySound("MovePanel");
+        PlayNamedSound(GetEngine(), "MovePanel");
         Invoke(&BabyEatingManager::ActiveSpoonIndicatore, kHintAfter);
         Invoke(&BabyEatingManager::SpoonVoice, kSpoonVoiceAfter);
     });
@@ -212,20 +199,14 @@ void BabyEatingManager::EnableNextCollider() {
         Log::Info("Bowl complete");
         _Spoone->RemoveComponent<Drag>();
         GetEngine().Tweens().MoveTo(
-            *_Spoone, SlideX(_SpoonOutX, kSlideTime, Ease::OutBounce).WithDelay(kSpoonOutAfter));
-        PopUpHandler* popUps = PopUpHandler::Current(GetEngine());
-        if (popUps == nullptr) throw MissingReference("this scene has no PopUpHandler");
-        popUps->Active_LevelComplete_CoinPopUp();
+            *_Spoone,
+            TweenParams::X(_SpoonOutX, kSlideTime, Ease::OutBounce).WithDelay(kSpoonOutAfter));
+        EndLevel(GetEngine());
     });
 }
 
 void BabyEatingManager::GiveCoin(ObjectRef position) {
-    GeneralScript::CatchAll([&] {
-        CoinHandler* coins = CoinHandler::Current(GetEngine());
-        if (coins == nullptr) throw MissingReference("this scene has no CoinHandler");
-        coins->GenerateSimpleStar(position);
-        coins->GenerateSkillStar(position);
-    });
+    StarPair(GetEngine(), position);
 }
 
 void BabyEatingManager::ActiveSpoonIndicatore() {
@@ -302,7 +283,8 @@ void BabyEatingManager::ShuffleFruit() {
 }
 
 void BabyEatingManager::ShowIndicator(size_t index, bool shown) {
-    if (index < _Indicators.size() && _Indicators[index]) _Indicators[index]->SetActive(shown);
+    if (index >= indicators_.Size()) return;
+    shown ? indicators_.Show(index) : indicators_.Hide(index);
 }
 
 // The rows
@@ -320,11 +302,7 @@ void AddBabyEatingRules(EatingRuleTable& table) {
                    TweenEngine& tweens = self.GetEngine().Tweens();
                    tweens.MoveTo(
                        baby, TweenParams::To2D(chair.Position().XY(), 0.6f).WithEase(Ease::Linear));
-                   TweenParams grow;
-                   grow.x = 1;
-                   grow.y = 1;
-                   grow.time = 1;
-                   tweens.ScaleTo(baby, grow.WithEase(Ease::Linear).WithDelay(0.6f));
+                   tweens.ScaleTo(baby, TweenParams::Scale(1, 1, Ease::Linear).WithDelay(0.6f));
                    m.MoveInChairFront();
                    m.HideIndicator(0);
                    m.GiveCoin(chair.Ref());
@@ -367,7 +345,7 @@ void AddBabyEatingRules(EatingRuleTable& table) {
                    m.HideIndicator(2);
                    if (self.CountForCoin == 0) m.GiveCoin(other.Object().Ref());
                    self.CountForCoin = (self.CountForCoin + 1) % 3;
-                   SoundHalper::In(self.GetEngine()).PlaySound("spoon");
+                   PlayNamedSound(self.GetEngine(), "spoon");
                }});
     // A feed: the spoon comes back empty, the next portion can be scooped, and the baby
     // throws her arms up.
@@ -382,8 +360,8 @@ void AddBabyEatingRules(EatingRuleTable& table) {
                        arms->Require<Animator>().SetBool("babyExcit", true);
                        m.Invoke(&BabyEatingManager::StopBabyExcit, BabyEatingManager::kCheerTime);
                    }
-                   SoundHalper::In(self.GetEngine()).PlaySound("spoon");
+                   PlayNamedSound(self.GetEngine(), "spoon");
                }});
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::feeding

@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "engine/object/Behaviour.h"
+#include "game/controls/Hints.h"
 
-namespace lullwick {
+namespace lullwick::feeding {
 
 class EatingRuleTable;
 
@@ -60,7 +61,6 @@ class BabyEatingManager : public Behaviour {
 
     void Start() override;
 
-    void ShowBannerAfterTime();
     void StartVOverSnd();
     void SpoonVoice();
     void BabyLaugh();
@@ -89,7 +89,9 @@ class BabyEatingManager : public Behaviour {
     bool LandBowl();
 
   private:
+    // The step's hand (_Indicators: the baby's, the chair's and bowl's, the spoon's) shows alone.
     void ShowIndicator(size_t index, bool shown);
+    Hints indicators_;
     void HideMealHint();
     int FoodButtons() const;
 
@@ -109,4 +111,4 @@ inline constexpr std::string_view kBabyMouthName = "BabyFaceTrigger";
 inline constexpr std::string_view kPortionTag = "T3";
 void AddBabyEatingRules(EatingRuleTable& table);
 
-}  // namespace lullwick
+}  // namespace lullwick::feeding

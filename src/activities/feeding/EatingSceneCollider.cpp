@@ -7,7 +7,7 @@
 #include "game/base/GeneralScript.h"
 #include "game/base/SoundHalper.h"
 
-namespace lullwick {
+namespace lullwick::feeding {
 
 void EatingSceneCollider::Describe(TypeBuilder<EatingSceneCollider>& t) {
     t.Field("CountForCoin", &EatingSceneCollider::CountForCoin);
@@ -60,8 +60,8 @@ void AddMomEatingRules(EatingRuleTable& table) {
                        throw MissingReference("this scene has no MomEatingManager");
                    engine.Destroy(other.Object());
                    manager->StartEatingAnim();
-                   SoundHalper::In(engine).PlaySound("eating");
+                   PlayNamedSound(engine, "eating");
                }});
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::feeding

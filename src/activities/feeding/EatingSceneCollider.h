@@ -12,7 +12,7 @@
 
 #include "engine/object/Behaviour.h"
 
-namespace lullwick {
+namespace lullwick::feeding {
 
 class EatingSceneCollider : public Behaviour {
   public:
@@ -67,4 +67,4 @@ inline constexpr std::string_view kMomMouth = "MomFaceTrigger";
 inline constexpr std::string_view kFoodTag = "T2";
 void AddMomEatingRules(EatingRuleTable& table);
 
-}  // namespace lullwick
+}  // namespace lullwick::feeding

@@ -6,7 +6,7 @@
 #include "engine/time/Tween.h"
 #include "game/base/GeneralScript.h"
 
-namespace lullwick {
+namespace lullwick::feeding {
 
 void FruitMiniGame::Describe(TypeBuilder<FruitMiniGame>& t) {
     using F = FruitMiniGame;
@@ -53,16 +53,13 @@ void FruitMiniGame::StartEffect() {
         // The world x is used as a local one: the row's root sits at the world origin.
         const float x = cup.Position().x;
         const auto delay = static_cast<float>(i);
-        TweenParams out;
-        out.x = x + kNudge;
-        out.time = kNudgeTime;
-        tweens.MoveTo(cup, out.InLocalSpace().WithEase(Ease::Linear).WithDelay(delay));
-        TweenParams back;
-        back.x = x;
-        back.time = kNudgeTime;
-        tweens.MoveTo(cup,
-                      back.InLocalSpace().WithEase(Ease::Linear).WithDelay(delay + kNudgeTime));
+        tweens.MoveTo(
+            cup,
+            TweenParams::X(x + kNudge, kNudgeTime, Ease::Linear).InLocalSpace().WithDelay(delay));
+        tweens.MoveTo(cup, TweenParams::X(x, kNudgeTime, Ease::Linear)
+                               .InLocalSpace()
+                               .WithDelay(delay + kNudgeTime));
     }
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::feeding

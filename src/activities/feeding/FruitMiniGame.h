@@ -7,7 +7,7 @@
 
 #include "engine/object/Behaviour.h"
 
-namespace lullwick {
+namespace lullwick::feeding {
 
 class FruitMiniGame : public Behaviour {
   public:
@@ -36,4 +36,4 @@ class FruitMiniGame : public Behaviour {
     bool shuffling_ = false;
 };
 
-}  // namespace lullwick
+}  // namespace lullwick::feeding

@@ -7,7 +7,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/time/Tween.h"
 
-namespace lullwick {
+namespace lullwick::feeding {
 
 void FruitShuffle::CreateFruitPos(const std::vector<ObjectRef>& fruits, std::vector<Vec3>& places,
                                   std::vector<int>& order) {
@@ -45,4 +45,4 @@ Sequence<> FruitShuffle::ShuffleFruit(const std::vector<ObjectRef>& fruits,
     running = false;
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::feeding

@@ -13,6 +13,10 @@ namespace lullwick {
 
 class Random;
 
+}  // namespace lullwick
+
+namespace lullwick::feeding {
+
 struct FruitShuffle {
     static constexpr float kJumpHeight = 1, kJumpTime = 1, kBetween = 0.2f;
     static constexpr int kJumps = 1;
@@ -30,4 +34,4 @@ struct FruitShuffle {
                                    bool& running);
 };
 
-}  // namespace lullwick
+}  // namespace lullwick::feeding

@@ -12,14 +12,11 @@
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Tween.h"
-#include "game/base/AdService.h"
 #include "game/base/GeneralScript.h"
 #include "game/base/SoundHalper.h"
 #include "game/controls/ActivityKit.h"
-#include "game/controls/PopUpHandler.h"
-#include "game/rewards/CoinHandler.h"
 
-namespace lullwick {
+namespace lullwick::feeding {
 
 void MomEatingManager::Describe(TypeBuilder<MomEatingManager>& t) {
     using M = MomEatingManager;
@@ -38,7 +35,6 @@ void MomEatingManager::Describe(TypeBuilder<MomEatingManager>& t) {
         .Field("_i", &M::_i)
         .Field("_DragHint", &M::_DragHint)
         .Field("_WishHint", &M::_WishHint)
-        .Op("ShowBannerAfterTime", &M::ShowBannerAfterTime)
         .Op("StartVoice", &M::StartVoice)
         .Op("StartScene", &M::StartScene)
         .Op("OpenIdea", &M::OpenIdea)
@@ -70,16 +66,12 @@ void MomEatingManager::Start() {
     if (_ObjectStoper) _ObjectStoper->SetActive(true);
     ShowDragHint(false);
     HideWishHint();
-    lullwick::ShowBannerAfterTime(*this);
+    ShowBannerAfterTime(*this);
     Invoke(&MomEatingManager::StartVoice, 1);
 }
 
-void MomEatingManager::ShowBannerAfterTime() {
-    Ads(GetEngine()).ShowBanner();
-}
-
 void MomEatingManager::StartVoice() {
-    SoundHalper::In(GetEngine()).PlaySound("help me feed the mom");
+    PlayNamedSound(GetEngine(), "help me feed the mom");
     StartSequence(StartScene(), "StartScene");
 }
 
@@ -88,7 +80,7 @@ Sequence<> MomEatingManager::StartScene() {
     _LockItem = true;
     // Praise on every even count of turns left, so with six it comes before the first wish.
     if (_TotalItemToEat % 2 == 0) {
-        SoundHalper::In(GetEngine()).PlaySound("goodJob" + std::to_string(Rand().Range(1, 6)));
+        PlayNamedSound(GetEngine(), "goodJob" + std::to_string(Rand().Range(1, 6)));
         Invoke(&MomEatingManager::YummySound, 0.7f);
     }
     co_await Wait(0.5f);
@@ -114,11 +106,7 @@ void MomEatingManager::OpenIdea() {
         bubble.SetActive(true);
         _RanItem = Rand().Range(0, static_cast<int>(foods_));
         wish->Require<SpriteRenderer>().SetSprite(_IdeaItemsSprt[static_cast<size_t>(_RanItem)]);
-        TweenParams grow;
-        grow.x = 1;
-        grow.y = 1;
-        grow.time = kBubbleTime;
-        GetEngine().Tweens().ScaleTo(bubble, grow.WithEase(Ease::OutBounce));
+        GetEngine().Tweens().ScaleTo(bubble, TweenParams::Scale(1, kBubbleTime, Ease::OutBounce));
         _i->PlayOneShot(_Clip[static_cast<size_t>(_RanItem)]);
         CancelInvoke(&MomEatingManager::ShowWishHint);
         Invoke(&MomEatingManager::ShowWishHint, kWishHintAfter);
@@ -132,7 +120,7 @@ void MomEatingManager::OnClickItem(int index) {
             // A shake still under way would end the new one early.
             if (shake_.Running()) StopSequence(shake_);
             shake_ = StartSequence(StartDisAgree(), "StartDisAgree");
-            SoundHalper::In(GetEngine()).PlaySound("WrongItemSnd");
+            PlayNamedSound(GetEngine(), "WrongItemSnd");
             return;
         }
         if (!_LockItem) return;
@@ -148,7 +136,7 @@ void MomEatingManager::OnClickItem(int index) {
         Vec3 start = from.Position();
         copy.SetPosition({start.x, start.y, plate.Position().z});
         StartSequence(_JumpObject(copy.Ref()), "_JumpObject");
-        SoundHalper::In(GetEngine()).PlaySound("JUmpItemSnd");
+        PlayNamedSound(GetEngine(), "JUmpItemSnd");
         _LockItem = false;
         _ObjectStoper->SetActive(true);
         HideWishHint();
@@ -165,25 +153,18 @@ Sequence<> MomEatingManager::StartDisAgree() {
 Sequence<> MomEatingManager::_JumpObject(ObjectRef copy) {
     TweenEngine& tweens = GetEngine().Tweens();
     tweens.MoveTo(*copy, TweenParams::To2D(_PlateObject->Position().XY(), kFlyTime));
-    TweenParams rock;
-    rock.z = kRockAngle;
-    rock.time = kRockTime;
-    tweens.RotateTo(*copy, rock.InLocalSpace().WithEase(Ease::Linear).WithLoop(LoopType::PingPong));
+    tweens.RotateTo(*copy, TweenParams::RotZ(kRockAngle, kRockTime, Ease::Linear)
+                               .InLocalSpace()
+                               .WithLoop(LoopType::PingPong));
     co_await Wait(kLandAfter);
     // Landed: now it can be taken to the mouth.
     copy->Require<BoxCollider2D>().SetEnabled(true);
     tweens.Stop(*copy);
-    TweenParams level;
-    level.z = 0;
-    level.time = kRockTime;
-    tweens.RotateTo(*copy, level.InLocalSpace().WithEase(Ease::Linear));
-    if (CoinHandler* coins = CoinHandler::Current(GetEngine())) {
-        coins->GenerateSkillStar(_PlateObject);
-        coins->GenerateSimpleStar(_PlateObject);
-    }
+    tweens.RotateTo(*copy, TweenParams::RotZ(0, kRockTime, Ease::Linear).InLocalSpace());
+    StarPair(GetEngine(), _PlateObject, StarOrder::SkillThenSimple);
     // The next step, shown and said: the hand goes from the plate to her mouth.
     ShowDragHint(true);
-    SoundHalper::In(GetEngine()).PlaySound("give it to mummy");
+    PlayNamedSound(GetEngine(), "give it to mummy");
 }
 
 void MomEatingManager::StartEatingAnim() {
@@ -199,7 +180,7 @@ void MomEatingManager::StopEatingAnim() {
 }
 
 void MomEatingManager::YummySound() {
-    SoundHalper::In(GetEngine()).PlaySound("hmmm" + std::to_string(Rand().Range(1, 3)));
+    PlayNamedSound(GetEngine(), "hmmm" + std::to_string(Rand().Range(1, 3)));
 }
 
 void MomEatingManager::DisableIdea() {
@@ -207,9 +188,7 @@ void MomEatingManager::DisableIdea() {
 }
 
 void MomEatingManager::OpenLevelComplete() {
-    PopUpHandler* popUps = PopUpHandler::Current(GetEngine());
-    if (popUps == nullptr) throw MissingReference("this scene has no PopUpHandler");
-    popUps->Active_LevelComplete_CoinPopUp();
+    EndLevel(GetEngine());
 }
 
 void MomEatingManager::ShowWishHint() {
@@ -230,4 +209,4 @@ void MomEatingManager::ShowDragHint(bool shown) {
     if (_DragHint) _DragHint->SetActive(shown);
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::feeding

@@ -13,6 +13,10 @@ namespace lullwick {
 
 class AudioSource;
 
+}  // namespace lullwick
+
+namespace lullwick::feeding {
+
 class MomEatingManager : public Behaviour {
   public:
     static constexpr std::string_view kTypeName = "MomEatingManager";
@@ -46,7 +50,6 @@ class MomEatingManager : public Behaviour {
 
     void Start() override;
 
-    void ShowBannerAfterTime();
     void StartVoice();
     Sequence<> StartScene();
     void OpenIdea();
@@ -71,4 +74,4 @@ class MomEatingManager : public Behaviour {
     SequenceHandle<> shake_;  // the head shake under way: a new wrong press starts it anew
 };
 
-}  // namespace lullwick
+}  // namespace lullwick::feeding

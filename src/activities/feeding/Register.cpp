@@ -6,9 +6,9 @@
 #include "activities/feeding/MomEatingManager.h"
 #include "engine/content/Operations.h"
 
-namespace lullwick {
+namespace lullwick::feeding {
 
-void RegisterFeedingTypes(TypeRegistry& r) {
+void RegisterTypes(TypeRegistry& r) {
     AddMomEatingRules(EatingRuleTable::Global());
     AddBabyEatingRules(EatingRuleTable::Global());
     r.Register<MomEatingManager>();
@@ -17,4 +17,4 @@ void RegisterFeedingTypes(TypeRegistry& r) {
     r.Register<EatingSceneCollider>();
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::feeding

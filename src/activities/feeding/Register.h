@@ -1,10 +1,12 @@
 #pragma once
 
 namespace lullwick {
-
 class TypeRegistry;
+}
+
+namespace lullwick::feeding {
 
 // The feeding scenes' behaviours, and the mother's and the baby's rows of the eating rules.
-void RegisterFeedingTypes(TypeRegistry& r);
+void RegisterTypes(TypeRegistry& r);
 
-}  // namespace lullwick
+}  // namespace lullwick::feeding

@@ -6,9 +6,10 @@
 #include "game/base/Drag.h"
 #include "game/base/DragRules.h"
 
-namespace lullwick {
+namespace lullwick::hair {
 
-void AddHairDragRules(DragRuleTable& table) {
+void AddHairDragRules(DragRuleTable& rules) {
+    DragRuleTable::Activity table = rules.From("hair");
     table.Add({
         .name = "hair styling",
         .order = 12,
@@ -29,4 +30,4 @@ void AddHairDragRules(DragRuleTable& table) {
     });
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::hair

@@ -6,6 +6,10 @@ namespace lullwick {
 
 class DragRuleTable;
 
+}  // namespace lullwick
+
+namespace lullwick::hair {
+
 // The hair styling's manager, told when a finger lifts after the styling work is done.
 class DragHairStyle {
   public:
@@ -16,4 +20,4 @@ class DragHairStyle {
 
 void AddHairDragRules(DragRuleTable& table);
 
-}  // namespace lullwick
+}  // namespace lullwick::hair

@@ -3,11 +3,11 @@
 #include "activities/hair/HairDragRules.h"
 #include "game/base/DragRules.h"
 
-namespace lullwick {
+namespace lullwick::hair {
 
 // The activity itself is still to come; its drag rules are already in the drag's table.
-void RegisterHairTypes(TypeRegistry&) {
+void RegisterTypes(TypeRegistry&) {
     AddHairDragRules(DragRuleTable::Global());
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::hair

@@ -1,10 +1,12 @@
 #pragma once
 
 namespace lullwick {
-
 class TypeRegistry;
+}
+
+namespace lullwick::hair {
 
 // Registers this folder's behaviour types and drag rules, so that scene files can name them.
-void RegisterHairTypes(TypeRegistry& r);
+void RegisterTypes(TypeRegistry& r);
 
-}  // namespace lullwick
+}  // namespace lullwick::hair

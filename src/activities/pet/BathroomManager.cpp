@@ -21,10 +21,12 @@
 #include "game/base/GeneralScript.h"
 #include "game/controls/PopUpHandler.h"
 #include "game/controls/TaskBarHandler.h"
+#include "game/controls/Hints.h"
 #include "game/effects/LoopingMotions.h"
 #include "game/rewards/CoinHandler.h"
+#include "game/controls/ActivityKit.h"
 
-namespace lullwick {
+namespace lullwick::pet {
 
 void BathroomManager::Describe(TypeBuilder<BathroomManager>& t) {
     using M = BathroomManager;
@@ -36,7 +38,6 @@ void BathroomManager::Describe(TypeBuilder<BathroomManager>& t) {
         .Field("_Soup", &M::_Soup)
         .Field("_CurrentItem", &M::_CurrentItem)
         .Field("_CountMite", &M::_CountMite)
-        .Field("_isSoap", &M::_isSoap)
         .Field("_SoapBubble", &M::_SoapBubble)
         .Field("_WaterDrop", &M::_WaterDrop)
         .Field("_Puppy", &M::_Puppy)
@@ -58,49 +59,11 @@ void BathroomManager::Describe(TypeBuilder<BathroomManager>& t) {
         .Op("MoveOutSoap", &M::MoveOutSoap)
         .Op("ActiveTaskBar", &M::ActiveTaskBar)
         .Op("OnClickHomeBtn", &M::OnClickHomeBtn)
-        .Op("DonateCoin", &M::DonateCoin)
-        .Op("ShowBannerAfterTime", &M::ShowBannerAfterTime);
+        .Op("DonateCoin", &M::DonateCoin);
 }
 
-void PetStarPair(Engine& engine, GameObject& where) {
-    CoinHandler* coins = CoinHandler::Current(engine);
-    if (coins == nullptr) throw MissingReference("this scene has no CoinHandler");
-    coins->GenerateSimpleStar(where.Ref());
-    coins->GenerateSkillStar(where.Ref());
-}
-
-BathroomManager& BathroomManager::In(const Engine& engine) {
-    if (auto* m = Current(engine)) return *m;
-    throw MissingReference("this scene has no BathroomManager");
-}
 
 namespace {
-
-Collider2D& BoxOf(const GameObject& object) {
-    if (auto* c = object.GetComponent<Collider2D>()) return *c;
-    throw MissingReference("'" + object.Path() + "' has no collider");
-}
-
-void EnableBoxesWithTag(Engine& engine, std::string_view tag) {
-    for (GameObject* o : engine.FindAllWithTag(tag)) BoxOf(*o).SetEnabled(true);
-}
-
-TweenParams MoveX(float x, float time, Ease ease) {
-    TweenParams p;
-    p.x = x;
-    p.time = time;
-    return p.WithEase(ease);
-}
-
-TweenParams ScaleXY(float s, float time, Ease ease) {
-    TweenParams p;
-    p.x = s, p.y = s, p.time = time;
-    return p.WithEase(ease);
-}
-
-Animator& HandOf(const GameObject& button) {
-    return button.RequireChild(3).Require<Animator>();
-}
 
 SpriteButton* TapOf(const GameObject& button) {
     return button.RequireChild(1).GetComponentInChildren<SpriteButton>(true);
@@ -121,23 +84,54 @@ GameObject& BathroomManager::Button(int number) const {
 }
 
 void BathroomManager::Awake() {
-    Instance.Set(this);
+    MakeCurrent(*this);
+    hints_.Attach(*this);
+    // The task buttons' hands first, one a button in order, then the tools'.
+    if (_GridItem.size() != size_t(kTasks))
+        Log::Error("BathroomManager: {} task buttons where the bath has {}", _GridItem.size(), kTasks);
+    for (size_t i = 0; i < size_t(kTasks); ++i) {
+        GameObject* hand = i < _GridItem.size() && _GridItem[i] ? _GridItem[i]->Child(3) : nullptr;
+        hints_.Add({.object = hand != nullptr ? hand->Ref() : ObjectRef{}, .look = Hints::Look::Flag,
+                    .flag = "StartHand"});
+    }
+    // The spray's hints are two: its swaying sparkle and the hand that points at it (the drag
+    // hides the hand while the spray is held).
+    GameObject* holder = _MovingItem.empty() || !_MovingItem[0] ? nullptr : _MovingItem[0]->Parent();
+    GameObject* sparkle = holder != nullptr ? holder->Child(0) : nullptr;
+    GameObject* sprayHand = holder != nullptr ? holder->Child(3) : nullptr;
+    hints_.Add({.object = sprayHand != nullptr ? sprayHand->Ref() : ObjectRef{}, .look = Hints::Look::Sprite,
+                .onShow = [sparkle = sparkle != nullptr ? sparkle->Ref() : ObjectRef{}](GameObject&) {
+                    if (GameObject* s = sparkle.Get()) {
+                        if (auto* sprite = s->GetComponent<SpriteRenderer>()) sprite->SetEnabled(true);
+                    }
+                }});
+    auto arrow = [](GameObject& hand) { hand.AddComponent<DownArrowEffect>(); };
+    hints_.Add({.name = "Newhand_Shower", .look = Hints::Look::Sprite, .onShow = arrow});
+    hints_.Add({.name = "Newhand_Soap", .look = Hints::Look::Sprite, .onShow = arrow});
+
+    // Each step is begun by its button's tap; its end lights the next button (ActiveNextItem).
+    steps_.Attach(*this, &hints_);
+    // The spray's hints leave with it, half a second after the last mite (HideMitePanel).
+    steps_.Add({.tool = "mites", .end = [this] { MitesGone(); }})
+        .Add({.tool = "tub", .begin = "ActiveNextItem", .after = 0.5f})
+        .Add({.tool = "shower", .begin = "ActiveNextItem", .after = 0.3f, .hint = kShowerHand,
+              .end = [this] { ShowerOut(); }})
+        .Add({.tool = "soap", .begin = "ActiveNextItem", .hint = kSoapHand, .end = [this] { SoapOut(); }})
+        .Add({.tool = "shower", .begin = "ActiveNextItem", .hint = kShowerHand,
+              .end = [this] { ShowerOut(); }})
+        .Then([this] { Finale(); });
 }
 
 void BathroomManager::Start() {
-    Invoke(&BathroomManager::ShowBannerAfterTime, 1);
+    ShowBannerAfterTime(*this);
     GeneralScript::CatchAll([&] {
         _SelectedPuppy = 1;
         size_t v = size_t(_SelectedPuppy - 1);
         _Puppy.at(0)->SetActive(true);
         _SoapBubble.at(v)->SetActive(true);
         _WaterDrop.at(v)->SetActive(true);
-        HandOf(Button(1)).SetBool("StartHand", true);
+        hints_.Show(0);  // the first button's
     });
-}
-
-void BathroomManager::ShowBannerAfterTime() {
-    Ads(GetEngine()).ShowBanner();
 }
 
 // The task buttons ---------------------------------------------------------------------------
@@ -151,7 +145,8 @@ void BathroomManager::OnClick_Items(int index) {
         _CurrentItem = index;
         GameObject& button = Button(index);
         if (SpriteButton* tap = TapOf(button)) tap->SetEnabled(false);
-        HandOf(button).SetBool("StartHand", false);
+        button.RequireChild(3);  // a button without its hand is broken content: nothing comes
+        hints_.Hide(size_t(index - 1));
         GameObject& picture = button.RequireChild(0);
         picture.RemoveComponent<niddle>();
         TweenEngine& tweens = GetEngine().Tweens();
@@ -159,7 +154,7 @@ void BathroomManager::OnClick_Items(int index) {
         tweens.Pause(button.RequireChild(1));
         switch (index) {
             case 1:
-                tweens.MoveTo(*_MovingItem.at(0), MoveX(kSprayInX, 0.7f, Ease::InOutBounce));
+                tweens.MoveTo(*_MovingItem.at(0), TweenParams::X(kSprayInX, 0.7f, Ease::InOutBounce));
                 MoveInMiteKillerBottle();
                 break;
             case 2:
@@ -172,7 +167,7 @@ void BathroomManager::OnClick_Items(int index) {
                 MoveInSoap();
                 break;
         }
-        PetStarPair(GetEngine(), button);
+        StarPair(GetEngine(), button.Ref());
     });
 }
 
@@ -181,14 +176,14 @@ void BathroomManager::MoveInItem() {
     for (size_t i = 0; i < _GridItem.size(); ++i) {
         float x = i == 0 ? kFirstButtonX : kOtherButtonsX;
         GetEngine().Tweens().MoveTo(*_GridItem[i],
-                                    MoveX(x, kSwayTime, Ease::Linear).WithLoop(LoopType::PingPong));
+                                    TweenParams::X(x, kSwayTime, Ease::Linear).WithLoop(LoopType::PingPong));
     }
 }
 
 void BathroomManager::ShowTick(GameObject& button) {
     GameObject& tick = button.RequireChild(2);
     tick.SetActive(true);
-    GetEngine().Tweens().ScaleTo(tick, ScaleXY(1, 0.7f, Ease::OutBounce));
+    GetEngine().Tweens().ScaleTo(tick, TweenParams::Scale(1, 0.7f, Ease::OutBounce));
 }
 
 void BathroomManager::ActiveNextItem() {
@@ -199,7 +194,7 @@ void BathroomManager::ActiveNextItem() {
         bool following = _CurrentItem < kTasks;
         GameObject& next = following ? Button(_CurrentItem + 1) : Button(3);
         PlayParticle("BtnActiveParticel", &next);
-        HandOf(next).SetBool("StartHand", true);
+        hints_.Show(size_t(following ? _CurrentItem : 2));  // the hand of button _CurrentItem + 1, or of 3
         next.RequireChild(0).AddComponent<niddle>();
         if (following) next.RequireChild(1).AddComponent<niddle>();
         if (SpriteButton* tap = TapOf(next)) tap->SetEnabled(true);
@@ -217,40 +212,31 @@ void BathroomManager::PlayParticle(const std::string& ObjName, GameObject* _Pos)
 
 void BathroomManager::MoveInMiteKillerBottle() {
     GetEngine().Tweens().MoveTo(
-        *_MiteKillerBottle, MoveX(kBottleInX, 1, Ease::OutBounce)
+        *_MiteKillerBottle, TweenParams::X(kBottleInX, 1, Ease::OutBounce)
                                 .WithCompletion(&BathroomManager::ShowMitePanel, Object().Ref()));
 }
 
 void BathroomManager::ShowMitePanel() {
-    GetEngine().Tweens().ScaleTo(*_MitePanel, ScaleXY(1, 0.7f, Ease::OutBounce));
-    // The spray's own hints come on with the panel: its swaying sparkle and the hand that
-    // points at it (the drag hides the hand while the spray is held).
-    if (GameObject* holder = _MovingItem.at(0)->Parent()) {
-        for (size_t i : {size_t(0), size_t(3)}) {
-            if (GameObject* hint = holder->Child(i)) {
-                if (auto* sprite = hint->GetComponent<SpriteRenderer>()) sprite->SetEnabled(true);
-            }
-        }
-    }
+    GetEngine().Tweens().ScaleTo(*_MitePanel, TweenParams::Scale(1, 0.7f, Ease::OutBounce));
+    // The spray's own hints come on with the panel.
+    hints_.Show(kSprayHand);
 }
 
 void BathroomManager::HideMitePanel() {
     GeneralScript::CatchAll([&] {
         Engine& engine = GetEngine();
-        PetStarPair(engine, *_MitePanel);
-        engine.Tweens().ScaleTo(*_MitePanel, ScaleXY(0, 0.7f, Ease::InBounce));
-        engine.Tweens().MoveTo(*_MiteKillerBottle, MoveX(kBottleOutX, 1, Ease::InBounce));
+        StarPair(engine, _MitePanel);
+        engine.Tweens().ScaleTo(*_MitePanel, TweenParams::Scale(0, 0.7f, Ease::InBounce));
+        engine.Tweens().MoveTo(*_MiteKillerBottle, TweenParams::X(kBottleOutX, 1, Ease::InBounce));
         // The spray's job is done: it leaves with the bottle, its hints with it.
         GameObject& spray = *_MovingItem.at(0);
-        engine.Tweens().MoveTo(spray, MoveX(kSprayOutX, 1, Ease::InBounce));
+        engine.Tweens().MoveTo(spray, TweenParams::X(kSprayOutX, 1, Ease::InBounce));
         if (GameObject* holder = spray.Parent()) {
-            for (size_t i : {size_t(0), size_t(3)}) {
-                if (GameObject* hint = holder->Child(i)) {
-                    if (auto* sprite = hint->GetComponent<SpriteRenderer>())
-                        sprite->SetEnabled(false);
-                }
+            if (GameObject* sparkle = holder->Child(0)) {
+                if (auto* sprite = sparkle->GetComponent<SpriteRenderer>()) sprite->SetEnabled(false);
             }
         }
+        hints_.Hide(kSprayHand);
     });
 }
 
@@ -264,16 +250,19 @@ void BathroomManager::DestroyMite(std::string MiteName) {
             if (auto* wander = mite->GetComponent<MiteMovement>()) wander->StopWandering();
             Vec3 p = mite->Position();
             engine.Tweens().Jump(*mite, {p.x + 0.2f, p.y, 0}, 0.2f, 1, 0.3f);
-            PetStarPair(engine, *mite);
+            StarPair(engine, mite->Ref());
             engine.Destroy(*mite, 0.3f);
         }
         if (_CountMite == kMites) {
             Log::Info("Do Next..");
-            Invoke(&BathroomManager::HideMitePanel, 0.5f);
-            _MovingItem.at(0)->RemoveComponent<PuppyDrag>();
-            Invoke(&BathroomManager::ActiveNextItem, 0.5f);
+            steps_.Finish("mites");
         }
     });
+}
+
+void BathroomManager::MitesGone() {
+    Invoke(&BathroomManager::HideMitePanel, 0.5f);
+    _MovingItem.at(0)->RemoveComponent<PuppyDrag>();
 }
 
 // The tub ------------------------------------------------------------------------------------
@@ -282,8 +271,8 @@ void BathroomManager::AvtiveTub() {
     GeneralScript::CatchAll([&] {
         GameObject& tub = *_MovingItem.at(1);
         tub.SetActive(true);
-        Invoke(&BathroomManager::ActiveNextItem, 0.3f);
-        PetStarPair(GetEngine(), tub);
+        steps_.Finish("tub");  // it is in: the shower's button lights up
+        StarPair(GetEngine(), tub.Ref());
     });
 }
 
@@ -300,15 +289,9 @@ void BathroomManager::ResetTaskBar() {
 
 void BathroomManager::ActiveTaskBar() {
     GeneralScript::CatchAll([&] {
-        PetStarPair(GetEngine(), *_TaskBar);
+        StarPair(GetEngine(), _TaskBar);
         _TaskBar->SetActive(true);
     });
-}
-
-void BathroomManager::SetHintSprite(const char* name, bool on) {
-    GameObject* hint = GetEngine().Find(name);
-    if (hint == nullptr) throw MissingReference(std::string("no object named '") + name + "'");
-    hint->Require<SpriteRenderer>().SetEnabled(on);
 }
 
 void BathroomManager::MoveInShower() {
@@ -327,33 +310,29 @@ void BathroomManager::MoveInShower() {
 }
 
 void BathroomManager::ActiveShowerHand() {
-    GeneralScript::CatchAll([&] {
-        SetHintSprite("Newhand_Shower", true);
-        GetEngine().Find("Newhand_Shower")->AddComponent<DownArrowEffect>();
-    });
+    GeneralScript::CatchAll([&] { hints_.Show(kShowerHand); });
 }
 
-void BathroomManager::MoveOutShower() {
+void BathroomManager::MoveOutShower() { steps_.Finish("shower"); }
+
+void BathroomManager::ShowerOut() {
     GeneralScript::CatchAll([&] {
         GameObject& shower = *_Shower;
-        GetEngine().Tweens().MoveTo(shower, MoveX(kShowerOutX, 1, Ease::OutBounce));
+        GetEngine().Tweens().MoveTo(shower, TweenParams::X(kShowerOutX, 1, Ease::OutBounce));
         BoxOf(shower).SetEnabled(false);
         // The last drop took the shower's drag away mid-hold, so no release stops the water:
         // it stops here, with its sound.
         shower.RequireChild(0).Require<ParticleSystem>().Stop();
         ShowerSound(GetEngine()).Stop();
-        if (_isSoap) {
-            ActiveNextItem();
-            _isSoap = false;
-        } else {
-            ShowTick(Button(3));
-            Log::Info("Level complete");
-            PopUpHandler* popUps = PopUpHandler::Current(GetEngine());
-            if (popUps == nullptr) throw MissingReference("this scene has no PopUpHandler");
-            popUps->Active_LevelComplete_CoinPopUp();
-        }
         _TaskBar->SetActive(false);
-        SetHintSprite("Newhand_Shower", false);
+    });
+}
+
+void BathroomManager::Finale() {
+    GeneralScript::CatchAll([&] {
+        ShowTick(Button(3));
+        Log::Info("Level complete");
+        EndLevel(GetEngine());
     });
 }
 
@@ -365,11 +344,11 @@ void BathroomManager::MoveInSoap() {
         GameObject& soap = *_Soup;
         // The spots are counted now, while they are all there and before their boxes go on.
         soap.Require<SoapCollider>().CountSoapSpots();
-        engine.Tweens().MoveTo(soap, MoveX(kSoapX, 1, Ease::OutBounce));
+        engine.Tweens().MoveTo(soap, TweenParams::X(kSoapX, 1, Ease::OutBounce));
         engine.Tweens().LocalMove(soap, {kSoapX, kSoapY, 0}, 1);
         ResetTaskBar();
         Invoke(&BathroomManager::ActiveTaskBar, 1);
-        EnableBoxesWithTag(engine, "SoapBubble");
+        SetBoxesWithTag(engine, "SoapBubble");
         Invoke(&BathroomManager::Soap_Indicatore, 1);
     });
 }
@@ -378,21 +357,20 @@ void BathroomManager::MoveInSoap() {
 void BathroomManager::Soap_Indicatore() {
     GameObject& soap = *_Soup;
     if (soap.GetComponent<PuppyDrag>() == nullptr) soap.AddComponent<PuppyDrag>();
-    SetHintSprite("Newhand_Soap", true);
-    GetEngine().Find("Newhand_Soap")->AddComponent<DownArrowEffect>();
+    hints_.Show(kSoapHand);
 }
 
-void BathroomManager::MoveOutSoap() {
+void BathroomManager::MoveOutSoap() { steps_.Finish("soap"); }
+
+void BathroomManager::SoapOut() {
     GeneralScript::CatchAll([&] {
         Engine& engine = GetEngine();
         GameObject& soap = *_Soup;
         engine.Tweens().LocalMove(soap, {kSoapOutX, kSoapY, 0}, 1);
         BoxOf(soap).SetEnabled(false);
         Button(3).RequireChild(2).SetActive(false);  // the shower is due again
-        ActiveNextItem();
         _TaskBar->SetActive(false);
-        EnableBoxesWithTag(engine, "SoapBubble");
-        SetHintSprite("Newhand_Soap", false);
+        SetBoxesWithTag(engine, "SoapBubble");
     });
 }
 
@@ -403,7 +381,7 @@ void BathroomManager::OnClickHomeBtn() {
 }
 
 void BathroomManager::DonateCoin(ObjectRef _Pos) {
-    GeneralScript::CatchAll([&] { PetStarPair(GetEngine(), *_Pos); });
+    GeneralScript::CatchAll([&] { StarPair(GetEngine(), _Pos); });
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::pet

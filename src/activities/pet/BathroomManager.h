@@ -11,9 +11,9 @@
 //   3 rinse   the shower again, the water washing the soap spots away; its end opens the
 //             level-complete pop-up
 //
-// `_CurrentItem` (the button tapped last) and `_isSoap` (true until the first shower ends)
-// carry the order. The controller does not check which button was tapped: only the live
-// button's tap part is enabled. Nothing is stored but the coins and stars the kit pays.
+// The order is a table of steps (StepChain, set up in Awake); `_CurrentItem` is the button
+// tapped last. The controller does not check which button was tapped: only the live button's
+// tap part is enabled. Nothing is stored but the coins and stars the kit pays.
 //
 // Most operations run under the catch-all (GeneralScript): a missing object or component ends
 // that operation with a log line naming it, and the bath goes on.
@@ -23,19 +23,16 @@
 #include <vector>
 
 #include "engine/object/Behaviour.h"
-#include "engine/object/InstanceSlot.h"
+#include "game/base/SceneService.h"
+#include "game/controls/Hints.h"
+#include "game/controls/StepChain.h"
 
-namespace lullwick {
+namespace lullwick::pet {
 
-class BathroomManager : public Behaviour {
+class BathroomManager : public Behaviour, public SceneService<BathroomManager> {
   public:
     static constexpr std::string_view kTypeName = "BathroomManager";
     static void Describe(TypeBuilder<BathroomManager>& t);
-
-    static inline InstanceSlot<BathroomManager> Instance;
-    static BathroomManager* Current(const Engine& engine) { return Instance.Get(engine); }
-    // The running controller, or MissingReference.
-    static BathroomManager& In(const Engine& engine);
 
     // The task buttons in order (mites, tub, shower, soap). Children of each: [0] a picture
     // that wiggles, [1] the tap part (a SpriteButton), [2] the tick, [3] a hand whose
@@ -48,7 +45,6 @@ class BathroomManager : public Behaviour {
     ObjectRef _Soup;    // "soap_Hand"
     int _CurrentItem = 0;
     int _CountMite = 0;
-    bool _isSoap = true;
     // Per puppy variant: its soap spots, its water drops and the puppy itself.
     std::vector<ObjectRef> _SoapBubble, _WaterDrop, _Puppy;
     int _SelectedPuppy = 1;  // 1-based; always the first
@@ -61,6 +57,11 @@ class BathroomManager : public Behaviour {
     static constexpr float kBottleInX = 3.37f, kBottleOutX = 8.78f;
     static constexpr float kShowerInX = 3.37f, kShowerInY = 0.09f, kShowerOutX = 10.33f;
     static constexpr float kSoapX = 3.37f, kSoapY = 0.5f, kSoapOutX = 113.37f;
+
+    // The rows of the chain, in order.
+    enum Row : size_t { kMiteRow, kTubRow, kShowerRow, kSoapRow, kRinseRow };
+    StepChain& Steps() { return steps_; }
+    Hints& StepHints() { return hints_; }
 
     void Awake() override;
     void Start() override;
@@ -92,16 +93,22 @@ class BathroomManager : public Behaviour {
     // selection screen.
     void OnClickHomeBtn();
     void DonateCoin(ObjectRef _Pos);
-    void ShowBannerAfterTime();
 
   private:
     GameObject& Button(int number) const;  // 1-based
     void ResetTaskBar();
     void ShowTick(GameObject& button);
-    void SetHintSprite(const char* name, bool on);
+    // The steps' ends, run by the chain.
+    void MitesGone();
+    void ShowerOut();
+    void SoapOut();
+    void Finale();
+
+    // The hands: one over each task button (its animator's "StartHand"), the spray's (with its
+    // sparkle), and the shower's and the soap's arrows.
+    static constexpr size_t kSprayHand = kTasks, kShowerHand = kTasks + 1, kSoapHand = kTasks + 2;
+    Hints hints_;
+    StepChain steps_;
 };
 
-// A star pair at `where`: a coin to the wallet, then a star to the skill bar.
-void PetStarPair(Engine& engine, GameObject& where);
-
-}  // namespace lullwick
+}  // namespace lullwick::pet

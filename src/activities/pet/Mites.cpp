@@ -12,7 +12,7 @@
 #include "engine/time/Tween.h"
 #include "game/base/GeneralScript.h"
 
-namespace lullwick {
+namespace lullwick::pet {
 
 void MiteMovement::Describe(TypeBuilder<MiteMovement>& t) {
     t.Field("_Postions", &MiteMovement::_Postions)
@@ -59,7 +59,7 @@ void MiteColliderHandler::OnTriggerEnter(Collider2D& other) {
             if (name != "mite" + std::to_string(n)) continue;
             other.SetEnabled(false);
             Object().Require<ParticleSystem>().Play();
-            BathroomManager::In(GetEngine()).DestroyMite(name);
+            RequireCurrent<BathroomManager>(GetEngine()).DestroyMite(name);
             if (GameObject* hiss = GetEngine().Find("SpraySound")) {
                 hiss->Require<AudioSource>().Play();
                 Invoke(&MiteColliderHandler::StopSpraySound, kHissTime);
@@ -75,4 +75,4 @@ void MiteColliderHandler::StopSpraySound() {
     if (source != nullptr && source->IsPlaying()) source->Stop();
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::pet

@@ -5,7 +5,7 @@
 
 #include "engine/object/Behaviour.h"
 
-namespace lullwick {
+namespace lullwick::pet {
 
 // A mite wanders between its points: every second it heads for one of them, picked at random
 // from the second on (the first is where it starts and is never picked again), in 1 s, linear,
@@ -43,4 +43,4 @@ class MiteColliderHandler : public Behaviour {
     void StopSpraySound();
 };
 
-}  // namespace lullwick
+}  // namespace lullwick::pet

@@ -14,15 +14,11 @@
 #include "engine/time/Tween.h"
 #include "game/base/GeneralScript.h"
 #include "game/controls/TaskBarHandler.h"
+#include "game/controls/ActivityKit.h"
 
-namespace lullwick {
+namespace lullwick::pet {
 
 namespace {
-
-Collider2D& BoxOf(const GameObject& object) {
-    if (auto* c = object.GetComponent<Collider2D>()) return *c;
-    throw MissingReference("'" + object.Path() + "' has no collider");
-}
 
 TaskBarHandler& Bar(const Engine& engine) {
     if (auto* bar = TaskBarHandler::Current(engine)) return *bar;
@@ -106,7 +102,7 @@ void WaterDropCollider::Shower(GameObject& drop) {
     if (++_countTotalCollide == kDrops) {
         _countTotalCollide = 0;
         if (GameObject* shower = Object().Parent()) shower->RemoveComponent<PuppyDrag>();
-        BathroomManager::In(GetEngine()).MoveOutShower();
+        RequireCurrent<BathroomManager>(GetEngine()).MoveOutShower();
         HideSpriteIfFound(GetEngine(), "TaskHand");
     }
     CountOnBar();
@@ -156,7 +152,7 @@ Sequence<> WaterDropCollider::StartHeartBeat() {
         Log::Info("stethoscop Complete");
         Object().RemoveComponent<PuppyDrag>();
         Sound(GetEngine(), "heart_beat").Stop();
-        PetStarPair(GetEngine(), *_other);
+        StarPair(GetEngine(), _other);
         _StarTime = 0;
     });
 }
@@ -164,7 +160,7 @@ Sequence<> WaterDropCollider::StartHeartBeat() {
 void WaterDropCollider::DonateCoin(ObjectRef _Pos) {
     if (++_StarTime != kDropsPerStarPair) return;
     _StarTime = 0;
-    PetStarPair(GetEngine(), *_Pos);
+    StarPair(GetEngine(), _Pos);
 }
 
 // SoapCollider --------------------------------------------------------------------------------
@@ -215,7 +211,7 @@ void SoapCollider::Soap(GameObject& spot) {
     if (_CountTrigger == kSoapSpots) {
         for (GameObject* drop : engine.FindAllWithTag("WaterDrop")) BoxOf(*drop).SetEnabled(true);
         Object().RemoveComponent<PuppyDrag>();
-        BathroomManager::In(engine).MoveOutSoap();
+        RequireCurrent<BathroomManager>(engine).MoveOutSoap();
         HideSpriteIfFound(engine, "TaskHand");
     }
     TaskBarHandler& bar = Bar(engine);
@@ -273,9 +269,7 @@ void SprayCollider::OnTriggerEnter(Collider2D& collider) {
 // SoapBubbleEffect ----------------------------------------------------------------------------
 
 void SoapBubbleEffect::Start() {
-    TweenParams grow;
-    grow.x = 1, grow.y = 1, grow.time = 1;
-    GetEngine().Tweens().ScaleTo(Object(), grow.WithEase(Ease::OutBounce));
+    GetEngine().Tweens().ScaleTo(Object(), TweenParams::Scale(1, 1, Ease::OutBounce));
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::pet

@@ -15,7 +15,7 @@
 
 #include "engine/object/Behaviour.h"
 
-namespace lullwick {
+namespace lullwick::pet {
 
 class WaterDropCollider : public Behaviour {
   public:
@@ -90,4 +90,4 @@ class SoapBubbleEffect : public Behaviour {
     void Start() override;
 };
 
-}  // namespace lullwick
+}  // namespace lullwick::pet

@@ -13,7 +13,7 @@
 #include "engine/time/Tween.h"
 #include "game/base/DragRules.h"
 
-namespace lullwick {
+namespace lullwick::pet {
 
 namespace {
 
@@ -245,4 +245,4 @@ void PuppyDrag::OnChangeSprt1(std::string_view a, std::string_view b) {
     SetSprite(GetEngine().Find(b), false);
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::pet

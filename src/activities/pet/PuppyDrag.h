@@ -18,7 +18,7 @@
 #include "engine/object/Behaviour.h"
 #include "game/base/NailCounters.h"
 
-namespace lullwick {
+namespace lullwick::pet {
 
 class PuppyDrag;
 
@@ -77,4 +77,4 @@ class PuppyDrag : public Behaviour {
     void Apply(const std::vector<HintSwitch>& switches);
 };
 
-}  // namespace lullwick
+}  // namespace lullwick::pet

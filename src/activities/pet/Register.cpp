@@ -6,9 +6,9 @@
 #include "activities/pet/PuppyDrag.h"
 #include "engine/content/Operations.h"
 
-namespace lullwick {
+namespace lullwick::pet {
 
-void RegisterPetTypes(TypeRegistry& r) {
+void RegisterTypes(TypeRegistry& r) {
     r.Register<PuppyDrag>();
     r.Register<BathroomManager>();
     r.Register<MiteMovement>();
@@ -19,4 +19,4 @@ void RegisterPetTypes(TypeRegistry& r) {
     r.Register<SoapBubbleEffect>();
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::pet

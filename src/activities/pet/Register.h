@@ -1,10 +1,12 @@
 #pragma once
 
 namespace lullwick {
-
 class TypeRegistry;
+}
+
+namespace lullwick::pet {
 
 // The pet bathroom's behaviours and the pet tools' drag.
-void RegisterPetTypes(TypeRegistry& r);
+void RegisterTypes(TypeRegistry& r);
 
-}  // namespace lullwick
+}  // namespace lullwick::pet

@@ -3,11 +3,11 @@
 #include "engine/content/Operations.h"
 #include "activities/sleeping/SleepingManager.h"
 
-namespace lullwick {
+namespace lullwick::sleeping {
 
-void RegisterSleepingTypes(TypeRegistry& r) {
+void RegisterTypes(TypeRegistry& r) {
     r.Register<SleepingManager>();
     r.Register<SleepCollider>();
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::sleeping

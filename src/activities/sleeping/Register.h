@@ -1,10 +1,12 @@
 #pragma once
 
 namespace lullwick {
-
 class TypeRegistry;
+}
+
+namespace lullwick::sleeping {
 
 // The bedtime activity's behaviours.
-void RegisterSleepingTypes(TypeRegistry& r);
+void RegisterTypes(TypeRegistry& r);
 
-}  // namespace lullwick
+}  // namespace lullwick::sleeping

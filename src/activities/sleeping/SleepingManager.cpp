@@ -10,14 +10,13 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Tween.h"
-#include "game/base/AdService.h"
 #include "game/base/Drag.h"
 #include "game/base/GeneralScript.h"
 #include "game/base/SoundHalper.h"
 #include "game/controls/ActivityKit.h"
 #include "game/effects/FrameEffects.h"
 
-namespace lullwick {
+namespace lullwick::sleeping {
 
 void SleepingManager::Describe(TypeBuilder<SleepingManager>& t) {
     using M = SleepingManager;
@@ -35,26 +34,21 @@ void SleepingManager::Describe(TypeBuilder<SleepingManager>& t) {
         .Op("OnClickBlankit", &M::OnClickBlankit)
         .Op("OnClickNextBtn", &M::OnClickNextBtn)
         .Op("checkForNext", &M::checkForNext)
-        .Op("MoveInNextBtn", &M::MoveInNextBtn)
-        .Op("ShowBannerAfterTime", &M::ShowBannerAfterTime);
+        .Op("MoveInNextBtn", &M::MoveInNextBtn);
 }
 
 void SleepingManager::Start() {
-    lullwick::ShowBannerAfterTime(*this);
-}
-
-void SleepingManager::ShowBannerAfterTime() {
-    Ads(GetEngine()).ShowBanner();
+    hand_.Attach(*this);
+    hand_.Add({.name = "Hand", .look = Hints::Look::Sprite});
+    ShowBannerAfterTime(*this);
 }
 
 void SleepingManager::ShowHand(bool shown) {
-    GameObject* hand = GetEngine().Find("Hand");
-    if (hand == nullptr) return;
-    if (auto* sprite = hand->GetComponent<SpriteRenderer>()) sprite->SetEnabled(shown);
+    shown ? hand_.Show(0) : hand_.Hide();
 }
 
 void SleepingManager::RandomClick() {
-    SoundHalper::In(GetEngine()).PlaySound("ClickSound" + std::to_string(Rand().Range(1, 7)));
+    PlayNamedSound(GetEngine(), "ClickSound" + std::to_string(Rand().Range(1, 7)));
 }
 
 void SleepingManager::OnClickLamp() {
@@ -64,11 +58,11 @@ void SleepingManager::OnClickLamp() {
         if (light.ActiveSelf()) {
             light.SetActive(false);
             eyes.StartSequence(&BlinkEffect::blinkEffect);
-            SoundHalper::In(GetEngine()).PlaySound("lampOff");
+            PlayNamedSound(GetEngine(), "lampOff");
         } else {
             light.SetActive(true);
             eyes.StopBlinking();
-            SoundHalper::In(GetEngine()).PlaySound("lampOn");
+            PlayNamedSound(GetEngine(), "lampOn");
         }
         _G1[0] = true;
         checkForNext();
@@ -104,10 +98,8 @@ void SleepingManager::OnClickHeartBtn() {
 
 void SleepingManager::OnClickBlankit() {
     GeneralScript::CatchAll([&] {
-        TweenParams p;
-        p.y = kBlanketY;
-        p.time = kBlanketTime;
-        GetEngine().Tweens().MoveTo(*_BlankKit, p.WithEase(Ease::Linear));
+        GetEngine().Tweens().MoveTo(*_BlankKit,
+                                    TweenParams::Y(kBlanketY, kBlanketTime, Ease::Linear));
         ShowHand(false);
         _G1[4] = true;
         checkForNext();
@@ -122,10 +114,7 @@ void SleepingManager::checkForNext() {
 }
 
 void SleepingManager::MoveInNextBtn() {
-    TweenParams p;
-    p.x = kNextX;
-    p.time = kNextTime;
-    GetEngine().Tweens().MoveTo(*_NextBtn, p.WithEase(Ease::Linear));
+    GetEngine().Tweens().MoveTo(*_NextBtn, TweenParams::X(kNextX, kNextTime, Ease::Linear));
 }
 
 void SleepingManager::OnClickNextBtn() {
@@ -146,4 +135,4 @@ void SleepCollider::OnTriggerEnter(Collider2D& other) {
     });
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::sleeping

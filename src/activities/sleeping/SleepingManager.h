@@ -6,10 +6,15 @@
 #include <array>
 
 #include "engine/object/Behaviour.h"
+#include "game/controls/Hints.h"
 
 namespace lullwick {
 
 class AudioSource;
+
+}  // namespace lullwick
+
+namespace lullwick::sleeping {
 
 class SleepingManager : public Behaviour {
   public:
@@ -43,10 +48,11 @@ class SleepingManager : public Behaviour {
     void checkForNext();
     void MoveInNextBtn();
     // Asks for the banner now; the scene's start asks for it a second later.
-    void ShowBannerAfterTime();
 
   private:
+    // The "Hand" over the feeder, on while the blanket is still to come.
     void ShowHand(bool shown);
+    Hints hand_;
     void RandomClick();
 };
 
@@ -63,4 +69,4 @@ class SleepCollider : public Behaviour {
     void OnTriggerEnter(Collider2D& other) override;
 };
 
-}  // namespace lullwick
+}  // namespace lullwick::sleeping

@@ -10,9 +10,9 @@
 #include "engine/time/Tween.h"
 #include "game/base/Drag.h"
 #include "game/base/GeneralScript.h"
-#include "game/rewards/CoinHandler.h"
+#include "game/controls/ActivityKit.h"
 
-namespace lullwick {
+namespace lullwick::teeth {
 
 void MouthCollider::Describe(TypeBuilder<MouthCollider>& t) {
     using M = MouthCollider;
@@ -25,45 +25,21 @@ void MouthCollider::Describe(TypeBuilder<MouthCollider>& t) {
 }
 
 namespace {
-Collider2D& BoxOf(const GameObject& object) {
-    if (auto* c = object.GetComponent<Collider2D>()) return *c;
-    throw MissingReference("'" + object.Path() + "' has no collider");
-}
-
 GameObject& Named(const Engine& engine, const std::string& name) {
     GameObject* o = engine.Find(name);
     if (o == nullptr) throw MissingReference("no object named '" + name + "'");
     return *o;
 }
-
-TweenParams Scale(float x, float y, float time) {
-    TweenParams p;
-    p.x = x, p.y = y, p.time = time;
-    return p.WithEase(Ease::Linear);
-}
-
-TweenParams ToX(float x, float time) {
-    TweenParams p;
-    p.x = x, p.time = time;
-    return p.WithEase(Ease::Linear);
-}
 }  // namespace
 
 TeathCleaningManager& MouthCollider::Controller() const {
-    return TeathCleaningManager::In(GetEngine());
+    return RequireCurrent<TeathCleaningManager>(GetEngine());
 }
 
 GameObject& MouthCollider::Tool() const {
     GameObject* tool = Object().Parent();
     if (tool == nullptr) throw MissingReference("'" + Object().Path() + "' is not on a tool");
     return *tool;
-}
-
-void MouthCollider::StarPair(GameObject& at) const {
-    if (CoinHandler* coins = CoinHandler::Current(GetEngine())) {
-        coins->GenerateSimpleStar(at.Ref());
-        coins->GenerateSkillStar(at.Ref());
-    }
 }
 
 void MouthCollider::OnTriggerEnter(Collider2D& collider) {
@@ -95,7 +71,7 @@ void MouthCollider::Candy(GameObject& candy) {
         Tool().RemoveComponent<Drag>();
         Controller().MoveOutCandyRemover();
     }
-    StarPair(candy);
+    StarPair(GetEngine(), candy.Ref());
     Controller().Play("Candy/remover");
 }
 
@@ -105,7 +81,7 @@ void MouthCollider::Paste(GameObject& trigger) {
     if (tube == nullptr) throw MissingReference("'PastTrigger' is not on the paste tube");
     BoxOf(*tube).SetEnabled(false);
     tube->RemoveComponent<Drag>();
-    StarPair(trigger);
+    StarPair(GetEngine(), trigger.Ref());
 }
 
 void MouthCollider::Foam(GameObject& spot) {
@@ -114,9 +90,9 @@ void MouthCollider::Foam(GameObject& spot) {
     Vec3 s = spot.LocalScale();
     TweenEngine& tweens = GetEngine().Tweens();
     if (s.x == kFoamX && s.y == kFoamY) {
-        tweens.ScaleTo(spot, Scale(kFoamSmall, kFoamSmall, kFoamTime));
+        tweens.ScaleTo(spot, TweenParams::Scale(kFoamSmall, kFoamTime, Ease::Linear));
     } else {
-        tweens.ScaleTo(spot, Scale(kFoamX, kFoamY, kFoamTime));
+        tweens.ScaleTo(spot, TweenParams::To2D({kFoamX, kFoamY}, kFoamTime).WithEase(Ease::Linear));
         // Every fourth growth pops.
         if (_bubblesoud == kPopEvery) {
             _bubblesoud = 0;
@@ -130,11 +106,11 @@ void MouthCollider::Foam(GameObject& spot) {
         GameObject& brush = Tool();
         brush.RemoveComponent<Drag>();
         Log::Info("Brush Complete");
-        tweens.MoveTo(brush, ToX(TeathCleaningManager::kToolOutX, 0.3f));
+        tweens.MoveTo(brush, TweenParams::X(TeathCleaningManager::kToolOutX, 0.3f, Ease::Linear));
         Named(engine, "teeth durt").Require<SpriteRenderer>().SetEnabled(false);
         for (GameObject* foam : engine.FindAllWithTag("SoapBubble")) foam->SetActive(false);
         TeathCleaningManager& controller = Controller();
-        controller.MoveInTongueCleaner();
+        controller.MoveOutTeathBrush();  // the scraper comes next
         controller.Play("BrushComplete");
     }
     GiveCoin(spot.Ref());
@@ -151,11 +127,12 @@ void MouthCollider::Germ(GameObject& germ) {
         Log::Info("Tongue Clean");
         GameObject& scraper = Tool();
         scraper.RemoveComponent<Drag>();
-        GetEngine().Tweens().MoveTo(scraper, ToX(TeathCleaningManager::kToolOutX, 0.3f));
+        GetEngine().Tweens().MoveTo(
+            scraper, TweenParams::X(TeathCleaningManager::kToolOutX, 0.3f, Ease::Linear));
         Named(GetEngine(), "Tongue").Require<SpriteRenderer>().SetEnabled(false);
         Controller().MoveOutTongueCleaner();
     }
-    StarPair(germ);
+    StarPair(GetEngine(), germ.Ref());
     Controller().Play("GermsRemover");
 }
 
@@ -163,13 +140,13 @@ void MouthCollider::Bottle(GameObject& target) {
     Tool().RemoveComponent<Drag>();
     GetEngine().Destroy(BoxOf(Object()));
     Controller().StartSequence("RotateWaterBottle");
-    StarPair(target);
+    StarPair(GetEngine(), target.Ref());
 }
 
 void MouthCollider::GiveCoin(ObjectRef _pos) {
     if (++_GivenCoin != kContactsPerPair) return;
     _GivenCoin = 0;
-    if (GameObject* at = _pos.Get()) StarPair(*at);
+    if (GameObject* at = _pos.Get()) StarPair(GetEngine(), at->Ref());
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::teeth

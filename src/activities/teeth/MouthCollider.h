@@ -12,7 +12,7 @@
 
 #include "engine/object/Behaviour.h"
 
-namespace lullwick {
+namespace lullwick::teeth {
 
 class TeathCleaningManager;
 
@@ -47,7 +47,6 @@ class MouthCollider : public Behaviour {
     void Bottle(GameObject& target);
     TeathCleaningManager& Controller() const;
     GameObject& Tool() const;
-    void StarPair(GameObject& at) const;
 };
 
-}  // namespace lullwick
+}  // namespace lullwick::teeth

@@ -4,11 +4,11 @@
 #include "activities/teeth/TeathCleaningManager.h"
 #include "engine/content/Operations.h"
 
-namespace lullwick {
+namespace lullwick::teeth {
 
-void RegisterTeethTypes(TypeRegistry& r) {
+void RegisterTypes(TypeRegistry& r) {
     r.Register<TeathCleaningManager>();
     r.Register<MouthCollider>();
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::teeth

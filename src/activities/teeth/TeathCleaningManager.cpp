@@ -13,9 +13,9 @@
 #include "game/base/Drag.h"
 #include "game/base/GeneralScript.h"
 #include "game/base/SoundHalper.h"
-#include "game/controls/PopUpHandler.h"
+#include "game/controls/ActivityKit.h"
 
-namespace lullwick {
+namespace lullwick::teeth {
 
 void TeathCleaningManager::Describe(TypeBuilder<TeathCleaningManager>& t) {
     using M = TeathCleaningManager;
@@ -37,35 +37,51 @@ void TeathCleaningManager::Describe(TypeBuilder<TeathCleaningManager>& t) {
         .Field("_TongueCleaner", &M::_TongueCleaner)
         .Field("_CandyRemover", &M::_CandyRemover)
         .Field("_StartPasting", &M::_StartPasting)
-        .Field("_CountLoop", &M::_CountLoop)
         .Op("StartCloseMouthEffect", &M::StartCloseMouthEffect)
         .Op("StartPasting", &M::StartPasting)
         .Op("RotateWaterBottle", &M::RotateWaterBottle)
+        .Op("MoveOutTeathBrush", &M::MoveOutTeathBrush)
         .Op("MoveInTongueCleaner", &M::MoveInTongueCleaner)
         .Op("MoveOutTongueCleaner", &M::MoveOutTongueCleaner)
         .Op("MoveInCandyRemover", &M::MoveInCandyRemover)
         .Op("MoveOutCandyRemover", &M::MoveOutCandyRemover)
         .Op("MoveInWaterBottle", &M::MoveInWaterBottle)
-        .Op("ShowBannerAfterTime", &M::ShowBannerAfterTime)
         .Op("PlayRandomLaugh", &M::PlayRandomLaugh);
 }
 
-TeathCleaningManager& TeathCleaningManager::In(const Engine& engine) {
-    if (auto* m = Current(engine)) return *m;
-    throw MissingReference("this scene has no TeathCleaningManager");
-}
 
 void TeathCleaningManager::Awake() {
-    Instance.Set(this);
+    MakeCurrent(*this);
+    hints_.Attach(*this);
+    hints_.SpeakWith([this](const std::string& line) { Play(line); });
+    GameObject* hand = _TeathBrush ? _TeathBrush->FindChild("Hint") : nullptr;
+    hints_.Add({.object = hand != nullptr ? hand->Ref() : ObjectRef{}, .voice = "brush the teeth"});
+    // Between the tasks the mouth closes and opens again; each tool comes in by its operation,
+    // `after` seconds after the row before it ended.
+    using S = StepChain::Step;
+    auto mouth = S{.tool = "mouth", .begin = "StartCloseMouthEffect"};
+    steps_.Attach(*this, &hints_);
+    steps_.Add(mouth)
+        .Add({.tool = "brush", .begin = "StartPasting", .hint = 0})
+        .Add({.tool = "scraper", .begin = "MoveInTongueCleaner", .end = [this] {
+                  PlayRandomLaugh();
+                  GetEngine().Tweens().MoveTo(*_TongueCleaner, TweenParams::To2D({kToolOutX, kToolInY}, 1)
+                                                                  .WithEase(Ease::InBounce));
+              }})
+        .Add(mouth)
+        .Add({.tool = "picker", .begin = "MoveInCandyRemover", .after = 1, .end = [this] {
+                  PlayRandomLaugh();
+                  GetEngine().Tweens().MoveTo(*_CandyRemover, TweenParams::To2D({kToolOutX, kToolInY}, 1)
+                                                                 .WithEase(Ease::InBounce));
+              }})
+        .Add({.tool = "bottle", .begin = "MoveInWaterBottle", .after = 1})
+        .Add(mouth)
+        .Then([this] { Finale(); });
 }
 
 void TeathCleaningManager::Start() {
-    StartSequence(&TeathCleaningManager::StartCloseMouthEffect);
-    Invoke(&TeathCleaningManager::ShowBannerAfterTime, 1);
-}
-
-void TeathCleaningManager::ShowBannerAfterTime() {
-    Ads(GetEngine()).ShowBanner();
+    steps_.Start();
+    ShowBannerAfterTime(*this);
 }
 
 // Sounds ------------------------------------------------------------------------------------
@@ -89,17 +105,8 @@ void TeathCleaningManager::PlayRandomLaugh() {
 
 // Helpers -----------------------------------------------------------------------------------
 
-namespace {
-TweenParams Axis(std::optional<float> x, std::optional<float> y, std::optional<float> z, float time,
-                 Ease ease) {
-    TweenParams p;
-    p.x = x, p.y = y, p.z = z, p.time = time;
-    return p.WithEase(ease);
-}
-}  // namespace
-
 void TeathCleaningManager::MoveX(const ObjectRef& object, float x, float time, Ease ease) {
-    GetEngine().Tweens().MoveTo(*object, Axis(x, std::nullopt, std::nullopt, time, ease));
+    GetEngine().Tweens().MoveTo(*object, TweenParams::X(x, time, ease));
 }
 
 void TeathCleaningManager::ShowMouth(bool open) {
@@ -118,23 +125,17 @@ Sequence<> TeathCleaningManager::StartCloseMouthEffect() {
     ShowMouth(false);
     co_await Wait(kClosedSeconds);
     ShowMouth(true);
-    if (_CountLoop == 0) {
-        StartSequence(&TeathCleaningManager::StartPasting);
-        _CountLoop = 1;
-    } else if (_CountLoop == 1) {
-        Invoke(&TeathCleaningManager::MoveInCandyRemover, 1);
-        _CountLoop = 2;
-    } else {
-        // The third opening: the mouth closes for good and the coin rain comes. The tongue
-        // goes with the open mouth, or it would lie over the closed one.
-        _SmellyMouth->SetActive(false);
-        _Tongue->SetActive(false);
-        _MouthClose->SetActive(true);
-        PopUpHandler* popUps = PopUpHandler::Current(GetEngine());
-        if (popUps == nullptr) throw MissingReference("this scene has no PopUpHandler");
-        popUps->Active_LevelComplete_CoinPopUp();
-    }
+    steps_.Finish("mouth");
     PlayRandomLaugh();
+}
+
+// The third opening: the mouth closes for good and the coin rain comes. The tongue goes with
+// the open mouth, or it would lie over the closed one.
+void TeathCleaningManager::Finale() {
+    _SmellyMouth->SetActive(false);
+    _Tongue->SetActive(false);
+    _MouthClose->SetActive(true);
+    EndLevel(GetEngine());
 }
 
 Sequence<> TeathCleaningManager::StartPasting() {
@@ -151,30 +152,29 @@ Sequence<> TeathCleaningManager::StartPasting() {
     // For ever: the paste waits for the child.
     auto pasted = [this] { return _StartPasting; };
     co_await WaitUntil(pasted);
-    tweens.RotateTo(*_TeathPast, Axis(std::nullopt, std::nullopt, 0.0f, 0.3f, Ease::Linear));
+    tweens.RotateTo(*_TeathPast, TweenParams::RotZ(0.0f, 0.3f, Ease::Linear));
     co_await Wait(0.3f);
     _MouthSmoke->Require<SpriteRenderer>().SetEnabled(false);
     _TeathPastOBrush->Require<SpriteRenderer>().maskInteraction =
         MaskInteraction::VisibleOutsideMask;
     MoveX(_TeathPast, kPasteSqueezeX, 1, Ease::Linear);
     co_await Wait(1);
-    tweens.RotateTo(*_TeathPast, Axis(std::nullopt, std::nullopt, kPasteTurnZ, 1, Ease::Linear));
+    tweens.RotateTo(*_TeathPast, TweenParams::RotZ(kPasteTurnZ, 1, Ease::Linear));
     co_await Wait(1);
     MoveX(_TeathPast, kToolOutX, 1, Ease::InBounce);
     co_await Wait(0.8f);
     _TeathBrush->AddComponent<Drag>();
-    // The brush's hand points only now that the brush can be taken.
-    if (GameObject* hand = _TeathBrush->FindChild("Hint")) hand->SetActive(true);
     Log::Info("Brush ready");
-    // Spoken last: a missing clip cannot keep the brush from the child.
-    Play("brush the teeth");
+    // The brush's hand points only now that the brush can be taken, and its line is spoken
+    // last: a missing clip cannot keep the brush from the child.
+    hints_.Show(0);
 }
 
 Sequence<> TeathCleaningManager::RotateWaterBottle() {
     TweenEngine& tweens = GetEngine().Tweens();
     Play("pick");
     _WaterBottle->SetPosition({kBottlePourX, kBottlePourY, 0});
-    tweens.RotateTo(*_WaterBottle, Axis(std::nullopt, std::nullopt, 90.0f, 0.6f, Ease::Linear));
+    tweens.RotateTo(*_WaterBottle, TweenParams::RotZ(90.0f, 0.6f, Ease::Linear));
     co_await Wait(1);
     ParticleSystem& water = _WaterBottle->RequireChild(0).Require<ParticleSystem>();
     water.Play();
@@ -186,7 +186,7 @@ Sequence<> TeathCleaningManager::RotateWaterBottle() {
         co_await Wait(0.1f);
     }
     co_await Wait(3);
-    tweens.RotateTo(*_WaterBottle, Axis(std::nullopt, std::nullopt, 0.0f, 0.6f, Ease::InBounce));
+    tweens.RotateTo(*_WaterBottle, TweenParams::RotZ(0.0f, 0.6f, Ease::InBounce));
     co_await Wait(0.6f);
     water.Stop();
     Stop("water1");
@@ -198,10 +198,12 @@ Sequence<> TeathCleaningManager::RotateWaterBottle() {
     _MouthBubble->SetActive(false);
     mouthWater.Object().SetActive(false);
     Log::Info("Level Complete");
-    StartSequence(&TeathCleaningManager::StartCloseMouthEffect);
+    steps_.Finish("bottle");
 }
 
 // Tool moves --------------------------------------------------------------------------------
+
+void TeathCleaningManager::MoveOutTeathBrush() { steps_.Finish("brush"); }
 
 void TeathCleaningManager::MoveInTongueCleaner() {
     Play("remove germs from tongue");
@@ -210,12 +212,7 @@ void TeathCleaningManager::MoveInTongueCleaner() {
 }
 
 void TeathCleaningManager::MoveOutTongueCleaner() {
-    GeneralScript::CatchAll([&] {
-        PlayRandomLaugh();
-        GetEngine().Tweens().MoveTo(
-            *_TongueCleaner, TweenParams::To2D({kToolOutX, kToolInY}, 1).WithEase(Ease::InBounce));
-        StartSequence(&TeathCleaningManager::StartCloseMouthEffect);
-    });
+    GeneralScript::CatchAll([&] { steps_.Finish("scraper"); });
 }
 
 void TeathCleaningManager::MoveInCandyRemover() {
@@ -224,12 +221,7 @@ void TeathCleaningManager::MoveInCandyRemover() {
         *_CandyRemover, TweenParams::To2D({kToolInX, kToolInY}, 1).WithEase(Ease::InBounce));
 }
 
-void TeathCleaningManager::MoveOutCandyRemover() {
-    PlayRandomLaugh();
-    GetEngine().Tweens().MoveTo(
-        *_CandyRemover, TweenParams::To2D({kToolOutX, kToolInY}, 1).WithEase(Ease::InBounce));
-    Invoke(&TeathCleaningManager::MoveInWaterBottle, 1);
-}
+void TeathCleaningManager::MoveOutCandyRemover() { steps_.Finish("picker"); }
 
 void TeathCleaningManager::MoveInWaterBottle() {
     MoveX(_WaterBottle, kBottleInX, 0.6f, Ease::Linear);
@@ -237,4 +229,4 @@ void TeathCleaningManager::MoveInWaterBottle() {
     Play("rinse with water");
 }
 
-}  // namespace lullwick
+}  // namespace lullwick::teeth

@@ -3,9 +3,10 @@
 // candies and rinses with the water bottle. Between the tasks the mouth closes for three
 // seconds, the hand over it, and opens again; the third opening ends in the coin rain.
 //
-// The chain lives in `_CountLoop`, read each time the mouth opens: 0 starts the paste, 1 brings
-// the candy picker, anything later closes the mouth for good and opens the level-complete
-// pop-up. The tools' triggers (MouthCollider) count their contacts and call back here.
+// The chain is a table (StepChain, set up in Awake): the mouth, the brush, the scraper, the
+// mouth, the picker, the bottle, the mouth; the end of the last closes the mouth for good and
+// opens the level-complete pop-up. The tools' triggers (MouthCollider) count their contacts and
+// end the steps here.
 //
 // The sequences and the tool moves that bring tools in run without the catch-all: a missing
 // sound object ends them (the content test keeps the scene from meeting one). Nothing is
@@ -15,22 +16,21 @@
 #include <string>
 
 #include "engine/object/Behaviour.h"
-#include "engine/object/InstanceSlot.h"
+#include "game/base/SceneService.h"
 #include "engine/time/Easing.h"
+#include "game/controls/Hints.h"
+#include "game/controls/StepChain.h"
 
 namespace lullwick {
-
 class SpriteRenderer;
+}  // namespace lullwick
 
-class TeathCleaningManager : public Behaviour {
+namespace lullwick::teeth {
+
+class TeathCleaningManager : public Behaviour, public SceneService<TeathCleaningManager> {
   public:
     static constexpr std::string_view kTypeName = "TeathCleaningManager";
     static void Describe(TypeBuilder<TeathCleaningManager>& t);
-
-    static inline InstanceSlot<TeathCleaningManager> Instance;
-    static TeathCleaningManager* Current(const Engine& engine) { return Instance.Get(engine); }
-    // The running controller, or MissingReference.
-    static TeathCleaningManager& In(const Engine& engine);
 
     ObjectRef _MouthClose;
     ObjectRef _Tongue;
@@ -47,7 +47,10 @@ class TeathCleaningManager : public Behaviour {
     ObjectRef _TongueCleaner;
     ObjectRef _CandyRemover;
     bool _StartPasting = false;
-    int _CountLoop = 0;
+
+    // The rows of the chain, in order.
+    enum Row : size_t { kFirstMouth, kBrush, kScraper, kSecondMouth, kPicker, kBottle, kLastMouth };
+    StepChain& Steps() { return steps_; }
 
     // Sorting orders of the arm: the hand over the closed mouth, and resting beside the face.
     static constexpr int kArmOverMouth = 20, kArmResting = 8;
@@ -67,16 +70,17 @@ class TeathCleaningManager : public Behaviour {
     void Awake() override;
     void Start() override;
 
-    // The chain.
+    // The chain: what brings each tool in, and the ends of the steps (one line each into the
+    // chain, for the triggers).
     Sequence<> StartCloseMouthEffect();
     Sequence<> StartPasting();
     Sequence<> RotateWaterBottle();
+    void MoveOutTeathBrush();
     void MoveInTongueCleaner();
     void MoveOutTongueCleaner();
     void MoveInCandyRemover();
     void MoveOutCandyRemover();
     void MoveInWaterBottle();
-    void ShowBannerAfterTime();
 
     // "laugh1" to "laugh20". A missing laugh ends the caller.
     void PlayRandomLaugh();
@@ -87,6 +91,10 @@ class TeathCleaningManager : public Behaviour {
   private:
     void ShowMouth(bool open);
     void MoveX(const ObjectRef& object, float x, float time, Ease ease);
+    void Finale();
+
+    Hints hints_;  // the brush's hand; the other tools' hands are the scene's, shown from the start
+    StepChain steps_;
 };
 
-}  // namespace lullwick
+}  // namespace lullwick::teeth

@@ -1,5 +1,7 @@
 #include "engine/content/Operations.h"
 
+#include <set>
+
 #include <fmt/format.h>
 
 #include "engine/object/Behaviour.h"
@@ -118,6 +120,29 @@ const TypeInfo* TypeRegistry::Find(std::string_view name) const {
         if (t->Name() == name) return t.get();
     }
     return nullptr;
+}
+
+std::vector<std::string> TypeRegistry::Names() const {
+    std::vector<std::string> out;
+    for (const auto& t : types_) out.push_back(t->Name());
+    return out;
+}
+
+namespace {
+
+// Filled while the program starts, before main: a function's own static, so that it exists
+// before the first note whatever the order the files start in.
+std::set<std::string>& AddedByCodeSet() {
+    static std::set<std::string> names;
+    return names;
+}
+
+}  // namespace
+
+void TypeRegistry::NoteAddedByCode(std::string_view name) { AddedByCodeSet().emplace(name); }
+
+std::vector<std::string> TypeRegistry::AddedByCode() {
+    return {AddedByCodeSet().begin(), AddedByCodeSet().end()};
 }
 
 namespace detail {

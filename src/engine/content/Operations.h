@@ -376,6 +376,14 @@ class TypeRegistry {
         return *cached;
     }
     const TypeInfo* Find(std::string_view name) const;
+    // Every registered type's name, in the order they registered.
+    std::vector<std::string> Names() const;
+
+    // The types some code adds with GameObject::AddComponent<T>() (rather than a scene naming
+    // them), noted as the program starts: each use of that template in the linked program
+    // notes its type, whether or not that code has run yet.
+    static void NoteAddedByCode(std::string_view name);
+    static std::vector<std::string> AddedByCode();
 
   private:
     template <class T>
@@ -407,6 +415,15 @@ class TypeRegistry {
     }
     std::vector<std::unique_ptr<TypeInfo>> types_;
 };
+
+namespace detail {
+
+template <class T>
+struct AddedByCodeNote {
+    static inline const bool noted = (TypeRegistry::NoteAddedByCode(T::kTypeName), true);
+};
+
+}  // namespace detail
 
 // The name a member function of behaviour type C is registered under, so C++ names an
 // operation by its member: `.WithCompletion(&Duck::Quack)`. A misspelt member does not

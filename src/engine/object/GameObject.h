@@ -200,6 +200,7 @@ class alignas(64) GameObject {
 template <class T, class... Args>
 T& GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
+    (void)detail::AddedByCodeNote<T>::noted;  // for --check-content --unused
     const TypeInfo& type = TypeRegistry::Global().Register<T>();
     return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...), type));
 }

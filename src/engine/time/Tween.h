@@ -73,6 +73,27 @@ struct TweenParams {
         p.x = v.x, p.y = v.y, p.time = time;
         return p;
     }
+    // One axis, or a scale's x and y alike: the tweens the activities make most.
+    static TweenParams X(float x, float time, lullwick::Ease e = Ease::OutQuad) {
+        TweenParams p;
+        p.x = x, p.time = time, p.ease = e;
+        return p;
+    }
+    static TweenParams Y(float y, float time, lullwick::Ease e = Ease::OutQuad) {
+        TweenParams p;
+        p.y = y, p.time = time, p.ease = e;
+        return p;
+    }
+    static TweenParams Scale(float s, float time, lullwick::Ease e = Ease::OutQuad) {
+        TweenParams p;
+        p.x = s, p.y = s, p.time = time, p.ease = e;
+        return p;
+    }
+    static TweenParams RotZ(float z, float time, lullwick::Ease e = Ease::OutQuad) {
+        TweenParams p;
+        p.z = z, p.time = time, p.ease = e;
+        return p;
+    }
     TweenParams& WithEase(lullwick::Ease e) {
         ease = e;
         return *this;

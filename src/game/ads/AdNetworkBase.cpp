@@ -17,7 +17,7 @@ constexpr double kFirstRetry = 2, kLastRetry = 30;
 }
 
 AdsManager* AdNetworkBase::Facade() const {
-    return AdsManager::Instance(GetEngine());
+    return AdsManager::Current(GetEngine());
 }
 
 AdNetworkBase::Handoff AdNetworkBase::MainThread() const {

@@ -48,13 +48,13 @@ void SplashPopup::Accept() {
 }
 
 void SplashPopup::OnPolicyAccepted() {
-    if (auto* ads = AdsManager::Instance(GetEngine())) ads->Initialize_AdNetworks();
+    if (auto* ads = AdsManager::Current(GetEngine())) ads->Initialize_AdNetworks();
     if (GameObject* panel = PolicyPanel.Get()) panel->SetActive(false);
     for (const Binding& b : OnPolicyAccept) b.Invoke();
 }
 
 void SplashPopup::VisitWebsite() {
-    if (auto* ads = AdsManager::Instance(GetEngine())) ads->VisitWebsite();
+    if (auto* ads = AdsManager::Current(GetEngine())) ads->VisitWebsite();
 }
 
 // --- Rewarded videos ------------------------------------------------------------------------
@@ -66,7 +66,7 @@ void RewardedAdAdapter::Describe(TypeBuilder<RewardedAdAdapter>& t) {
 }
 
 void RewardedAdAdapter::CallRewardedAd() {
-    AdsManager* ads = AdsManager::Instance(GetEngine());
+    AdsManager* ads = AdsManager::Current(GetEngine());
     if (ads == nullptr) {
         Log::Info("RewardedAdAdapter: no ad service here; no video, no reward");
         return;
@@ -119,7 +119,7 @@ Sequence<> AdDialogHandler::HideAdDialogHelper() {
     }
     co_await Wait(0.5f);
     if (GameObject* d = adDialog.Get()) d->SetActive(false);
-    if (auto* ads = AdsManager::Instance(GetEngine())) ads->ShowBanner();
+    if (auto* ads = AdsManager::Current(GetEngine())) ads->ShowBanner();
 }
 
 // --- No internet ----------------------------------------------------------------------------
@@ -154,7 +154,7 @@ void NoInternetPopup::CheckConnection() {
     if (e.Settings().GetInt(keys::PrivacyPolicy) != 1) return;
     if (e.GetServices().InternetReachable()) return;
     ShowPopup(true);
-    if (auto* ads = AdsManager::Instance(e)) ads->HideAllBanners();
+    if (auto* ads = AdsManager::Current(e)) ads->HideAllBanners();
 }
 
 void NoInternetPopup::ShowPopup(bool show) {
@@ -168,7 +168,7 @@ void NoInternetPopup::Retry() {
     Engine& e = GetEngine();
     if (e.GetServices().InternetReachable()) {
         ShowPopup(false);
-        if (auto* ads = AdsManager::Instance(e)) ads->ResumeAllBanners();
+        if (auto* ads = AdsManager::Current(e)) ads->ResumeAllBanners();
         return;
     }
     ShowToast();
@@ -198,11 +198,11 @@ bool AdConstants::ShowAppOpenAfterwards(Engine& engine) {
 
 void AppOpenAdapter::Start() {
     if (!AdConstants::ShowAppOpenAfterwards(GetEngine())) return;
-    if (auto* ads = AdsManager::Instance(GetEngine())) ads->SetAppOpenAutoShow(true);
+    if (auto* ads = AdsManager::Current(GetEngine())) ads->SetAppOpenAutoShow(true);
 }
 
 void AppOpenAdapter::OnDisable() {
-    if (auto* ads = AdsManager::Instance(GetEngine())) ads->SetAppOpenAutoShow(false);
+    if (auto* ads = AdsManager::Current(GetEngine())) ads->SetAppOpenAutoShow(false);
 }
 
 void LoadScreenWithNativeAd_CB::Start() {

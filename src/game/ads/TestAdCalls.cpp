@@ -41,7 +41,7 @@ void TestAdCalls::Refresh() {
 
 void TestAdCalls::ShowBanner() {
     Log::Info("Calling Banner");
-    if (auto* ads = AdsManager::Instance(GetEngine())) {
+    if (auto* ads = AdsManager::Current(GetEngine())) {
         ads->ShowBanner();
         GetEngine().GetServices().ShowToast("Calling banner ", true, GetEngine().GetClock().RealTime());
     }
@@ -49,7 +49,7 @@ void TestAdCalls::ShowBanner() {
 
 void TestAdCalls::HideBanner() {
     Log::Info("Calling Banner");
-    if (auto* ads = AdsManager::Instance(GetEngine())) ads->HideBanner();
+    if (auto* ads = AdsManager::Current(GetEngine())) ads->HideBanner();
 }
 
 void TestAdCalls::ShowPromotion() {
@@ -61,7 +61,7 @@ void TestAdCalls::ShowPromotion() {
 
 namespace {
 void Interstitial(Engine& e, const char* placement) {
-    if (auto* ads = AdsManager::Instance(e)) ads->ShowInterstitial(std::string(placement));
+    if (auto* ads = AdsManager::Current(e)) ads->ShowInterstitial(std::string(placement));
 }
 }  // namespace
 

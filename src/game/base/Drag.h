@@ -21,11 +21,6 @@ class Drag : public Behaviour {
     Vec3 screenPoint;
     Vec3 offset;  // object position minus the pointer's world point at pick-up
     std::function<void()> ActionDownEvent, ActionMoveEvent, ActionUpEvent;
-    int _oldSortingOrder = 0;  // a "PicToy"'s drawing order before it was lifted
-    float _old_Angle = 0;      // a "DryCoth"'s z rotation at pick-up
-
-    // A lifted "PicToy" draws above everything else in the room.
-    static constexpr int kLiftedOrder = 550;
 
     void OnPointerDown(const PointerEvent& e) override;
     void OnPointerDrag(const PointerEvent& e) override;

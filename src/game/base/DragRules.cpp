@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/base/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/render/SpriteRenderer.h"
@@ -14,20 +15,28 @@ DragRuleTable& DragRuleTable::Global() {
     return table;
 }
 
-void DragRuleTable::Add(DragRule rule) {
-    // Registering a module twice (every test registers the game) must not double a rule.
-    auto same = std::find_if(rules_.begin(), rules_.end(),
-                             [&](const DragRule& r) { return r.name == rule.name; });
-    if (same != rules_.end()) rules_.erase(same);
-    auto at = std::upper_bound(rules_.begin(), rules_.end(), rule.order,
-                               [](int order, const DragRule& r) { return order < r.order; });
-    rules_.insert(at, std::move(rule));
+bool DragRuleTable::Activity::Add(DragRule rule) {
+    auto& rules = table_.rules_;
+    auto same = std::find_if(rules.begin(), rules.end(),
+                             [&](const Entry& e) { return e.rule.name == rule.name; });
+    if (same != rules.end()) {
+        if (same->activity != name_) {
+            Log::Error("drag rule '{}' of activity '{}' refused: activity '{}' holds that name",
+                       rule.name, name_, same->activity);
+            return false;
+        }
+        rules.erase(same);
+    }
+    auto at = std::upper_bound(rules.begin(), rules.end(), rule.order,
+                               [](int order, const Entry& e) { return order < e.rule.order; });
+    rules.insert(at, Entry{name_, std::move(rule)});
+    return true;
 }
 
 std::vector<const DragRule*> DragRuleTable::For(const GameObject& tool, const Engine& engine) const {
     std::vector<const DragRule*> out;
-    for (const DragRule& r : rules_) {
-        if (!r.matches || r.matches(tool, engine)) out.push_back(&r);
+    for (const Entry& e : rules_) {
+        if (!e.rule.matches || e.rule.matches(tool, engine)) out.push_back(&e.rule);
     }
     return out;
 }

@@ -26,7 +26,7 @@ class Engine;
 class GameObject;
 
 struct DragRule {
-    std::string name;  // unique in the table; adding a rule of the same name replaces it
+    std::string name;  // unique in the table: one activity's, see DragRuleTable::Activity
     int order = 0;
     // Whether the rule is about this tool; the scene is the engine's active one.
     std::function<bool(const GameObject& tool, const Engine& engine)> matches{};
@@ -46,12 +46,31 @@ class DragRuleTable {
   public:
     static DragRuleTable& Global();
 
-    void Add(DragRule rule);
+    // The rules one activity adds, under its folder's name.
+    class Activity {
+      public:
+        // Adds `rule`. The activity's own rule of that name is replaced (registering the game
+        // twice, as every test does, must not double a rule); a name another activity holds is
+        // refused, with an error naming both, and the holder's rule stays. False when refused.
+        bool Add(DragRule rule);
+
+      private:
+        friend class DragRuleTable;
+        Activity(DragRuleTable& table, std::string name) : table_(table), name_(std::move(name)) {}
+        DragRuleTable& table_;
+        std::string name_;
+    };
+    Activity From(std::string activity) { return Activity(*this, std::move(activity)); }
+
     // The rules that match the tool, in order.
     std::vector<const DragRule*> For(const GameObject& tool, const Engine& engine) const;
 
   private:
-    std::vector<DragRule> rules_;
+    struct Entry {
+        std::string activity;
+        DragRule rule;
+    };
+    std::vector<Entry> rules_;
 };
 
 // Helpers the rules share.

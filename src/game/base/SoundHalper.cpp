@@ -38,8 +38,12 @@ void SoundHalper::WithSource(const Engine& engine, const std::string& name,
 }
 
 void SoundHalper::PlaySound(std::string _SoundObjName) {
-    Log::Info("SoundObj name: {}", _SoundObjName);
-    WithSource(GetEngine(), _SoundObjName, [](AudioSource& source) {
+    PlayNamedSound(GetEngine(), _SoundObjName);
+}
+
+void PlayNamedSound(const Engine& engine, std::string_view name) {
+    Log::Info("SoundObj name: {}", name);
+    SoundHalper::WithSource(engine, std::string(name), [](AudioSource& source) {
         if (!source.IsPlaying()) source.Play();
     });
 }

@@ -40,7 +40,13 @@ class SoundHalper : public Behaviour {
                            const std::function<void(AudioSource&)>& use);
 };
 
-// Plays the named sound object of the scene when there is one (and it has a source).
+// The one way game code plays a sound by its object's name: logged ("SoundObj name: NAME"),
+// not restarted while it plays, "Sound Not Found: NAME" when the object has no source, and a
+// logged MissingReference when the scene has no such object. No SoundHalper is needed.
+void PlayNamedSound(const Engine& engine, std::string_view name);
+
+// Plays the named sound object of the scene when there is one (and it has a source), unlogged:
+// for the kit's own optional sounds, which a scene may leave out.
 void PlaySoundIfPresent(const Engine& engine, std::string_view name);
 void StopSoundIfPresent(const Engine& engine, std::string_view name);
 

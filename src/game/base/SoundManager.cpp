@@ -14,8 +14,8 @@ void SoundManager::Describe(TypeBuilder<SoundManager>& t) {
 
 void SoundManager::Start() {
     Engine& engine = GetEngine();
-    if (instance_.Get(engine) != nullptr) return;
-    instance_.Set(this);
+    if (Current(engine) != nullptr) return;
+    MakeCurrent(*this);
     engine.DontDestroyOnLoad(Object());
     // Both must be set up in the first scene; without them the start stops here.
     engine.DontDestroyOnLoad(_TaskCompletePart->Object());

@@ -4,17 +4,16 @@
 #pragma once
 
 #include "engine/object/Behaviour.h"
-#include "engine/object/InstanceSlot.h"
+#include "game/base/SceneService.h"
 
 namespace lullwick {
 
 class ParticleSystem;
 
-class SoundManager : public Behaviour {
+class SoundManager : public Behaviour, public SceneService<SoundManager> {
   public:
     static constexpr std::string_view kTypeName = "SoundManager";
     static void Describe(TypeBuilder<SoundManager>& t);
-    static SoundManager* Instance(const Engine& engine) { return instance_.Get(engine); }
 
     ComponentRef<ParticleSystem> _TaskCompletePart;
     ComponentRef<ParticleSystem> _LevelCompletePart;
@@ -22,9 +21,6 @@ class SoundManager : public Behaviour {
     void Start() override;
     void TaskCompleteParticel();
     void LevelCompleteParticel();
-
-  private:
-    static inline InstanceSlot<SoundManager> instance_;
 };
 
 // Keeps the music player alive across loads. Coming back to the scene that holds it (the

@@ -42,10 +42,7 @@ void EnableButton(const ObjectRef& object, bool on) {
 
 void MoveLocalY(TweenEngine& tweens, const ObjectRef& object, float y) {
     if (GameObject* o = object.Get()) {
-        TweenParams p;
-        p.y = y;
-        p.time = 0.5f;
-        tweens.MoveTo(*o, p.InLocalSpace().WithEase(Ease::Linear));
+        tweens.MoveTo(*o, TweenParams::Y(y, 0.5f, Ease::Linear).InLocalSpace());
     }
 }
 }  // namespace

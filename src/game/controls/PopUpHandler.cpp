@@ -30,8 +30,8 @@ void PopUpHandler::Describe(TypeBuilder<PopUpHandler>& t) {
 
 // Set before any start of the scene runs, so a manager may use it from its own start.
 void PopUpHandler::Awake() {
-    Instance.Set(this);
-    SetCurrent(this);
+    SceneService<PopUpHandler>::MakeCurrent(*this);
+    SceneService<LevelCompleteHost>::MakeCurrent(*this);
 }
 
 CoinHandler& PopUpHandler::Coins() const {
@@ -80,10 +80,7 @@ void PopUpHandler::OpenWatchVideoPopUp() {
         popup.SetActive(true);
         popup.Require<Canvas>().sortingOrder = 1800;
         TweenEngine& tweens = GetEngine().Tweens();
-        TweenParams upright;
-        upright.z = 0;
-        upright.time = 0.5f;
-        tweens.RotateTo(popup, upright.WithEase(Ease::Linear));
+        tweens.RotateTo(popup, TweenParams::RotZ(0, 0.5f, Ease::Linear));
         tweens.LocalMove(popup, {0, 40, 0}, 1);
         CoinHandler& coins = Coins();
         coins.StartSequence(coins.StartCoinEffect(), "StartCoinEffect");
@@ -96,10 +93,7 @@ void PopUpHandler::CloseWatchVideoPopUp() {
         GameObject& popup = *_WatchVideoPopUp;
         popup.Require<Canvas>().sortingOrder = 1700;
         TweenEngine& tweens = GetEngine().Tweens();
-        TweenParams tilt;
-        tilt.z = 30;
-        tilt.time = 0.3f;
-        tweens.RotateTo(popup, tilt.WithEase(Ease::Linear));
+        tweens.RotateTo(popup, TweenParams::RotZ(30, 0.3f, Ease::Linear));
         tweens.Jump(popup, {-754, -177, 0}, 1, 1, 0.5f, Space::Local);
         CoinHandler& coins = Coins();
         coins.StartSequence(coins.ResetCoin(), "ResetCoin");

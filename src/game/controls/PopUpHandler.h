@@ -4,20 +4,19 @@
 #pragma once
 
 #include "engine/object/Behaviour.h"
-#include "engine/object/InstanceSlot.h"
 #include "game/rewards/LevelCompleteHost.h"
 
 namespace lullwick {
 
 class CoinHandler;
 
-class PopUpHandler : public Behaviour, public LevelCompleteHost {
+class PopUpHandler : public Behaviour, public LevelCompleteHost, public SceneService<PopUpHandler> {
   public:
     static constexpr std::string_view kTypeName = "PopUpHandler";
     static void Describe(TypeBuilder<PopUpHandler>& t);
 
-    static inline InstanceSlot<PopUpHandler> Instance;
-    static PopUpHandler* Current(const Engine& engine) { return Instance.Get(engine); }
+    // The scene's pop-ups, or null (LevelCompleteHost::Current finds them as the rain's host).
+    using SceneService<PopUpHandler>::Current;
 
     ObjectRef _WatchVideoPopUp;                // the coin-pack pop-up, with its own canvas
     ObjectRef _DisableBtnObj;                  // a full-screen blocker under the pop-ups

@@ -22,7 +22,7 @@ void TaskBarHandler::Describe(TypeBuilder<TaskBarHandler>& t) {
 
 // Set before any start of the scene runs, so a manager may use it from its own start.
 void TaskBarHandler::Awake() {
-    Instance.Set(this);
+    MakeCurrent(*this);
 }
 
 void TaskBarHandler::StartLoadingBar() {

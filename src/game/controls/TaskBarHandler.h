@@ -4,19 +4,16 @@
 #pragma once
 
 #include "engine/object/Behaviour.h"
-#include "engine/object/InstanceSlot.h"
+#include "game/base/SceneService.h"
 
 namespace lullwick {
 
 class Animator;
 
-class TaskBarHandler : public Behaviour {
+class TaskBarHandler : public Behaviour, public SceneService<TaskBarHandler> {
   public:
     static constexpr std::string_view kTypeName = "TaskBarHandler";
     static void Describe(TypeBuilder<TaskBarHandler>& t);
-
-    static inline InstanceSlot<TaskBarHandler> Instance;
-    static TaskBarHandler* Current(const Engine& engine) { return Instance.Get(engine); }
 
     ObjectRef _LoadingBar;  // with an image whose fill is the bar
     ComponentRef<Animator> _Hand;

@@ -40,7 +40,7 @@ void CharacterHandler::Describe(TypeBuilder<CharacterHandler>& t) {
 }
 
 void CharacterHandler::Start() {
-    Instance.Set(this);
+    MakeCurrent(*this);
 }
 
 void CharacterHandler::ChangeExpressionToSad() {

@@ -3,7 +3,7 @@
 //
 //   CharacterHandler  swaps the eyes, nose and mouth pictures between a sad and a happy set,
 //                     shows closed happy eyes on level completion, wags `_Tail` when happy and
-//                     drives a food-smell animator (flag "islikefood"). `Instance` is the last
+//                     drives a food-smell animator (flag "islikefood"). `Current` is the last
 //                     one that started.
 //   EyesEffect        blinks three eye frames ([0] open, [1] half, [2] closed) in a loop of
 //                     delayed calls: half, closed, half `speed` s apart, then open for 1 s.
@@ -15,19 +15,16 @@
 #include <vector>
 
 #include "engine/object/Behaviour.h"
-#include "engine/object/InstanceSlot.h"
+#include "game/base/SceneService.h"
 
 namespace lullwick {
 
 class Animator;
 
-class CharacterHandler : public Behaviour {
+class CharacterHandler : public Behaviour, public SceneService<CharacterHandler> {
   public:
     static constexpr std::string_view kTypeName = "CharacterHandler";
     static void Describe(TypeBuilder<CharacterHandler>& t);
-
-    static inline InstanceSlot<CharacterHandler> Instance;
-    static CharacterHandler* Current(const Engine& engine) { return Instance.Get(engine); }
 
     ObjectRef _EyesObj, _NoseObj, _MouthObj;
     ObjectRef _HappyCloseEyeObj;  // hidden until level completion

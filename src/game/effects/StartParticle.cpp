@@ -14,7 +14,7 @@ void StartParticle::Describe(TypeBuilder<StartParticle>& t) {
 }
 
 void StartParticle::Start() {
-    Instance.Set(this);
+    MakeCurrent(*this);
     if (GameObject* anchor = PatPos.Get()) anchor->SetPosition(Object().Position());
     InvokeRepeating(&StartParticle::PlayParticle, 2, 2);
 }

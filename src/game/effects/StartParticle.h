@@ -2,16 +2,14 @@
 #pragma once
 
 #include "engine/object/Behaviour.h"
-#include "engine/object/InstanceSlot.h"
+#include "game/base/SceneService.h"
 
 namespace lullwick {
 
-class StartParticle : public Behaviour {
+class StartParticle : public Behaviour, public SceneService<StartParticle> {
   public:
     static constexpr std::string_view kTypeName = "StartParticle";
     static void Describe(TypeBuilder<StartParticle>& t);
-    static inline InstanceSlot<StartParticle> Instance;
-
     ObjectRef PatPos;  // the anchor; it moves to where the glint starts
 
     void Start() override;

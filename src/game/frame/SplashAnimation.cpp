@@ -32,11 +32,7 @@ TweenParams Step(Vec2 target, float time, Ease ease) {
 }
 // A linear stretch of the y scale alone.
 TweenParams StretchY(float y, float time) {
-    TweenParams p;
-    p.y = y;
-    p.time = time;
-    p.ease = Ease::Linear;
-    return p;
+    return TweenParams::Y(y, time, Ease::Linear);
 }
 }  // namespace
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes content/scenes/SelectionScene.json: the activity selection, laid out from the list
-ACTIVITIES below (one entry per activity: its tile, scene, picture, label and how it opens),
+ACTIVITIES below (one entry per tile of the manifests: its scene, picture, label and how it opens),
 in pages of eight tiles with arrows between them; the wallet, the locks with their pop-ups,
 and the ad caller that offers free coins when the child comes back from an activity.
 
@@ -8,27 +8,15 @@ Every tile opens its own scene through the loading screen; a locked tile opens i
 pop-up until the lock is open, and then the same way. The lock objects' names are stored keys
 (an open lock stays open) and the tiles' paths (Canvas/Activities/<tile>) are named by scripts
 and tests: keep both stable. Run it through python3 tools/scenes/generate.py make-selection."""
+import activities
 from scenelib import call, image, obj, rect, use, write
 
-# name: the tile's object, Canvas/Activities/<name>; scene: what it opens; who: whom the
-# dressing room dresses ("mum" or "baby"), for a scene that asks; lock: None (open), or
+# The tiles come from the manifests (src/activities/*/activity.json and src/game/scenes.json), in
+# their `order`. name: the tile's object, Canvas/Activities/<name>; scene: what it opens; who:
+# whom the dressing room dresses ("mum" or "baby"), for a scene that asks; lock: None (open), or
 # {"kind": "coin" | "video" | "level", "name": the stored key, "coins": the price, and for a
 # video lock "videos": how many}.
-ACTIVITIES = [
-    {"name": "BabyBath", "scene": "BabyBath", "picture": "bathtub.png", "label": "Baby bath"},
-    {"name": "DressMom", "scene": "Dressing", "who": "mum", "picture": "mother.png", "label": "Dress mum",
-     "lock": {"kind": "coin", "name": "DressMomLock", "coins": 50, "popUp": "MomLockPopUp"}},
-    {"name": "DressBaby", "scene": "Dressing", "who": "baby", "picture": "baby.png", "label": "Dress baby",
-     "lock": {"kind": "level", "name": "DressBabyLock", "coins": 100}},
-    {"name": "Playground", "scene": "Playground", "picture": "duck.png", "label": "Bath toys",
-     "lock": {"kind": "video", "name": "BathToysLock", "videos": 3, "coins": 80, "popUp": "ToysLockPopUp"}},
-    {"name": "Bedtime", "scene": "SleepingScene", "picture": "crescent-moon.png", "label": "Bedtime"},
-    {"name": "MomEating", "scene": "MomEating", "picture": "meal.png", "label": "Feed mum"},
-    {"name": "Teeth", "scene": "TeethCleaning", "picture": "tooth.png", "label": "Brush teeth"},
-    {"name": "PetBath", "scene": "PetBathroomScene", "picture": "dog.png", "label": "Wash the puppy"},
-    {"name": "BabyFeeding", "scene": "BabyFeeding", "picture": "porridge.png", "label": "Feed baby"},
-    {"name": "Colouring", "scene": "Main", "picture": "palette.png", "label": "Colouring"},
-]
+ACTIVITIES = activities.tiles(activities.load(scene_files=False))
 
 # The reference screen is 1280 x 720 with (0, 0) in its middle. The bottom banner covers the
 # lowest 90 pixels at full width (src/game/ads/AdOverlay.cpp, Box); the top bar holds the

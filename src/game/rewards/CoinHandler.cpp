@@ -89,7 +89,7 @@ void CoinHandler::Describe(TypeBuilder<CoinHandler>& t) {
 
 void CoinHandler::Awake() {
     // Set before any start of the scene runs, so a manager may pay from its own start.
-    Instance.Set(this);
+    MakeCurrent(*this);
 }
 
 void CoinHandler::Start() {
@@ -150,10 +150,7 @@ Sequence<> CoinHandler::Fly(Flyer what, ObjectRef from) {
     GeneralScript::CatchAll([&] {
         GameObject& o = *flyer;
         tweens.Scale(o, {0, 0, 1}, 0.7f);
-        TweenParams spin;
-        spin.z = 90;
-        spin.time = 0.7f;
-        tweens.RotateTo(o, spin.WithEase(Ease::Linear).WithLoop(LoopType::PingPong));
+        tweens.RotateTo(o, TweenParams::RotZ(90, 0.7f, Ease::Linear).WithLoop(LoopType::PingPong));
         if (coin)
             StartSequence(AddCoinEffect(1), "AddCoinEffect");
         else

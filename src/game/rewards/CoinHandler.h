@@ -1,6 +1,6 @@
 // The scene's reward service: the coin wallet on its coin bar, the skill bar and its star
 // counter, the coin and star flies that pay them, the coin packs of the coin-pack pop-up, and
-// the level-complete coin rain. One per activity scene, found through `Instance`. Its parts
+// the level-complete coin rain. One per activity scene, found through `Current`. Its parts
 // are written apart: the star pair in CoinHandler.cpp, the wallet in CoinWallet.cpp, the skill
 // bar in SkillBar.cpp, the coin packs in CoinPacks.cpp and the coin rain in CoinRain.cpp.
 //
@@ -20,14 +20,14 @@
 #include <vector>
 
 #include "engine/object/Behaviour.h"
-#include "engine/object/InstanceSlot.h"
+#include "game/base/SceneService.h"
 
 namespace lullwick {
 
 class Image;
 class Text;
 
-class CoinHandler : public Behaviour {
+class CoinHandler : public Behaviour, public SceneService<CoinHandler> {
   public:
     static constexpr std::string_view kTypeName = "CoinHandler";
     static void Describe(TypeBuilder<CoinHandler>& t);
@@ -36,10 +36,6 @@ class CoinHandler : public Behaviour {
     static constexpr int kCoinLimit = 999998;
     static constexpr float kFlySeconds = 1.0f;
     static constexpr float kStarFlySeconds = 1.5f;
-
-    static inline InstanceSlot<CoinHandler> Instance;
-    // This scene's handler, or null.
-    static CoinHandler* Current(const Engine& engine) { return Instance.Get(engine); }
 
     TemplateRef _CoinPrefeb;
     TemplateRef _LevelCompleteCoinPrefeb;

@@ -20,21 +20,18 @@ void CoinMethod::AssignEffect() {
     switch (Rand().Range(1, 6)) {
         case 1: {
             float s = coin.LocalScale().x * 0.8f;
-            TweenParams p;
-            p.x = s, p.y = s, p.time = 0.5f;
-            tweens.ScaleTo(coin, p.WithEase(Ease::Linear).WithLoop(LoopType::PingPong));
+            tweens.ScaleTo(coin,
+                           TweenParams::Scale(s, 0.5f, Ease::Linear).WithLoop(LoopType::PingPong));
             break;
         }
         case 2: {
-            TweenParams p;
-            p.z = 180, p.time = 2;
-            tweens.RotateTo(coin, p.WithEase(Ease::Linear).WithLoop(LoopType::PingPong));
+            tweens.RotateTo(coin,
+                            TweenParams::RotZ(180, 2, Ease::Linear).WithLoop(LoopType::PingPong));
             break;
         }
         case 3: {
-            TweenParams p;
-            p.y = coin.Position().y + 0.2f, p.time = 0.7f;
-            tweens.MoveTo(coin, p.WithEase(Ease::Linear).WithLoop(LoopType::PingPong));
+            tweens.MoveTo(coin, TweenParams::Y(coin.Position().y + 0.2f, 0.7f, Ease::Linear)
+                                    .WithLoop(LoopType::PingPong));
             break;
         }
         case 4:

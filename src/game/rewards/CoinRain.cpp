@@ -65,10 +65,7 @@ Sequence<> CoinHandler::DropRainCoin(ObjectRef copy, float spotY) {
     co_await Wait(0.1f);
     GameObject* outer = copy.Get();
     if (outer == nullptr) co_return;
-    TweenParams drop;
-    drop.y = spotY;
-    drop.time = 0.7f;
-    GetEngine().Tweens().MoveTo(*outer, drop.WithEase(Ease::Linear));
+    GetEngine().Tweens().MoveTo(*outer, TweenParams::Y(spotY, 0.7f, Ease::Linear));
     if (GameObject* coin = outer->Child(0)) {
         if (auto* method = coin->GetComponent<CoinMethod>()) method->Invoke(&CoinMethod::AssignEffect, 0.7f);
     }

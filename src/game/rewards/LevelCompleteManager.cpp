@@ -34,7 +34,7 @@ void EnableButton(const ObjectRef& object, bool on) {
 
 void LevelCompleteManager::Start() {
     GeneralScript::CatchAll([&] {
-        Instance.Set(this);
+        MakeCurrent(*this);
         _ActivePuppy = Rand().Range(1, 5);
         EnableButton(_DisAbleBtn, false);
         GetEngine().Tweens().Scale(Object(), {1.32f, 1.32f, 1}, 1).SetEase(Ease::OutBounce);

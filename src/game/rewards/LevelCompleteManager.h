@@ -7,18 +7,16 @@
 #include <vector>
 
 #include "engine/object/Behaviour.h"
-#include "engine/object/InstanceSlot.h"
+#include "game/base/SceneService.h"
 
 namespace lullwick {
 
 class SpriteRenderer;
 
-class LevelCompleteManager : public Behaviour {
+class LevelCompleteManager : public Behaviour, public SceneService<LevelCompleteManager> {
   public:
     static constexpr std::string_view kTypeName = "LevelCompleteManager";
     static void Describe(TypeBuilder<LevelCompleteManager>& t);
-
-    static inline InstanceSlot<LevelCompleteManager> Instance;
 
     ComponentRef<SpriteRenderer> _PuppyObj;
     std::vector<std::string> _PuppySprt1;  // at least 4

@@ -14,24 +14,25 @@
 #include "engine/base/Log.h"
 #include "engine/ui/SpriteButton.h"
 #include "engine/time/Tween.h"
+#include "game/controls/ActivityKit.h"
 
 namespace lullwick::test {
 namespace {
 
 TEST(BathChain, TheFirstShowerBringsTheSoapAndThePassAfterTheShampooTheGermHunt) {
     BathWorld b;
-    EXPECT_TRUE(b.bath->_SoapDone);
-    EXPECT_TRUE(b.bath->_ShampooDone);
+    EXPECT_EQ(b.bath->Steps().Row(), BabyBathSceneManager::kShower);
     b.bath->MoveBackShower();
     b.Run(3);
     GameObject& soap = b.Find("SoapHandler");
-    EXPECT_NE(soap.GetComponent<Drag>(), nullptr) << "both flags set: the soap comes first";
-    EXPECT_FALSE(b.bath->_SoapDone);
-    EXPECT_TRUE(b.bath->_ShampooDone);
+    EXPECT_NE(soap.GetComponent<Drag>(), nullptr) << "the first shower brings the soap";
+    EXPECT_EQ(b.bath->Steps().Row(), BabyBathSceneManager::kSoap);
     EXPECT_EQ(b.Enabled("soapBubble"), 80 + 4) << "every spot is live for the soap";
+    b.bath->MoveBackShower();
+    EXPECT_EQ(b.bath->Steps().Row(), BabyBathSceneManager::kSoap) << "a shower's end in the soap's step changes nothing";
+    EXPECT_TRUE(b.w.log.Contains("the shower step is not the one running (soap)"));
 
-    b.bath->_SoapDone = b.bath->_ShampooDone = false;
-    b.bath->_SpongCounter = 1;
+    b.bath->Steps().JumpTo(BabyBathSceneManager::kRinse);
     auto& shine = b.Find("BabyShine").Require<Animator>();
     b.bath->MoveBackShower();
     EXPECT_FALSE(shine.Enabled()) << "the pass after the shampoo brings the germ hunt first";
@@ -87,20 +88,20 @@ TEST(BathChain, SoapLeavesAfterItsEightiethSpotEvenWhileStillHeld) {
 
 TEST(BathTriggers, SpongePraisesAtThirtyFiveAndFinishesAtEighty) {
     BathWorld b;
-    EnableTriggersWithTag(b.E(), "soapBubble");
+    SetBoxesWithTag(b.E(), "soapBubble");
     b.bath->MoveInSpung();
     auto spots = b.Tagged("soapBubble");
     BathCollider& sponge = b.Tool("SpongeHandler");
     auto& praise = b.Find("wel done").Require<AudioSource>();
-    for (int i = 0; i < 35; ++i) sponge.OnTriggerEnter(TriggerBox(*spots[i]));
+    for (int i = 0; i < 35; ++i) sponge.OnTriggerEnter(BoxOf(*spots[i]));
     EXPECT_TRUE(praise.IsPlaying());
     EXPECT_EQ(sponge._SoupSoundControler, 35 % 8) << "the rubbing sound comes every eighth spot";
-    for (int i = 35; i < 80; ++i) sponge.OnTriggerEnter(TriggerBox(*spots[i]));
+    for (int i = 35; i < 80; ++i) sponge.OnTriggerEnter(BoxOf(*spots[i]));
     EXPECT_EQ(sponge._CountSoapBubble, 0);
-    EXPECT_FALSE(TriggerBox(b.Find("SpongeHandler")).Enabled());
+    EXPECT_FALSE(BoxOf(b.Find("SpongeHandler")).Enabled());
     for (GameObject* drop : b.Tagged("WaterDrop")) {
         EXPECT_EQ(drop->Require<SpriteRenderer>().color.a, 0);
-        EXPECT_TRUE(TriggerBox(*drop).Enabled());
+        EXPECT_TRUE(BoxOf(*drop).Enabled());
     }
 }
 
@@ -109,27 +110,27 @@ TEST(BathTriggers, ShowerDropsNeedTwoTouchesInTheFirstPassAndOneInTheRinse) {
     BathCollider& water = b.Tool("ShowerTrigger");
     auto drops = b.Tagged("WaterDrop");
     ASSERT_GE(drops.size(), 11u);
-    water.OnTriggerEnter(TriggerBox(*drops[0]));
+    water.OnTriggerEnter(BoxOf(*drops[0]));
     EXPECT_NEAR(drops[0]->Require<SpriteRenderer>().color.a, 0.6f, 1e-5);
-    EXPECT_TRUE(TriggerBox(*drops[0]).Enabled());
-    water.OnTriggerEnter(TriggerBox(*drops[0]));
-    EXPECT_FALSE(TriggerBox(*drops[0]).Enabled());
+    EXPECT_TRUE(BoxOf(*drops[0]).Enabled());
+    water.OnTriggerEnter(BoxOf(*drops[0]));
+    EXPECT_FALSE(BoxOf(*drops[0]).Enabled());
     EXPECT_EQ(water._CountWaterDrop, 1);
     for (int i = 1; i < 10; ++i) {
-        water.OnTriggerEnter(TriggerBox(*drops[i]));
-        water.OnTriggerEnter(TriggerBox(*drops[i]));
+        water.OnTriggerEnter(BoxOf(*drops[i]));
+        water.OnTriggerEnter(BoxOf(*drops[i]));
     }
     EXPECT_EQ(water._CountWaterDrop, 0) << "ten drops end the shower";
     EXPECT_TRUE(b.w.log.Contains("Sope Moving"));
 
-    b.bath->_SpongCounter = 1;
-    EnableTriggersWithTag(b.E(), "WaterDrop");
+    b.bath->Steps().JumpTo(BabyBathSceneManager::kRinse);
+    SetBoxesWithTag(b.E(), "WaterDrop");
     drops[0]->Require<SpriteRenderer>().color = Color::White(0.6f);
-    water.OnTriggerEnter(TriggerBox(*drops[0]));
+    water.OnTriggerEnter(BoxOf(*drops[0]));
     EXPECT_EQ(drops[0]->Require<SpriteRenderer>().color.a, 0) << "a wet drop is wiped first";
     EXPECT_EQ(water._CountWaterDrop, 0);
     for (GameObject* d : b.Tagged("WaterDrop")) d->Require<SpriteRenderer>().color = Color::White(0);
-    for (int i = 1; i <= 11; ++i) water.OnTriggerEnter(TriggerBox(*drops[i]));
+    for (int i = 1; i <= 11; ++i) water.OnTriggerEnter(BoxOf(*drops[i]));
     EXPECT_EQ(water._CountWaterDrop, 0) << "eleven clear drops end the rinse";
     EXPECT_TRUE(b.w.log.Contains("Move in Zoomer")) << "and bring the magnifier";
 }
@@ -150,7 +151,7 @@ TEST(BathChain, TheFinaleNeverStartsBeforeTheLastRinse) {
             if (!holder.ActiveInHierarchy()) return;
             BathCollider& lens = b.Tool("ZoomerTrigger");
             for (GameObject* spot : holder.Children()) {
-                if (spot->Name() == "ZoomerPos" && TriggerBox(*spot).Enabled()) lens.OnTriggerEnter(TriggerBox(*spot));
+                if (spot->Name() == "ZoomerPos" && BoxOf(*spot).Enabled()) lens.OnTriggerEnter(BoxOf(*spot));
             }
             b.Run(1);
             auto& germs = b.Find("BathManager").Require<GermsController>();
@@ -187,12 +188,13 @@ TEST(BathChain, TheFinaleNeverStartsBeforeTheLastRinse) {
 
 TEST(BathTriggers, ElevenShampooDropsEndTheShampoo) {
     BathWorld b;
+    b.bath->Steps().JumpTo(BabyBathSceneManager::kShampoo);
     BathCollider& stream = b.Tool("ShampooTrigger");
     auto drops = b.Tagged("WaterDrop");
-    for (int i = 0; i < 11; ++i) stream.OnTriggerEnter(TriggerBox(*drops[i]));
+    for (int i = 0; i < 11; ++i) stream.OnTriggerEnter(BoxOf(*drops[i]));
     EXPECT_EQ(drops[0]->Require<SpriteRenderer>().sprite, "shampoo-drop.png");
     EXPECT_EQ(stream._CountShampooDrop, 11) << "never reset";
-    EXPECT_EQ(b.bath->_SpongCounter, 1);
+    EXPECT_TRUE(b.bath->Rinsing());
     EXPECT_TRUE(b.w.log.Contains("Shampoo Complete"));
 }
 
@@ -210,7 +212,7 @@ TEST(BathWater, HotWaterHoldsTheButtonsUntilTheFogIsWipedAndColdForEightSeconds)
 
     BathCollider& wiper = b.Tool("FogTrigger");
     auto cells = b.Tagged("fogTrigger");
-    for (int i = 0; i < 88; ++i) wiper.OnTriggerEnter(TriggerBox(*cells[i]));
+    for (int i = 0; i < 88; ++i) wiper.OnTriggerEnter(BoxOf(*cells[i]));
     b.E().Frame();
     EXPECT_EQ(wiper._CountBathFog, 0);
     EXPECT_FALSE(b.Find("Baby").Require<Animator>().GetBool("babyhot"));
@@ -233,7 +235,7 @@ TEST(BathWater, HotWaterHoldsTheButtonsUntilTheFogIsWipedAndColdForEightSeconds)
 TEST(BathDuck, ASecondTapDuringTheHopDoesNothing) {
     BathWorld b;
     GameObject& duck = b.Find("Duck");
-    Collider2D& tapBox = TriggerBox(*duck.Child(0));
+    Collider2D& tapBox = BoxOf(*duck.Child(0));
     b.bath->StartSequence(b.bath->OnClickDuck());
     b.Run(0.3);
     EXPECT_NE(b.E().Physics().OverlapPoint(tapBox.Center()), &tapBox) << "a tap now finds no duck";
@@ -314,7 +316,7 @@ TEST(BathHints, OneHandAtATimeForTheStepTheChildIsOn) {
     b.Run(1.2);
     EXPECT_THAT(HandsShown(b), ElementsAre("WipeHand")) << "the fog's hand alone";
     BathCollider& wiper = b.Tool("FogTrigger");
-    for (GameObject* cell : b.Tagged("fogTrigger")) wiper.OnTriggerEnter(TriggerBox(*cell));
+    for (GameObject* cell : b.Tagged("fogTrigger")) wiper.OnTriggerEnter(BoxOf(*cell));
     b.E().Frame();
     EXPECT_THAT(HandsShown(b), ElementsAre("ShowerIndicator")) << "the step's hand is back";
 

@@ -6,10 +6,13 @@
 #include "activities/bath/BabyBathSceneManager.h"
 #include "activities/bath/BathTriggers.h"
 #include "game/base/GameManager.h"
+#include "game/controls/ActivityKit.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace lullwick::test {
+
+using namespace lullwick::bath;
 
 struct BathWorld {
     explicit BathWorld(uint64_t seed = 0) {
@@ -25,7 +28,7 @@ struct BathWorld {
     std::vector<GameObject*> Tagged(std::string_view tag) { return E().FindAllWithTag(tag); }
     int Enabled(std::string_view tag) {
         int n = 0;
-        for (GameObject* o : Tagged(tag)) n += TriggerBox(*o).Enabled() ? 1 : 0;
+        for (GameObject* o : Tagged(tag)) n += BoxOf(*o).Enabled() ? 1 : 0;
         return n;
     }
     // Touches every target of the tag with the tool, one after another, as a trigger contact.
@@ -33,7 +36,7 @@ struct BathWorld {
         BathCollider& c = Tool(tool);
         for (int k = 0; k < times; ++k) {
             for (GameObject* o : Tagged(tag)) {
-                auto& box = TriggerBox(*o);
+                auto& box = BoxOf(*o);
                 if (box.Enabled()) c.OnTriggerEnter(box);
             }
         }

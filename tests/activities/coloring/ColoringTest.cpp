@@ -342,7 +342,7 @@ TEST(ColoringVisits, TheSecondVisitUsesTheKeptPageAndRunsTheJigsawAgain) {
     c.TapPart(0);
     std::vector<ComponentRef<DrawingContents>> first = c.State().shapesDrawingContents;
     c.Visit("Main");
-    EXPECT_FALSE(DrawCanvas::instance(c.E())->_DrawCanvasChild->ActiveSelf())
+    EXPECT_FALSE(DrawCanvas::Current(c.E())->_DrawCanvasChild->ActiveSelf())
         << "no page over the cover";
     // Half a jigsaw, then away and back.
     c.Visit("Game");
@@ -350,7 +350,7 @@ TEST(ColoringVisits, TheSecondVisitUsesTheKeptPageAndRunsTheJigsawAgain) {
     c.DragHome(0);
     c.DragHome(1);
     c.Visit("SelectionScene");
-    EXPECT_FALSE(DrawCanvas::instance(c.E())->_DrawCanvasChild->ActiveSelf());
+    EXPECT_FALSE(DrawCanvas::Current(c.E())->_DrawCanvasChild->ActiveSelf());
     c.Visit("Game");
     EXPECT_EQ(c.State().shapesDrawingContents, first) << "one live contents object per picture";
     for (auto& contents : c.State().shapesDrawingContents) EXPECT_TRUE(contents);
@@ -373,7 +373,7 @@ TEST(ColoringVisits, TheSecondVisitUsesTheKeptPageAndRunsTheJigsawAgain) {
 
 TEST(ColoringContent, EveryPictureHasOnePiecePerPartAndItsLooks) {
     ColoringWorld c(kCat);
-    ShapesManager& shapes = *ShapesManager::instance(c.E());
+    ShapesManager& shapes = *ShapesManager::Current(c.E());
     ASSERT_EQ(shapes.Count(), 20);
     ASSERT_EQ(c.M().ShapeParts.size(), 20u);
     for (int i = 0; i < shapes.Count(); ++i) {
@@ -433,7 +433,7 @@ TEST(ColoringCatalogue, TheManagerIsInertInThePetBathroom) {
     w.E().Frame();
     w.E().Frame();
     EXPECT_TRUE(m.Inert());
-    EXPECT_EQ(GameManager::Instance(w.E()), &m);
+    EXPECT_EQ(GameManager::Current(w.E()), &m);
     const NailCounters& nails = m;  // as the pet tools read them
     EXPECT_EQ(nails.CountNail(), 0);
     EXPECT_EQ(nails.NailPanel(), 1);
@@ -472,7 +472,7 @@ TEST(ColoringBadInput, APanelThatDoesNotMatchItsPictureIsLoggedAndColouredAtOnce
     EXPECT_TRUE(named);
     EXPECT_TRUE(Coloring(b.w.E())._IsCompletePuzzel) << "no jigsaw that can never end";
     b.w.E().Advance(1.5);
-    EXPECT_NEAR(GameManager::Instance(b.w.E())->_TopGrid->LocalPosition().y, 0, 1e-3)
+    EXPECT_NEAR(GameManager::Current(b.w.E())->_TopGrid->LocalPosition().y, 0, 1e-3)
         << "the tools came in";
 }
 
@@ -481,7 +481,7 @@ TEST(ColoringBadInput, AnEmptyBookLogsItAndTheBackButtonStillWorks) {
     EXPECT_TRUE(b.w.log.Contains("No Shapes Found in the list"));
     EXPECT_TRUE(b.errors.Lines().empty()) << b.errors.Lines().front();
     b.w.E().Advance(1);
-    GameManager::uiEvents(b.w.E())->GoBack();
+    UIEvents::Current(b.w.E())->GoBack();
     EXPECT_TRUE(b.w.RunUntilScene("SelectionScene", 5));
 }
 

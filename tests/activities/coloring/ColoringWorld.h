@@ -20,7 +20,7 @@
 
 namespace lullwick::test {
 
-using namespace quillmere::tintory::logic;
+using namespace coloring::logic;
 
 // Counts the error lines of the log while it lives.
 struct ErrorCount {
@@ -55,8 +55,8 @@ struct ColoringWorld {
     }
     Engine& E() { return w.E(); }
     ColoringState& State() { return Coloring(w.E()); }
-    GameManager& M() { return *GameManager::Instance(w.E()); }
-    UIEvents& Events() { return *GameManager::uiEvents(w.E()); }
+    GameManager& M() { return *GameManager::Current(w.E()); }
+    UIEvents& Events() { return *UIEvents::Current(w.E()); }
     void Run(double s) { w.E().Advance(s); }
     GameObject& Find(std::string_view name) { return w.Find(name); }
     GameObject& Picture() { return *M().CurrentPicture(); }

@@ -14,7 +14,7 @@
 namespace lullwick::test {
 namespace {
 
-using namespace quillmere::tintory::logic;
+using namespace coloring::logic;
 
 constexpr Color kRed{1, 0, 0, 1}, kBlue{0, 0, 1, 1};
 

@@ -11,6 +11,8 @@
 namespace lullwick::test {
 namespace {
 
+using namespace lullwick::dressing;
+
 // The real dressing room, dressing the mother unless told otherwise.
 struct DressWorld {
     explicit DressWorld(bool mom = true) {

@@ -22,6 +22,8 @@
 namespace lullwick::test {
 namespace {
 
+using namespace lullwick::feeding;
+
 // The real meal, loaded as the game loads it. `before` runs on the manager before its Start.
 struct Meal {
     template <class F = void (*)(BabyEatingManager&)>

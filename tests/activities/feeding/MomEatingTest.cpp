@@ -15,6 +15,8 @@
 namespace lullwick::test {
 namespace {
 
+using namespace lullwick::feeding;
+
 // The real kitchen, loaded as the game loads it. `before` runs on the manager before its Start.
 struct Kitchen {
     template <class F = void (*)(MomEatingManager&)>

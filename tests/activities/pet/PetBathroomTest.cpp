@@ -20,6 +20,7 @@
 #include "support/KitWorld.h"
 
 namespace lullwick::test {
+using namespace lullwick::pet;
 namespace {
 
 Collider2D& Box(const GameObject& o) {
@@ -292,6 +293,7 @@ TEST(PetBathroomCounts, DropsFillOnTheSixthStepAndAfterTheSoapOnTheSeventh) {
 TEST(PetBathroomSoap, EachSpotFadesEveryDropAndTheDustAndTheSixtyEighthEndsTheSoap) {
     PetWorld p;
     p.m->_CurrentItem = 4;
+    p.m->Steps().JumpTo(BathroomManager::kSoapRow);
     p.m->MoveInSoap();
     p.Run(1.2);
     auto& soap = p.Find("soap_Hand").Require<SoapCollider>();
@@ -336,6 +338,7 @@ TEST(PetBathroomRewards, AStarPairEveryFourDropsAndEveryPairReachesTheWallet) {
 
 TEST(PetBathroomMends, TheShowerStopsPouringWhenItsLastDropTakesItsDragMidHold) {
     PetWorld p;
+    p.m->Steps().JumpTo(BathroomManager::kShowerRow);
     p.m->MoveInShower();
     p.Run(1.2);
     // The child holds the shower: its water runs.

@@ -13,6 +13,7 @@
 #include "support/GameWorld.h"
 
 namespace lullwick::test {
+using namespace lullwick::pet;
 namespace {
 
 // The colouring book's counters, as the nail cutter's hints read them.

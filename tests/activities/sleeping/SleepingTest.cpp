@@ -17,6 +17,8 @@
 namespace lullwick::test {
 namespace {
 
+using namespace lullwick::sleeping;
+
 // The real nursery, loaded as the game loads it.
 struct Nursery {
     Nursery() {

@@ -21,6 +21,7 @@
 #include "support/GameWorld.h"
 
 namespace lullwick::test {
+using namespace lullwick::teeth;
 namespace {
 
 using M = TeathCleaningManager;
@@ -66,19 +67,19 @@ struct Mouth {
 
 TEST(Teeth, EachOpeningOfTheMouthTakesTheChainOneStepOn) {
     struct Case {
-        int loop;
+        size_t row;  // the mouth's row the chain is on
         std::function<void(Mouth&)> check;
     };
     std::vector<Case> cases{
-        {0,
+        {M::kFirstMouth,
          [](Mouth& t) {
-             EXPECT_EQ(t.m->_CountLoop, 1);
+             EXPECT_EQ(t.m->Steps().Row(), M::kBrush);
              EXPECT_EQ(t.Played("take the teath brush"), 1u) << "the paste begins";
              EXPECT_EQ(t.m->RunningSequences(), 1u);
          }},
-        {1,
+        {M::kSecondMouth,
          [](Mouth& t) {
-             EXPECT_EQ(t.m->_CountLoop, 2);
+             EXPECT_EQ(t.m->Steps().Row(), M::kPicker);
              EXPECT_GT(t.Find("CandyRemover").Position().x, M::kToolOutX - 0.01f)
                  << "a second later";
              t.Run(1 + 1.05);
@@ -86,8 +87,9 @@ TEST(Teeth, EachOpeningOfTheMouthTakesTheChainOneStepOn) {
              EXPECT_NEAR(t.Find("CandyRemover").Position().y, M::kToolInY, 1e-3f);
              EXPECT_EQ(t.Played("remove the candy"), 1u);
          }},
-        {2,
+        {M::kLastMouth,
          [](Mouth& t) {
+             EXPECT_TRUE(t.m->Steps().Over());
              EXPECT_FALSE(t.At("SmellyMouth").ActiveSelf()) << "closed for good";
              EXPECT_FALSE(t.At("TongueBase").ActiveSelf()) << "the tongue goes with the open mouth";
              EXPECT_TRUE(t.At("MouthClose").ActiveSelf());
@@ -96,9 +98,9 @@ TEST(Teeth, EachOpeningOfTheMouthTakesTheChainOneStepOn) {
          }},
     };
     for (auto& c : cases) {
-        SCOPED_TRACE(c.loop);
+        SCOPED_TRACE(c.row);
         Mouth t;
-        t.m->_CountLoop = c.loop;
+        t.m->Steps().JumpTo(c.row);
         t.Run(1);
         EXPECT_TRUE(t.At("MouthClose").ActiveSelf());
         EXPECT_FALSE(t.At("SmellyMouth").ActiveSelf());
@@ -109,7 +111,7 @@ TEST(Teeth, EachOpeningOfTheMouthTakesTheChainOneStepOn) {
         t.Run(2.05);
         EXPECT_EQ(t.Picture("Arm").sprite, "teeth-arm-open.png");
         EXPECT_EQ(t.Picture("Arm").sortingOrder, M::kArmResting);
-        EXPECT_EQ(t.At("TongueBase").ActiveSelf(), c.loop < 2);
+        EXPECT_EQ(t.At("TongueBase").ActiveSelf(), c.row != M::kLastMouth);
         EXPECT_EQ(t.w.log.Count("SoundObj name: laugh"), 2u)
             << "a laugh as it closes and as it opens";
         c.check(t);
@@ -227,6 +229,7 @@ TEST(Teeth, AGermAtFullColourGoesOnItsEleventhContactAndTheThirdCleansTheTongue)
     ASSERT_EQ(expected, 11);
     Mouth t;
     t.Open();
+    t.m->Steps().JumpTo(M::kScraper);
     GameObject& scraper = t.Find("TongueCleaner");
     auto germs = t.w.E().FindAllWithTag("T3");
     ASSERT_EQ(germs.size(), 3u);
@@ -257,6 +260,7 @@ TEST(Teeth, AGermAtFullColourGoesOnItsEleventhContactAndTheThirdCleansTheTongue)
 TEST(Teeth, SixCandiesFallOutEachPaidAndTheSixthSendsThePickerAwayForGood) {
     Mouth t;
     t.Open();
+    t.m->Steps().JumpTo(M::kPicker);
     GameObject& picker = t.Find("CandyRemover");
     auto candies = t.w.E().FindAllWithTag("Candy");
     ASSERT_EQ(candies.size(), 6u);
@@ -285,6 +289,7 @@ TEST(Teeth, SixCandiesFallOutEachPaidAndTheSixthSendsThePickerAwayForGood) {
 TEST(Teeth, TheRinseFillsTheMouthInTwentyStepsThenGarglesAndClosesTheMouth) {
     Mouth t;
     t.Open();
+    t.m->Steps().JumpTo(M::kBottle);
     GameObject& bottle = t.Find("WaterBottle");
     GameObject& trigger = t.Find("BottleTrigger");
     EXPECT_EQ(t.Touch("WaterBottle/BottleTrigger", t.Find("mouth-water")), 1u);
@@ -361,6 +366,7 @@ TEST(Teeth, AContactWithAnythingTheRoleDoesNotNameDoesNothing) {
 TEST(Teeth, ASecondFingerPicksNothingUp) {
     Mouth t;
     t.Open();
+    t.m->Steps().JumpTo(M::kPicker);
     GameObject& picker = t.Find("CandyRemover");
     GameObject& bottle = t.Find("WaterBottle");
     picker.SetPosition({M::kToolInX, M::kToolInY, 0});

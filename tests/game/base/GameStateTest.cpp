@@ -45,34 +45,34 @@ TEST(GameManager, SurvivesSceneLoads) {
 TEST(SingletonX, FindsTheFirstLoadedOneAndSearchesAgainOnceItIsGone) {
     GameWorld w(kNoContent);
     Engine& e = w.E();
-    EXPECT_EQ(AdsManager::Instance(e), nullptr);
+    EXPECT_EQ(AdsManager::Current(e), nullptr);
     GameObject& first = e.CreateObject("Ads");
     auto& ads = first.AddComponent<AdsManager>();
     e.Frame();
-    EXPECT_EQ(AdsManager::Instance(e), &ads);
-    EXPECT_EQ(AdsManager::Instance(e), &ads);
+    EXPECT_EQ(AdsManager::Current(e), &ads);
+    EXPECT_EQ(AdsManager::Current(e), &ads);
     e.Destroy(first);
     e.Frame();
-    EXPECT_EQ(AdsManager::Instance(e), nullptr);
+    EXPECT_EQ(AdsManager::Current(e), nullptr);
     auto& again = e.CreateObject("Ads2").AddComponent<AdsManager>();
-    EXPECT_EQ(AdsManager::Instance(e), &again);
+    EXPECT_EQ(AdsManager::Current(e), &again);
 
     // Another engine never sees this one's service.
     GameWorld other(kNoContent);
-    EXPECT_EQ(AdsManager::Instance(other.E()), nullptr);
+    EXPECT_EQ(AdsManager::Current(other.E()), nullptr);
 }
 
 TEST(AdsManager, IsKeptAcrossLoadsAndALaterCopyRemovesItself) {
     GameWorld w;
     w.Load("SplashScene");
     w.E().Frame();
-    AdsManager* kept = AdsManager::Instance(w.E());
+    AdsManager* kept = AdsManager::Current(w.E());
     ASSERT_NE(kept, nullptr);
     w.E().GetSceneManager().LoadScene("SplashScene");
     w.E().Frame();
     w.E().Frame();
     EXPECT_EQ(w.E().FindObjectsOfType<AdsManager>().size(), 1u);
-    EXPECT_EQ(AdsManager::Instance(w.E()), kept);
+    EXPECT_EQ(AdsManager::Current(w.E()), kept);
 }
 
 TEST(AdsManager, BeforeTheNetworksStartRequestsOnlyRecordWhatIsWantedAndNothingPays) {

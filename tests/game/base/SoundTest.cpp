@@ -144,16 +144,16 @@ TEST(SoundManager, TheFirstKeepsItsParticlesAcrossLoadsAndLaterOnesStayIdle) {
     };
     SoundManager& first = make("Celebrate");
     e.Frame();
-    EXPECT_EQ(SoundManager::Instance(e), &first);
+    EXPECT_EQ(SoundManager::Current(e), &first);
     e.GetSceneManager().LoadScene("SelectionScene");
     e.Frame();
-    ASSERT_NE(SoundManager::Instance(e), nullptr);
+    ASSERT_NE(SoundManager::Current(e), nullptr);
     first.LevelCompleteParticel();
     EXPECT_TRUE(first._LevelCompletePart->IsPlaying());
     EXPECT_EQ(first._LevelCompletePart->Object().Name(), "MyPart");
     SoundManager& second = make("Again");
     e.Frame();
-    EXPECT_EQ(SoundManager::Instance(e), &first);
+    EXPECT_EQ(SoundManager::Current(e), &first);
     EXPECT_FALSE(second._LevelCompletePart);
 }
 

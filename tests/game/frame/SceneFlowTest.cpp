@@ -43,7 +43,7 @@ TEST(SplashScene, PlaysTheLogoToTheEndBeforeTheMenuOpens) {
     EXPECT_NEAR(w.Find("FacialParent").Position().y, -1, 1e-4f);
     EXPECT_FLOAT_EQ(w.Find("Tully").LocalScale().y, 1);
     EXPECT_NE(w.Find("Open-Eye").GetComponent<Behaviour>(), nullptr);  // it bobs
-    AdsManager* ads = AdsManager::Instance(w.E());
+    AdsManager* ads = AdsManager::Current(w.E());
     ASSERT_NE(ads, nullptr);
     EXPECT_TRUE(ads->MrecStatus);
     ASSERT_TRUE(w.RunUntilScene("MainMenu", 1));

@@ -10,7 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/object/Handle.h"
 
-namespace lullwick::quillmere::tintory::logic {
+namespace lullwick::coloring::logic {
 
 class DrawingContents;
 
@@ -41,4 +41,4 @@ inline ColoringState& Coloring(const Engine& engine) {
     return engine.State<ColoringState>();
 }
 
-}  // namespace lullwick::quillmere::tintory::logic
+}  // namespace lullwick::coloring::logic

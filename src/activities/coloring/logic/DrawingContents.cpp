@@ -2,7 +2,7 @@
 
 #include "activities/coloring/logic/ColoringState.h"
 
-namespace lullwick::quillmere::tintory::logic {
+namespace lullwick::coloring::logic {
 
 void DrawingContents::Describe(TypeBuilder<DrawingContents>& t) {
     t.Field("currentSortingOrder", &DrawingContents::currentSortingOrder)
@@ -31,4 +31,4 @@ DrawingContents* Area::Current(const Engine& engine) {
     return At(engine, Coloring(engine).lastSelectedShape);
 }
 
-}  // namespace lullwick::quillmere::tintory::logic
+}  // namespace lullwick::coloring::logic

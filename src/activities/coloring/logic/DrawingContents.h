@@ -10,7 +10,7 @@
 #include "engine/base/Math.h"
 #include "engine/object/Behaviour.h"
 
-namespace lullwick::quillmere::tintory::logic {
+namespace lullwick::coloring::logic {
 
 class DrawingContents : public Behaviour {
   public:
@@ -39,4 +39,4 @@ struct Area {
     static DrawingContents* Current(const Engine& engine);
 };
 
-}  // namespace lullwick::quillmere::tintory::logic
+}  // namespace lullwick::coloring::logic

@@ -24,7 +24,7 @@
 #include "engine/time/Tween.h"
 #include "engine/ui/Ui.h"
 
-namespace lullwick::quillmere::tintory::logic {
+namespace lullwick::coloring::logic {
 
 namespace {
 
@@ -91,14 +91,11 @@ void GameManager::Describe(TypeBuilder<GameManager>& t) {
         .Op("ChangeBg", &M::ChangeBg);
 }
 
-UIEvents* GameManager::uiEvents(const Engine& engine) {
-    return events_.Get(engine);
-}
-
 void GameManager::Awake() {
     Engine& engine = GetEngine();
-    slot_.Set(this);
-    events_.Set(engine.FindObjectOfType<UIEvents>(true));
+    MakeCurrent(*this);
+    // The page's events, though their panel starts hidden (so they have not woken yet).
+    if (UIEvents* events = engine.FindObjectOfType<UIEvents>(true)) UIEvents::MakeCurrent(*events);
     if (InPetBathroom(engine)) {
         inert_ = true;
         return;
@@ -108,8 +105,8 @@ void GameManager::Awake() {
 
 void GameManager::InstantiateDrawingContents() {
     Engine& engine = GetEngine();
-    ShapesManager* shapes = ShapesManager::instance(engine);
-    DrawCanvas* canvas = DrawCanvas::instance(engine);
+    ShapesManager* shapes = ShapesManager::Current(engine);
+    DrawCanvas* canvas = DrawCanvas::Current(engine);
     if (shapes == nullptr || canvas == nullptr) {
         Log::Error("No picture catalogue or drawing canvas: the page stays empty");
         return;
@@ -181,7 +178,7 @@ void GameManager::Start() {
     ChangeCursorToArrow();
     if (GameObject* bottom = _BottomGrid.Get()) bottom->SetLocalPosition({0, kBottomGridStartY, 0});
     if (GameObject* top = _TopGrid.Get()) top->SetLocalPosition({0, kTopGridStartY, 0});
-    if (DrawCanvas* canvas = DrawCanvas::instance(engine)) {
+    if (DrawCanvas* canvas = DrawCanvas::Current(engine)) {
         if (GameObject* page = canvas->_DrawCanvasChild.Get()) page->SetActive(true);
     }
     GameObject* picture = CurrentPicture();
@@ -269,7 +266,7 @@ void GameManager::_MyPart() {
 }
 
 GameObject* GameManager::CurrentPicture() const {
-    ShapesManager* shapes = ShapesManager::instance(GetEngine());
+    ShapesManager* shapes = ShapesManager::Current(GetEngine());
     return shapes ? shapes->Picture(Coloring(GetEngine()).lastSelectedShape) : nullptr;
 }
 
@@ -289,23 +286,23 @@ History* GameManager::CurrentHistory() const {
 }
 
 bool GameManager::IsLastPicture() const {
-    ShapesManager* shapes = ShapesManager::instance(GetEngine());
+    ShapesManager* shapes = ShapesManager::Current(GetEngine());
     return shapes != nullptr && Coloring(GetEngine()).lastSelectedShape == shapes->Count() - 1;
 }
 
 GameObject* GameManager::Mask() const {
-    ShapesCanvas* canvas = ShapesCanvas::instance(GetEngine());
+    ShapesCanvas* canvas = ShapesCanvas::Current(GetEngine());
     return canvas ? canvas->_Mask.Get() : nullptr;
 }
 
 GameObject* GameManager::MaskSprt() const {
-    ShapesCanvas* canvas = ShapesCanvas::instance(GetEngine());
+    ShapesCanvas* canvas = ShapesCanvas::Current(GetEngine());
     return canvas ? canvas->_MaskSprt.Get() : nullptr;
 }
 
 void GameManager::LoadCurrentShape() {
     Engine& engine = GetEngine();
-    ShapesManager* shapes = ShapesManager::instance(engine);
+    ShapesManager* shapes = ShapesManager::Current(engine);
     if (shapes == nullptr) {
         Log::Info("First if Return");
         return;
@@ -452,7 +449,7 @@ void GameManager::CleanCurrentShapeScreen() {
 
 void GameManager::CleanShapes() {
     Engine& engine = GetEngine();
-    ShapesManager* shapes = ShapesManager::instance(engine);
+    ShapesManager* shapes = ShapesManager::Current(engine);
     if (shapes == nullptr) return;
     for (int i = 0; i < shapes->Count(); ++i) {
         DrawingContents* contents = Area::At(engine, i);
@@ -473,7 +470,7 @@ void GameManager::PreviousShape() {
 
 // One picture on or back, wrapping at both ends of the catalogue.
 void GameManager::StepShape(int step) {
-    ShapesManager* shapes = ShapesManager::instance(GetEngine());
+    ShapesManager* shapes = ShapesManager::Current(GetEngine());
     if (shapes == nullptr || shapes->Count() == 0) return;
     ColoringState& state = Coloring(GetEngine());
     if (GameObject* picture = CurrentPicture()) picture->SetActive(false);
@@ -557,7 +554,7 @@ void GameManager::InstantiateToolsContents() {
     // are made, as a destroyed object is copied without its components.
     std::vector<GameObject*> old(parent->Children());
     Tool* current = currentTool.Get();
-    UIEvents* events = uiEvents(engine);
+    UIEvents* events = UIEvents::Current(engine);
     if (_RewardPrefeb.Empty()) Log::Info("Reward badge is undefined: the buttons get none");
     for (auto& toolRef : tools) {
         Tool* tool = toolRef.Get();
@@ -616,7 +613,7 @@ void GameManager::ChangeThicknessSizeColor() {
 }
 
 void GameManager::SetShapeOrder() {
-    ShapesManager* shapes = ShapesManager::instance(GetEngine());
+    ShapesManager* shapes = ShapesManager::Current(GetEngine());
     Text* text = ShapesCanvas::shapeOrder(GetEngine());
     if (shapes == nullptr || text == nullptr) return;
     text->SetText(std::to_string(Coloring(GetEngine()).lastSelectedShape + 1) + "/" +
@@ -771,7 +768,7 @@ void GameManager::OnDestroy() {
     if (inert_) return;
     Engine& engine = GetEngine();
     if (GameObject* counter = engine.Find("ShapeOrder")) counter->SetActive(false);
-    ShapesManager* shapes = ShapesManager::instance(engine);
+    ShapesManager* shapes = ShapesManager::Current(engine);
     if (shapes == nullptr) return;
     for (int i = 0; i < shapes->Count(); ++i) {
         if (GameObject* picture = shapes->Picture(i)) picture->SetActive(false);
@@ -779,4 +776,4 @@ void GameManager::OnDestroy() {
     }
 }
 
-}  // namespace lullwick::quillmere::tintory::logic
+}  // namespace lullwick::coloring::logic

@@ -12,7 +12,7 @@
 #include "engine/content/Fields.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Handle.h"
-#include "engine/object/InstanceSlot.h"
+#include "game/base/SceneService.h"
 #include "game/base/NailCounters.h"
 
 namespace lullwick {
@@ -20,7 +20,7 @@ class Camera;
 class Image;
 }  // namespace lullwick
 
-namespace lullwick::quillmere::tintory::logic {
+namespace lullwick::coloring::logic {
 
 class DrawingContents;
 class History;
@@ -32,14 +32,11 @@ class UIEvents;
 // The object layer of the page: only the drawing camera ("MiddleCamera") sees it.
 inline constexpr int kMiddleCameraLayer = 8;
 
-class GameManager : public Behaviour, public NailCounters {
+class GameManager : public Behaviour, public NailCounters, public SceneService<GameManager> {
   public:
     static constexpr std::string_view kTypeName = "GameManager";
     static void Describe(TypeBuilder<GameManager>& t);
 
-    static GameManager* Instance(const Engine& engine) { return slot_.Get(engine); }
-    static GameManager* objVorlen(const Engine& engine) { return slot_.Get(engine); }
-    static UIEvents* uiEvents(const Engine& engine);
 
     // Where the panels wait during the jigsaw and where they go after it (reference pixels).
     static constexpr float kBottomGridStartY = -521, kTopGridStartY = 341;
@@ -130,8 +127,6 @@ class GameManager : public Behaviour, public NailCounters {
     void ShowCurrentCounter();
 
     bool inert_ = false;
-    static inline InstanceSlot<GameManager> slot_;
-    static inline InstanceSlot<UIEvents> events_;
 };
 
-}  // namespace lullwick::quillmere::tintory::logic
+}  // namespace lullwick::coloring::logic

@@ -7,7 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Ui.h"
 
-namespace lullwick::quillmere::tintory::logic {
+namespace lullwick::coloring::logic {
 
 void History::Describe(TypeBuilder<History>& t) {
     t.Field("undoBtn", &History::undoBtn)
@@ -127,4 +127,4 @@ void History::SetSortingOrder(GameObject& target, int sortingOrder) {
         line->sortingOrder = sortingOrder;
 }
 
-}  // namespace lullwick::quillmere::tintory::logic
+}  // namespace lullwick::coloring::logic

@@ -15,7 +15,7 @@ namespace lullwick {
 class Button;
 }
 
-namespace lullwick::quillmere::tintory::logic {
+namespace lullwick::coloring::logic {
 
 enum class EType { Object = 0, Color = 1 };
 
@@ -54,4 +54,4 @@ class History : public Behaviour {
     std::vector<Element> pool_;
 };
 
-}  // namespace lullwick::quillmere::tintory::logic
+}  // namespace lullwick::coloring::logic

@@ -12,9 +12,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Ui.h"
 #include "game/base/GeneralScript.h"
-#include "game/rewards/CoinHandler.h"
+#include "game/controls/ActivityKit.h"
 
-namespace lullwick::quillmere::tintory::logic {
+namespace lullwick::coloring::logic {
 
 void OnDragShapePart::Describe(TypeBuilder<OnDragShapePart>& t) {
     t.Field("_PartSprite", &OnDragShapePart::_PartSprite)
@@ -71,7 +71,7 @@ bool OnDragShapePart::TryPlace(Vec3 from) {
     placed_ = true;
     --state._TotalChild;
     if (state._TotalChild == -1) {
-        if (GameManager* manager = GameManager::Instance(engine)) manager->PlayShapeAnimation();
+        if (GameManager* manager = GameManager::Current(engine)) manager->PlayShapeAnimation();
         if (engine.Find("Good2") != nullptr) {
             PlayParticlesAt(engine, "Good2", slot.Position());
             PlaySoundObject(engine, "level_complete");
@@ -82,10 +82,7 @@ bool OnDragShapePart::TryPlace(Vec3 from) {
         PlayParticlesAt(engine, "ButtonClicks", slot.Position());
         PlaySoundObject(engine, "particle2");
     }
-    if (CoinHandler* coins = CoinHandler::Current(engine)) {
-        coins->GenerateSkillStar(slot.Ref());
-        coins->GenerateCoin(slot.Ref());
-    }
+    StarPair(engine, slot.Ref(), StarOrder::SkillThenRainCoin);
     return true;
 }
 
@@ -94,8 +91,8 @@ void ShapeAnimationController::Describe(TypeBuilder<ShapeAnimationController>& t
 }
 
 void ShapeAnimationController::AnimationComplete() {
-    if (GameManager* manager = GameManager::Instance(GetEngine())) manager->MoveInDrawTool();
+    if (GameManager* manager = GameManager::Current(GetEngine())) manager->MoveInDrawTool();
     if (auto* animator = Object().GetComponent<Animator>()) animator->SetEnabled(false);
 }
 
-}  // namespace lullwick::quillmere::tintory::logic
+}  // namespace lullwick::coloring::logic

@@ -9,7 +9,7 @@
 #include "engine/base/Math.h"
 #include "engine/object/Behaviour.h"
 
-namespace lullwick::quillmere::tintory::logic {
+namespace lullwick::coloring::logic {
 
 class OnDragShapePart : public Behaviour {
   public:
@@ -44,4 +44,4 @@ class ShapeAnimationController : public Behaviour {
     void AnimationComplete();
 };
 
-}  // namespace lullwick::quillmere::tintory::logic
+}  // namespace lullwick::coloring::logic

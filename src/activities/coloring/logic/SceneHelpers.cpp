@@ -14,10 +14,10 @@
 #include "game/base/AdService.h"
 #include "game/base/GeneralScript.h"
 
-namespace lullwick::quillmere::tintory::logic {
+namespace lullwick::coloring::logic {
 
 void HideWholePicture(Engine& engine) {
-    GameManager* manager = GameManager::Instance(engine);
+    GameManager* manager = GameManager::Current(engine);
     GameObject* picture = manager ? manager->CurrentPicture() : nullptr;
     if (picture == nullptr) return;
     if (GameObject* outline = picture->Child(2)) {
@@ -89,7 +89,7 @@ void EscapeEvent::Update() {
         return;
     }
     engine.GetSceneManager().LoadScene(sceneName);
-    if (GameManager* manager = GameManager::Instance(engine)) {
+    if (GameManager* manager = GameManager::Current(engine)) {
         if (GameObject* mask = manager->Mask()) mask->SetActive(false);
         if (GameObject* back = manager->MaskSprt()) back->SetActive(false);
     }
@@ -111,11 +111,11 @@ void SingletonManager::Awake() {
 void AudioSources::Describe(TypeBuilder<AudioSources>&) {}
 
 void AudioSources::Awake() {
-    if (AudioSources* first = slot_.Get(GetEngine()); first != nullptr && first != this) {
+    if (AudioSources* first = Current(GetEngine()); first != nullptr && first != this) {
         GetEngine().Destroy(Object());
         return;
     }
-    slot_.Set(this);
+    MakeCurrent(*this);
     GetEngine().DontDestroyOnLoad(Object());
 }
 
@@ -161,4 +161,4 @@ void WebPrint::Describe(TypeBuilder<WebPrint>& t) {
     t.Op("PrintScreen", &WebPrint::PrintScreen);
 }
 
-}  // namespace lullwick::quillmere::tintory::logic
+}  // namespace lullwick::coloring::logic

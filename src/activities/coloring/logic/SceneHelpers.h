@@ -9,13 +9,13 @@
 #include "engine/content/Fields.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Handle.h"
-#include "engine/object/InstanceSlot.h"
+#include "game/base/SceneService.h"
 
 namespace lullwick {
 class Animator;
 }
 
-namespace lullwick::quillmere::tintory::logic {
+namespace lullwick::coloring::logic {
 
 class GameManager;
 
@@ -69,14 +69,11 @@ class SingletonManager : public Behaviour {
     void Awake() override;
 };
 
-class AudioSources : public Behaviour {
+class AudioSources : public Behaviour, public SceneService<AudioSources> {
   public:
     static constexpr std::string_view kTypeName = "AudioSources";
     static void Describe(TypeBuilder<AudioSources>& t);
     void Awake() override;
-
-  private:
-    static inline InstanceSlot<AudioSources> slot_;
 };
 
 // On a round pen tip: remembers the last box it touched and, while a static switch nobody in
@@ -106,4 +103,4 @@ class WebPrint : public Behaviour {
     void PrintScreen() {}
 };
 
-}  // namespace lullwick::quillmere::tintory::logic
+}  // namespace lullwick::coloring::logic

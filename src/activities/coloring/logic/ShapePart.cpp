@@ -5,7 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Clock.h"
 
-namespace lullwick::quillmere::tintory::logic {
+namespace lullwick::coloring::logic {
 
 void ShapePart::Describe(TypeBuilder<ShapePart>& t) {
     t.Field("targetColor", &ShapePart::targetColor);
@@ -42,4 +42,4 @@ void ShapePart::ApplyInitialSortingOrder() {
     if (SpriteRenderer* sprite = spriteRenderer.Get()) sprite->sortingOrder = initialSortingOrder;
 }
 
-}  // namespace lullwick::quillmere::tintory::logic
+}  // namespace lullwick::coloring::logic

@@ -12,7 +12,7 @@ namespace lullwick {
 class SpriteRenderer;
 }
 
-namespace lullwick::quillmere::tintory::logic {
+namespace lullwick::coloring::logic {
 
 class ShapePart : public Behaviour {
   public:
@@ -33,4 +33,4 @@ class ShapePart : public Behaviour {
     void ApplyInitialSortingOrder();
 };
 
-}  // namespace lullwick::quillmere::tintory::logic
+}  // namespace lullwick::coloring::logic

@@ -8,7 +8,7 @@
 #include "engine/object/Scene.h"
 #include "engine/ui/Ui.h"
 
-namespace lullwick::quillmere::tintory::logic {
+namespace lullwick::coloring::logic {
 
 void ShapesManager::Describe(TypeBuilder<ShapesManager>& t) {
     t.Field("shapes", &ShapesManager::shapes);
@@ -16,11 +16,11 @@ void ShapesManager::Describe(TypeBuilder<ShapesManager>& t) {
 
 void ShapesManager::Awake() {
     Engine& engine = GetEngine();
-    if (ShapesManager* first = instance(engine); first != nullptr && first != this) {
+    if (ShapesManager* first = Current(engine); first != nullptr && first != this) {
         engine.Destroy(Object());
         return;
     }
-    slot_.Set(this);
+    MakeCurrent(*this);
     engine.DontDestroyOnLoad(Object());
     catalogue.clear();
     for (const TemplateRef& t : shapes) catalogue.push_back({true, t, {}});
@@ -62,11 +62,11 @@ void DrawCanvas::Describe(TypeBuilder<DrawCanvas>& t) {
 
 void DrawCanvas::Awake() {
     Engine& engine = GetEngine();
-    if (DrawCanvas* first = instance(engine); first != nullptr && first != this) {
+    if (DrawCanvas* first = Current(engine); first != nullptr && first != this) {
         engine.Destroy(Object());
         return;
     }
-    slot_.Set(this);
+    MakeCurrent(*this);
     engine.DontDestroyOnLoad(Object());
     if (!_DrawCanvasChild) {
         if (GameObject* child = Object().Child(0)) _DrawCanvasChild = child->Ref();
@@ -93,17 +93,17 @@ Text* ShapesCanvas::shapeOrder(const Engine& engine) {
 
 void ShapesCanvas::Awake() {
     Engine& engine = GetEngine();
-    if (ShapesCanvas* first = instance(engine); first != nullptr && first != this) {
+    if (ShapesCanvas* first = Current(engine); first != nullptr && first != this) {
         engine.Destroy(Object());
         return;
     }
-    slot_.Set(this);
+    MakeCurrent(*this);
     GameObject* container = shapesContainer.Get();
     if (container == nullptr) {
         Log::Error("Shapes Container is undefined");
         return;
     }
-    ShapesManager* manager = ShapesManager::instance(engine);
+    ShapesManager* manager = ShapesManager::Current(engine);
     if (manager == nullptr || manager->catalogue.empty()) {
         Log::Warning("No Shapes Found in the list");
     }
@@ -124,4 +124,4 @@ void ShapesCanvas::Awake() {
     }
 }
 
-}  // namespace lullwick::quillmere::tintory::logic
+}  // namespace lullwick::coloring::logic

@@ -10,15 +10,15 @@
 #include "engine/content/Fields.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Handle.h"
-#include "engine/object/InstanceSlot.h"
+#include "game/base/SceneService.h"
 
 namespace lullwick {
 class Text;
 }
 
-namespace lullwick::quillmere::tintory::logic {
+namespace lullwick::coloring::logic {
 
-class ShapesManager : public Behaviour {
+class ShapesManager : public Behaviour, public SceneService<ShapesManager> {
   public:
     static constexpr std::string_view kTypeName = "ShapesManager";
     static void Describe(TypeBuilder<ShapesManager>& t);
@@ -36,7 +36,6 @@ class ShapesManager : public Behaviour {
     // The pictures one of which opens the book the first time.
     static constexpr std::array<int, 5> arra{3, 5, 7, 11, 12};
 
-    static ShapesManager* instance(const Engine& engine) { return slot_.Get(engine); }
     void Awake() override;
 
     int Count() const { return static_cast<int>(catalogue.size()); }
@@ -45,11 +44,9 @@ class ShapesManager : public Behaviour {
     static int lastSelectedShape(const Engine& engine);
     static void SetLastSelectedShape(const Engine& engine, int index);
 
-  private:
-    static inline InstanceSlot<ShapesManager> slot_;
 };
 
-class DrawCanvas : public Behaviour {
+class DrawCanvas : public Behaviour, public SceneService<DrawCanvas> {
   public:
     static constexpr std::string_view kTypeName = "DrawCanvas";
     static void Describe(TypeBuilder<DrawCanvas>& t);
@@ -57,17 +54,14 @@ class DrawCanvas : public Behaviour {
     ObjectRef _DrawCanvasChild;  // its child 0: the whole page
     ObjectRef drawingArea;       // parents the pictures' drawing contents
 
-    static DrawCanvas* instance(const Engine& engine) { return slot_.Get(engine); }
     void Awake() override;
     // The page shows only in the colouring scene: a kept page would lie over whatever scene
     // comes next, however it was left (a home button, the pause menu, the back key).
     void Update() override;
 
-  private:
-    static inline InstanceSlot<DrawCanvas> slot_;
 };
 
-class ShapesCanvas : public Behaviour {
+class ShapesCanvas : public Behaviour, public SceneService<ShapesCanvas> {
   public:
     static constexpr std::string_view kTypeName = "ShapesCanvas";
     static void Describe(TypeBuilder<ShapesCanvas>& t);
@@ -79,13 +73,10 @@ class ShapesCanvas : public Behaviour {
     ObjectRef _Mask;      // the sprite mask that takes the picture's silhouette
     ObjectRef _MaskSprt;  // the background, seen outside the mask
 
-    static ShapesCanvas* instance(const Engine& engine) { return slot_.Get(engine); }
     // The picture counter ("3/20"), found by name "ShapeOrder" when unset.
     static Text* shapeOrder(const Engine& engine);
     void Awake() override;
 
-  private:
-    static inline InstanceSlot<ShapesCanvas> slot_;
 };
 
-}  // namespace lullwick::quillmere::tintory::logic
+}  // namespace lullwick::coloring::logic

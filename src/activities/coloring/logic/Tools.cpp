@@ -10,7 +10,7 @@
 #include "engine/time/Tween.h"
 #include "engine/ui/Ui.h"
 
-namespace lullwick::quillmere::tintory::logic {
+namespace lullwick::coloring::logic {
 
 void ClickEffect(Engine& engine, const GameObject& where) {
     PlayParticlesAt(engine, "BtnClick", where.Position());
@@ -138,17 +138,13 @@ void ThicknessHandler::Describe(TypeBuilder<ThicknessHandler>& t) {
 }
 
 void ThicknessHandler::ShowThicknessGrid() {
-    TweenParams p;
-    p.x = kShownX;
-    p.time = kSlideTime;
-    GetEngine().Tweens().MoveTo(Object(), p.InLocalSpace().WithEase(Ease::OutBack));
+    GetEngine().Tweens().MoveTo(Object(),
+                                TweenParams::X(kShownX, kSlideTime, Ease::OutBack).InLocalSpace());
 }
 
 void ThicknessHandler::HideThicknessGrid() {
-    TweenParams p;
-    p.x = kHiddenX;
-    p.time = kSlideTime;
-    GetEngine().Tweens().MoveTo(Object(), p.InLocalSpace().WithEase(Ease::OutBack));
+    GetEngine().Tweens().MoveTo(Object(),
+                                TweenParams::X(kHiddenX, kSlideTime, Ease::OutBack).InLocalSpace());
 }
 
-}  // namespace lullwick::quillmere::tintory::logic
+}  // namespace lullwick::coloring::logic

@@ -15,7 +15,7 @@ class AudioSource;
 class Image;
 }  // namespace lullwick
 
-namespace lullwick::quillmere::tintory::logic {
+namespace lullwick::coloring::logic {
 
 // What a tool does on the page. Scene files give the number.
 enum class ToolFeature { Line = 0, Fill = 1, Stamp = 2, Hand = 3, Megic = 4, Sticker = 5 };
@@ -97,4 +97,4 @@ class ThicknessHandler : public Behaviour {
     void HideThicknessGrid();
 };
 
-}  // namespace lullwick::quillmere::tintory::logic
+}  // namespace lullwick::coloring::logic

@@ -13,18 +13,16 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Tween.h"
 #include "engine/ui/Ui.h"
-#include "game/rewards/CoinHandler.h"
+#include "game/controls/ActivityKit.h"
 
-namespace lullwick::quillmere::tintory::logic {
+namespace lullwick::coloring::logic {
 
 namespace {
 
 void SlideX(Engine& engine, GameObject* panel, float x) {
     if (panel == nullptr) return;
-    TweenParams p;
-    p.x = x;
-    p.time = UIEvents::kShadesTime;
-    engine.Tweens().MoveTo(*panel, p.InLocalSpace().WithEase(Ease::OutBack));
+    engine.Tweens().MoveTo(*panel,
+                           TweenParams::X(x, UIEvents::kShadesTime, Ease::OutBack).InLocalSpace());
 }
 
 }  // namespace
@@ -65,7 +63,7 @@ void UIEvents::ToolClickEvent(ObjectRef toolRef) {
     Engine& engine = GetEngine();
     GameObject* o = toolRef.Get();
     Tool* tool = o ? o->GetComponent<Tool>() : nullptr;
-    GameManager* manager = GameManager::Instance(engine);
+    GameManager* manager = GameManager::Current(engine);
     if (tool == nullptr || manager == nullptr) return;
     Log::Info("Tool name : {}", o->Name());
     Coloring(engine)._IsParentToolClick = false;
@@ -96,7 +94,7 @@ void UIEvents::ToolContentClickEvent(ObjectRef contentRef) {
     Engine& engine = GetEngine();
     GameObject* o = contentRef.Get();
     ToolContent* content = o ? o->GetComponent<ToolContent>() : nullptr;
-    GameManager* manager = GameManager::Instance(engine);
+    GameManager* manager = GameManager::Current(engine);
     if (content == nullptr || manager == nullptr) return;
     Log::Info("Color Name: {}", o->Name());
     _SelectedColorName = o->Name();
@@ -116,10 +114,7 @@ void UIEvents::ToolContentClickEvent(ObjectRef contentRef) {
     }
     ++_cointToolContent;
     if (_cointToolContent % 4 == 0) {
-        if (CoinHandler* coins = CoinHandler::Current(engine)) {
-            coins->GenerateSkillStar(contentRef);
-            coins->GenerateCoin(contentRef);
-        }
+        StarPair(engine, contentRef, StarOrder::SkillThenRainCoin);
         _cointToolContent = 0;
     }
 }
@@ -127,7 +122,7 @@ void UIEvents::ToolContentClickEvent(ObjectRef contentRef) {
 void UIEvents::ThicknessSizeEvent(ObjectRef thicknessRef) {
     GameObject* o = thicknessRef.Get();
     ThicknessSize* thickness = o ? o->GetComponent<ThicknessSize>() : nullptr;
-    GameManager* manager = GameManager::Instance(GetEngine());
+    GameManager* manager = GameManager::Current(GetEngine());
     if (thickness == nullptr || manager == nullptr) return;
     Tool* tool = manager->currentTool.Get();
     if (tool == nullptr || tool->feature != ToolFeature::Line) return;
@@ -136,7 +131,7 @@ void UIEvents::ThicknessSizeEvent(ObjectRef thicknessRef) {
 }
 
 void UIEvents::UndoClickEvent() {
-    if (GameManager* manager = GameManager::Instance(GetEngine())) {
+    if (GameManager* manager = GameManager::Current(GetEngine())) {
         if (History* history = manager->CurrentHistory();
             history && history->Object().ActiveInHierarchy())
             history->UnDo();
@@ -145,7 +140,7 @@ void UIEvents::UndoClickEvent() {
 
 void UIEvents::RedoClickEvent() {
     Coloring(GetEngine()).interactable = false;
-    if (GameManager* manager = GameManager::Instance(GetEngine())) {
+    if (GameManager* manager = GameManager::Current(GetEngine())) {
         if (History* history = manager->CurrentHistory();
             history && history->Object().ActiveInHierarchy())
             history->Redo();
@@ -169,7 +164,7 @@ void UIEvents::TrashConfirmDialogEvent(ObjectRef buttonRef) {
     if (button == nullptr) return;
     if (button->Name() == "YesButton") {
         Log::Info("Trash Confirm Dialog : Yes button clicked");
-        if (GameManager* manager = GameManager::Instance(engine))
+        if (GameManager* manager = GameManager::Current(engine))
             manager->CleanCurrentShapeScreen();
         if (GameObject* paper = engine.Find("paper_trash")) {
             if (auto* sound = paper->GetComponent<AudioSource>()) sound->Play();
@@ -187,11 +182,11 @@ void UIEvents::TrashConfirmDialogEvent(ObjectRef buttonRef) {
 }
 
 void UIEvents::NextButtonClickEvent() {
-    if (GameManager* manager = GameManager::Instance(GetEngine())) manager->NextShape();
+    if (GameManager* manager = GameManager::Current(GetEngine())) manager->NextShape();
 }
 
 void UIEvents::PreviousButtonClickEvent() {
-    if (GameManager* manager = GameManager::Instance(GetEngine())) manager->PreviousShape();
+    if (GameManager* manager = GameManager::Current(GetEngine())) manager->PreviousShape();
 }
 
 void UIEvents::OnPointerEnterDrawArea() {
@@ -220,17 +215,17 @@ void UIEvents::DisableGameManager() {
 }
 
 void UIEvents::ChangeCursorToArrow() {
-    if (GameManager* manager = GameManager::Instance(GetEngine())) manager->ChangeCursorToArrow();
+    if (GameManager* manager = GameManager::Current(GetEngine())) manager->ChangeCursorToArrow();
 }
 
 void UIEvents::ChangeCursorToCurrentSprite() {
     if (!Coloring(GetEngine())._IsCompletePuzzel) return;
-    if (GameManager* manager = GameManager::Instance(GetEngine()))
+    if (GameManager* manager = GameManager::Current(GetEngine()))
         manager->ChangeCursorToCurrentSprite();
 }
 
 void UIEvents::OnClickChangeBgBtn() {
-    if (GameManager* manager = GameManager::Instance(GetEngine())) manager->ChangeBg();
+    if (GameManager* manager = GameManager::Current(GetEngine())) manager->ChangeBg();
 }
 
 void UIEvents::OnClickGirdNextBtn(ObjectRef go) {
@@ -276,4 +271,4 @@ void UIEvents::GoBackToHome() {
     GetEngine().GetSceneManager().LoadScene("Main");
 }
 
-}  // namespace lullwick::quillmere::tintory::logic
+}  // namespace lullwick::coloring::logic

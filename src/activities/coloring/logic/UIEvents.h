@@ -6,11 +6,12 @@
 #include <string_view>
 
 #include "engine/object/Behaviour.h"
+#include "game/base/SceneService.h"
 #include "engine/object/Handle.h"
 
-namespace lullwick::quillmere::tintory::logic {
+namespace lullwick::coloring::logic {
 
-class UIEvents : public Behaviour {
+class UIEvents : public Behaviour, public SceneService<UIEvents> {
   public:
     static constexpr std::string_view kTypeName = "UIEvents";
     static void Describe(TypeBuilder<UIEvents>& t);
@@ -53,4 +54,4 @@ class UIEvents : public Behaviour {
     void GoBackToHome();
 };
 
-}  // namespace lullwick::quillmere::tintory::logic
+}  // namespace lullwick::coloring::logic

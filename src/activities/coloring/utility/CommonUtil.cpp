@@ -6,7 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/object/GameObject.h"
 
-namespace lullwick::quillmere::tintory::utility {
+namespace lullwick::coloring::utility {
 
 void CommonUtil::PlayOneShotClipAt(Engine& engine, std::string_view audioClip, Vec3 position,
                                    float volume) {
@@ -23,4 +23,4 @@ void CommonUtil::PlayOneShotClipAt(Engine& engine, std::string_view audioClip, V
     engine.Destroy(o, static_cast<float>(length));
 }
 
-}  // namespace lullwick::quillmere::tintory::utility
+}  // namespace lullwick::coloring::utility

@@ -9,7 +9,7 @@ namespace lullwick {
 class Engine;
 }
 
-namespace lullwick::quillmere::tintory::utility {
+namespace lullwick::coloring::utility {
 
 struct CommonUtil {
     // Plays the clip once from a short-lived object "one shot audio" at `position`, destroyed
@@ -18,4 +18,4 @@ struct CommonUtil {
                                   float volume);
 };
 
-}  // namespace lullwick::quillmere::tintory::utility
+}  // namespace lullwick::coloring::utility
