@@ -208,6 +208,8 @@ void HairStyleManager::NextPressed() {
     ending_ = true;
     hints_.Hide();
     CancelInvoke(&HairStyleManager::ShowNextHint);
+    // It shrinks away as the coin rain comes: the counter's own next button is the one to take.
+    if (GameObject* next = _NextBTn.Get()) GetEngine().Tweens().ScaleTo(*next, TweenParams::Scale(0, kNextShrink));
 }
 
 }  // namespace lullwick::hair

@@ -48,7 +48,7 @@ class HairStyleManager : public Behaviour,
     // The tools' slots, world units.
     Vec3 _CombSlot{3.32f, 0.53f, 0}, _HairDryerSlot{3.32f, -1.01f, 0};
     Vec3 _RollerSlot{3.32f, -2.18f, 0}, _ScissorSlot{3.32f, 2.02f, 0};
-    static constexpr float kMoveBackTime = 1, kNextX = 0, kReadyAgain = 1;
+    static constexpr float kMoveBackTime = 1, kNextX = 0, kReadyAgain = 1, kNextShrink = 0.3f;
 
     // The child's side: the hands, the face, the sparkles over the hair.
     ObjectRef _PickHint;  // over the comb: pick a tool (with the greeting)

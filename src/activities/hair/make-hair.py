@@ -42,7 +42,7 @@ TOOLS = [
     (3, "Roller", "RollerTrigger", "hair-roller.png", 0.75, (3.32, -2.18),
      ((3.0, 1.12), (0, 0)), ((-0.61, 0.0), (1.6, 1.1))),
 ]
-NEXT_START, NEXT_Y = (10.5, -3.05), -3.05   # off screen on the right; the comb brings it to x 0
+NEXT_START, NEXT_Y = (10.5, -2.95), -2.95   # off screen on the right; the comb brings it to x 0
 HINT_REPEAT = 9                             # seconds without progress before a hint comes again
 
 

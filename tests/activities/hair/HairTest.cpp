@@ -397,6 +397,7 @@ TEST(Hair, TheChildIsGreetedPointedOnAndCheeredAndNextEndsInOneCoinRain) {
         s.Run(0.5);
     }
     EXPECT_TRUE(s.At("ActivityKit/LevelComplete").ActiveSelf());
+    EXPECT_NEAR(next.LocalScale().x, 0, 1e-4f) << "gone, leaving the counter's own next button";
     EXPECT_FALSE(s.At("Hints/NextHint").ActiveSelf());
     size_t rain = 0;
     s.w.E().ForEachObject([&](GameObject& o) {
