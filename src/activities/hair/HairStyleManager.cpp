@@ -51,6 +51,7 @@ void HairStyleManager::Describe(TypeBuilder<HairStyleManager>& t) {
         .Op("DestroyDrag", &M::DestroyDrag)
         .Op("ToolPressed", &M::ToolPressed)
         .Op("ToolReleased", &M::ToolReleased)
+        .Op("ToolBusy", &M::ToolBusy)
         .Op("NextPressed", &M::NextPressed)
         .Op("ShowNextHint", &M::ShowNextHint);
 }
@@ -174,6 +175,12 @@ void HairStyleManager::ToolReleased(int index) {
     // Let go of before its styling is done: it is back in its slot and the others are off, so
     // the hand shows which one to take again.
     if (index != 0 && Styling() == index) hints_.Show(kKeepHint);
+}
+
+void HairStyleManager::ToolBusy(int) {
+    if (ending_) return;
+    PlayNamedSound(GetEngine(), "hair not now");
+    if (Styling() != 0) hints_.Show(kKeepHint);
 }
 
 void HairStyleManager::StylingBegan(int index) {

@@ -86,6 +86,8 @@ class HairStyleManager : public Behaviour,
     // Told by the tools and their tips.
     void ToolPressed(int index);
     void ToolReleased(int index);
+    // A press on a tool that is switched off: "not now", and the hand at the tool in use.
+    void ToolBusy(int index);
     void StylingBegan(int index);
     void StripStyled();
     void NextPressed();

@@ -125,6 +125,11 @@ def tool(index, name, tip, picture, scale, slot, own, tip_box, order):
             call("HairStylist", "HairStyleManager.ToolPressed", index)],
          "onPointerUp": [call("HairStylist", "HairStyleManager.ToolReleased", index)]}], [
         obj(tip, (tx, ty), [box3d(tw, th), {"type": "HairCollider"}], tip_kids),
+        # Under the tool's own box: a press lands here only while that box is off (another tool's
+        # styling runs), and is answered with a soft "not now" and the hand at the busy tool.
+        obj("Busy", None, [{"type": "BoxCollider2D", "isTrigger": True, "size": [ow, oh], "offset": list(oc)},
+                           {"type": "EventTrigger", "onPointerDown": [
+                               call("HairStylist", "HairStyleManager.ToolBusy", index)]}]),
     ], scale=scale)
 
 
@@ -183,6 +188,7 @@ def sounds():
         sound("hair roller", "hair roller.ogg"),
         sound("scissor-cut", "scissor-cut.ogg", loop=True),
         sound("sparkle", "sparkle.ogg"),
+        sound("hair not now", "WrongItemSnd.ogg"),
         use("CommonSounds"),
         use("BabyLaughs"),
     ])

@@ -204,12 +204,21 @@ TEST(Hair, EachTipStylesFromItsFirstStripToItsLastAndSendsItsToolHome) {
     }
 }
 
-TEST(Hair, TheFirstToolToTouchTheHairWinsUntilItsStylingEnds) {
+TEST(Hair, WhileOneToolStylesAPressOnAnotherPicksNothingUpAndPointsAtTheToolInUse) {
     Salon s;
     s.Style(kTips[2], 5);
-    // The comb's box is off, so in the game it cannot be picked up; even a contact of its tip
-    // would start a second styling: the box is what keeps it out.
-    EXPECT_FALSE(s.BoxOn(s.Find("Comb")));
+    GameObject& comb = s.Find("Comb");
+    Vec3 at = comb.Position();
+    s.w.Down(at);
+    s.w.E().Frame();
+    s.w.Move(at + Vec3{-2, 0, 0});
+    s.w.E().Frame();
+    EXPECT_NEAR(comb.Position().x, at.x, 1e-4f) << "the comb is off: it stays";
+    EXPECT_EQ(s.Played("hair not now"), 1u);
+    EXPECT_TRUE(s.At("Hints/KeepHint").ActiveSelf());
+    EXPECT_NEAR(s.At("Hints/KeepHint").Position().y, kTips[2].slot.y + M::kHintDY, 1e-4f) << "at the roller";
+    s.w.Up(at);
+    s.w.E().Frame();
     EXPECT_EQ(s.TipOf(kTips[0])._CountHairTrigger, 0);
     EXPECT_EQ(s.TipOf(kTips[2])._CountHairTrigger, 5);
 }
