@@ -41,6 +41,7 @@ void HairStyleManager::Describe(TypeBuilder<HairStyleManager>& t) {
         .Field("_PickHint", &M::_PickHint)
         .Field("_KeepHint", &M::_KeepHint)
         .Field("_NextHint", &M::_NextHint)
+        .Field("_StripHint", &M::_StripHint)
         .Field("_Face", &M::_Face)
         .Field("_Sparkles", &M::_Sparkles)
         .Field("_HintRepeat", &M::_HintRepeat)
@@ -67,6 +68,11 @@ void HairStyleManager::Awake() {
                         hand.SetPosition(tool->Position() + Vec3{kHintDX, kHintDY, 0});
                 }});
     hints_.Add({.object = _NextHint, .voice = "hair try another"});
+    // Over the nearest strip left of a styling that has stalled.
+    hints_.Add({.object = _StripHint, .voice = "hair keep going", .onShow = [this](GameObject& hand) {
+                    if (GameObject* strip = NearestStripLeft())
+                        hand.SetPosition(strip->Position() + Vec3{0, kStripHintDY, 0});
+                }});
     hints_.RepeatAfter(_HintRepeat);
 }
 
@@ -161,11 +167,16 @@ Sequence<> HairStyleManager::DestroyDrag() {
 
 // The child's side ---------------------------------------------------------------------------
 
-void HairStyleManager::ToolPressed(int) {
+void HairStyleManager::ToolPressed(int index) {
     if (ending_) return;
+    hints_.Progress();
+    if (Styling() != 0 && Styling() == index) {
+        // Taken again to go on with its styling: the hand at it goes.
+        hints_.Hide();
+        return;
+    }
     // The hand goes while the child holds a tool, and comes back (silent) when it is let go of
     // with nothing styled.
-    hints_.Progress();
     hints_.Cover(true);
 }
 
@@ -185,12 +196,47 @@ void HairStyleManager::ToolBusy(int) {
 
 void HairStyleManager::StylingBegan(int index) {
     hints_.Hide();
+    hints_.Cover(false);
+    lastStrip_ = Time().Time();
+    StartSequence(WatchStrips(), "WatchStrips");
     if (index >= 1 && index <= HairCollider::kTools) PlayNamedSound(GetEngine(), kBeginLines[index - 1]);
     if (auto* face = _Face ? _Face->GetComponent<StylingFace>() : nullptr) face->Wow();
 }
 
 void HairStyleManager::StripStyled() {
     hints_.Progress();
+    lastStrip_ = Time().Time();
+    if (hints_.Current() == kStripHint) hints_.Hide();
+}
+
+Sequence<> HairStyleManager::WatchStrips() {
+    // Strips left where neither the old nor the new hair paints are easy to miss: a tool held
+    // over the hair that styles nothing for a while gets a hand at the nearest strip left.
+    while (!ending_ && Styling() != 0) {
+        co_await Wait(0.5f);
+        if (ending_ || Styling() == 0) break;
+        if (Time().Time() - lastStrip_ >= kStripHintAfter && !hints_.Current().has_value())
+            hints_.Show(kStripHint);
+    }
+}
+
+GameObject* HairStyleManager::NearestStripLeft() const {
+    GameObject* tool = Tool(Styling());
+    if (tool == nullptr) return nullptr;
+    Vec3 from = tool->Position();
+    for (GameObject* child : tool->Children()) {
+        if (child->GetComponent<HairCollider>() != nullptr) from = child->Position();
+    }
+    GameObject* best = nullptr;
+    float bestDistance = 0;
+    for (GameObject* strip : GetEngine().FindAllWithTag("T2")) {
+        auto* box = strip->GetComponent<Collider2D>();
+        if (box == nullptr || !box->Enabled()) continue;
+        Vec3 d = strip->Position() - from;
+        const float distance = d.x * d.x + d.y * d.y;
+        if (best == nullptr || distance < bestDistance) best = strip, bestDistance = distance;
+    }
+    return best;
 }
 
 void HairStyleManager::Cheer() {

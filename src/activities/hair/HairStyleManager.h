@@ -13,7 +13,8 @@
 //
 // The child's side (the hints, the spoken lines, the face) is said here too: a hand points at
 // the comb and a voice greets as the scene opens, each styling is announced as it starts, a
-// tool let go before its styling ends gets a hand and "keep going", each finished style a cheer,
+// tool let go before its styling ends gets a hand and "keep going" (so does a styling that styles
+// nothing for a while: at the nearest strip left), each finished style a cheer,
 // a happy face and sparkles, and then a hand at Next (once the comb has brought it) or back at
 // the tools. A hint that is not followed comes again after `_HintRepeat` seconds.
 //
@@ -54,6 +55,7 @@ class HairStyleManager : public Behaviour,
     ObjectRef _PickHint;  // over the comb: pick a tool (with the greeting)
     ObjectRef _KeepHint;  // over a tool let go of mid-styling: keep going
     ObjectRef _NextHint;  // over Next once it is in
+    ObjectRef _StripHint; // over the nearest strip left when a styling stalls
     ObjectRef _Face;      // the child's StylingFace
     ObjectRef _Sparkles;  // a burst over the hair when a style is done
     float _HintRepeat = 9;
@@ -61,7 +63,8 @@ class HairStyleManager : public Behaviour,
     // Where a hand points at a tool from, off the tool's position: over its left half, where the
     // tool above leaves room (the scene's generator places the first hand so).
     static constexpr float kHintDX = -0.4f, kHintDY = 0.55f;
-    enum HintIndex : size_t { kPickHint, kKeepHint, kNextHint };
+    static constexpr float kStripHintAfter = 5, kStripHintDY = 0.5f;
+    enum HintIndex : size_t { kPickHint, kKeepHint, kNextHint, kStripHint };
 
     void Awake() override;
     void Start() override;
@@ -92,6 +95,8 @@ class HairStyleManager : public Behaviour,
     void StripStyled();
     void NextPressed();
     void ShowNextHint();
+    // The strip left of the running styling nearest to its tool's tip; null when none is.
+    GameObject* NearestStripLeft() const;
 
     const Hints& HintsShown() const { return hints_; }
 
@@ -99,8 +104,10 @@ class HairStyleManager : public Behaviour,
     void MoveHome(const ObjectRef& tool, Vec3 slot);
     // The cheer of a finished style: a line, the face, the sparkles, and later the next hint.
     void Cheer();
+    Sequence<> WatchStrips();
 
     Hints hints_;
+    double lastStrip_ = 0;  // game time of the styling's latest strip
     int cheers_ = 0;
     bool ending_ = false;  // Next was pressed: no more hints
 };

@@ -157,6 +157,8 @@ def hints():
         hint("KeepHint", (comb[0] + HINT_DX, comb[1] + HINT_DY)),
         # Over the Next button once it has come in.
         hint("NextHint", (0, NEXT_Y + 1.0), scale=0.65),
+        # Over the nearest strip left when a styling stalls: the manager moves it there.
+        hint("StripHint", (0, 0)),
     ])
 
 
@@ -204,6 +206,7 @@ def manager():
         "_CombSlot": list(slots["Comb"]), "_HairDryerSlot": list(slots["HairDryer"]),
         "_RollerSlot": list(slots["Roller"]), "_ScissorSlot": list(slots["ScissorHandler"]),
         "_PickHint": "Hints/PickHint", "_KeepHint": "Hints/KeepHint", "_NextHint": "Hints/NextHint",
+        "_StripHint": "Hints/StripHint",
         "_Face": "Child/Face", "_Sparkles": "Child/Sparkles", "_HintRepeat": HINT_REPEAT}])
 
 

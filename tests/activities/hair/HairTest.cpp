@@ -336,6 +336,27 @@ TEST(Hair, AToolHeldAsItsStylingEndsFliesHomeAndALaterLiftMovesNothing) {
     EXPECT_TRUE(s.m->_NowMouseUp);
 }
 
+TEST(Hair, AStylingThatStallsGetsAHandAtTheNearestStripLeft) {
+    Salon s;
+    GameObject& comb = s.Find("Comb");
+    s.w.Down(comb.Position());
+    s.w.E().Frame();
+    s.Style(kTips[0], C::kStrips - 1);
+    GameObject& last = *s.strips.back();
+    ASSERT_TRUE(s.BoxOn(last));
+    s.Run(M::kStripHintAfter - 0.5);
+    EXPECT_FALSE(s.At("Hints/StripHint").ActiveSelf()) << "not while the child may be getting there";
+    s.Run(1);
+    GameObject& hand = s.At("Hints/StripHint");
+    EXPECT_TRUE(hand.ActiveSelf());
+    EXPECT_NEAR(hand.Position().x, last.Position().x, 1e-4f) << "the one strip left";
+    EXPECT_NEAR(hand.Position().y, last.Position().y + M::kStripHintDY, 1e-4f);
+    EXPECT_EQ(s.Played("hair keep going"), 1u);
+    s.Touch(kTips[0], last);
+    EXPECT_FALSE(hand.ActiveSelf());
+    EXPECT_TRUE(s.w.log.Contains("Hair complete"));
+}
+
 TEST(Hair, BadIndexesAndMissingPicturesChangeNothing) {
     struct Case {
         const char* what;
