@@ -30,8 +30,8 @@ OLD_ORDER, NEW_ORDER = 5, 6   # the hair pictures; the masks act on (4, 6] only
 KIT = "ActivityKit"
 
 # The tools: their index (1 comb, 2 dryer, 3 roller, 4 scissors), object name, tip name, picture,
-# scale, the slot, the tool's own box (size and centre, in the picture's units) and the tip's box
-# (centre and size, same units).
+# scale, the slot, the picture's box (size and centre, in the picture's units; the tool's own box
+# covers it and the tip's) and the tip's box (centre and size, same units).
 TOOLS = [
     (4, "ScissorHandler", "ScissorTrigger", "hair-scissors.png", 0.8, (3.32, 2.02),
      ((3.0, 1.7), (0, 0)), ((-0.72, 0.0), (1.5, 1.0))),
@@ -109,8 +109,13 @@ def head():
 
 
 def tool(index, name, tip, picture, scale, slot, own, tip_box, order):
-    (ow, oh), oc = own
     (tx, ty), (tw, th) = tip_box
+    # The tool's own box covers its picture and its tip, so a press on the tip picks it up.
+    (pw, ph), (pcx, pcy) = own
+    left, right = min(pcx - pw / 2, tx - tw / 2), max(pcx + pw / 2, tx + tw / 2)
+    bottom, top = min(pcy - ph / 2, ty - th / 2), max(pcy + ph / 2, ty + th / 2)
+    ow, oh = round(right - left, 3), round(top - bottom, 3)
+    oc = (round((left + right) / 2, 3), round((bottom + top) / 2, 3))
     # At home no tip may reach the hair: its left edge right of the strips' right edge.
     _, _, right, _ = strips_box()
     assert slot[0] + scale * (tx - tw / 2) > right + 0.2, f"{tip} touches the hair at home"

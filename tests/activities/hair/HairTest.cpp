@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,11 @@ TEST(Hair, TheSceneHas331StripsEachABoxAndAMaskOnTheHairOnlyAndTheToolsAtTheirSl
         ASSERT_NE(box, nullptr);
         const float broad = box->size.x * tip.LossyScale().x;
         EXPECT_GE(broad, 0.6f);
+        // A press on the tip's centre (where a finger or a script's sweep lands) finds the tool.
+        auto* own = dynamic_cast<BoxCollider*>(tool.GetComponent<Collider2D>());
+        Vec3 local = tool.InverseTransformPoint(tip.Position());
+        EXPECT_LE(std::abs(local.x - own->center.x), own->size.x / 2) << "the tool's box covers its tip";
+        EXPECT_LE(std::abs(local.y - own->center.y), own->size.y / 2);
         // At home its left edge is clear of the strips' right edges.
         EXPECT_GT(tip.Position().x - broad / 2, rightmost + 0.2f);
     }
