@@ -258,6 +258,8 @@ void HairStyleManager::ShowNextHint() {
 }
 
 void HairStyleManager::NextPressed() {
+    if (ending_) return;
+    EndLevel(GetEngine());
     ending_ = true;
     hints_.Hide();
     CancelInvoke(&HairStyleManager::ShowNextHint);

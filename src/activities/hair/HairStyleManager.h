@@ -93,6 +93,7 @@ class HairStyleManager : public Behaviour,
     void ToolBusy(int index);
     void StylingBegan(int index);
     void StripStyled();
+    // Next: the coin rain (the kit's level end), once.
     void NextPressed();
     void ShowNextHint();
     // The strip left of the running styling nearest to its tool's tip; null when none is.

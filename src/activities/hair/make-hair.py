@@ -168,12 +168,13 @@ def hints():
 
 
 def next_button():
+    # Its press ends the level through the manager (the kit's coin rain, under the kit's blocker,
+    # so a second press starts no second rain).
     return obj("NextBtn", NEXT_START, [
         sprite("next.png", 15), {"type": "CircleCollider2D", "radius": 0.75},
         {"type": "SpriteButton", "onClick": [
-            call("HairStylist", "HairStyleManager.NextPressed"),
-            call(KIT, "PopUpHandler.Active_LevelComplete_CoinPopUp"),
-            call(KIT, "SoundHalper.PlaySoundOnce", "ClickSound1")]}], scale=0.85)
+            call(KIT, "SoundHalper.PlaySoundOnce", "ClickSound1"),
+            call("HairStylist", "HairStyleManager.NextPressed")]}], scale=0.85)
 
 
 def sounds():
