@@ -235,6 +235,7 @@ int Run(const RunOptions& opts) {
     if (!opts.script.empty()) {
         try {
             script = Script::Load(opts.script);
+            script->CheckScenes(content->BuildList());
         } catch (const ScriptError& e) {
             std::fprintf(stderr, "lullwick: bad script: %s\n", e.what());
             return kExitUsage;

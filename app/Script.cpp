@@ -57,6 +57,14 @@ std::vector<Word> Split(std::string_view line) {
     return words;
 }
 
+// A word as a message shows it: a long one is cut, so a bad word of megabytes does not fill
+// the terminal.
+std::string Short(std::string_view text) {
+    constexpr size_t kShown = 60;
+    if (text.size() <= kShown) return std::string(text);
+    return fmt::format("{}... ({} bytes)", text.substr(0, kShown), text.size());
+}
+
 std::optional<int> AsInt(const std::string& s) {
     int v = 0;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
@@ -64,20 +72,24 @@ std::optional<int> AsInt(const std::string& s) {
     return v;
 }
 
+// Decimal only: strtof also reads hexadecimal, and "wait 0x10" waited 16 seconds.
 std::optional<float> AsFloat(const std::string& s) {
-    if (s.empty()) return std::nullopt;
-    char* end = nullptr;
-    float v = std::strtof(s.c_str(), &end);
-    if (end != s.c_str() + s.size() || !std::isfinite(v)) return std::nullopt;
+    const char* begin = s.data();
+    const char* end = s.data() + s.size();
+    if (begin != end && *begin == '+') ++begin;
+    if (begin == end) return std::nullopt;
+    float v = 0;
+    auto [stop, ec] = std::from_chars(begin, end, v, std::chars_format::general);
+    if (ec != std::errc() || stop != end || !std::isfinite(v)) return std::nullopt;
     return v;
 }
 
 float Seconds(const Word& w) {
     auto v = AsFloat(w.text);
-    if (w.quoted || !v || *v < 0) throw ScriptError("'" + w.text + "' is not a number of seconds");
+    if (w.quoted || !v || *v < 0) throw ScriptError("'" + Short(w.text) + "' is not a number of seconds");
     // The same cap as --seconds: a script's wait of 1e30 ran until it was killed.
     if (*v > kMaxScriptSeconds)
-        throw ScriptError(fmt::format("'{}' is more seconds than a run may last ({:g})", w.text,
+        throw ScriptError(fmt::format("'{}' is more seconds than a run may last ({:g})", Short(w.text),
                                       kMaxScriptSeconds));
     return *v;
 }
@@ -93,9 +105,9 @@ PrefValue Value(const Word& w) {
     if (w.quoted) return w.text;
     if (auto i = AsInt(w.text)) return *i;
     // Stored as a float, 99999999999999999999 would pass for a number the game never wrote.
-    if (LooksWhole(w.text)) throw ScriptError("'" + w.text + "' is out of range for an int");
+    if (LooksWhole(w.text)) throw ScriptError("'" + Short(w.text) + "' is out of range for an int");
     if (auto f = AsFloat(w.text)) return *f;
-    throw ScriptError("'" + w.text + "' is not an int, a float or a \"quoted text\"");
+    throw ScriptError("'" + Short(w.text) + "' is not an int, a float or a \"quoted text\"");
 }
 
 // Splits "Type.Member" and checks both against the registered types.
@@ -103,25 +115,25 @@ void TypeAndMember(Selector& s, std::string_view written, bool isField) {
     size_t dot = written.find('.');
     if (dot == std::string_view::npos || dot == 0 || dot + 1 == written.size())
         throw ScriptError(
-            fmt::format("'{}' should be Type.{}", s.text, isField ? "Field" : "Operation"));
+            fmt::format("'{}' should be Type.{}", Short(s.text), isField ? "Field" : "Operation"));
     s.value = std::string(written.substr(0, dot));
     s.member = std::string(written.substr(dot + 1));
     if (!isField && s.value == "GameObject") {
         if (s.member != "SetActive" && s.member != "Destroy")
-            throw ScriptError(fmt::format("{}: GameObject has SetActive and Destroy", s.text));
+            throw ScriptError(fmt::format("{}: GameObject has SetActive and Destroy", Short(s.text)));
         return;
     }
     const TypeInfo* type = TypeRegistry::Global().Find(s.value);
     if (type == nullptr)
-        throw ScriptError(fmt::format("{}: there is no type '{}'", s.text, s.value));
+        throw ScriptError(fmt::format("{}: there is no type '{}'", Short(s.text), Short(s.value)));
     if (isField) {
         const FieldInfo* f = type->FindField(s.member);
         if (f == nullptr)
-            throw ScriptError(fmt::format("{}: {} has no field '{}'", s.text, s.value, s.member));
+            throw ScriptError(fmt::format("{}: {} has no field '{}'", Short(s.text), s.value, Short(s.member)));
         if (!f->object)
-            throw ScriptError(fmt::format("{}: {}.{} holds no object", s.text, s.value, s.member));
+            throw ScriptError(fmt::format("{}: {}.{} holds no object", Short(s.text), s.value, s.member));
     } else if (type->FindOperation(s.member) == nullptr) {
-        throw ScriptError(fmt::format("{}: {} has no operation '{}'", s.text, s.value, s.member));
+        throw ScriptError(fmt::format("{}: {} has no operation '{}'", Short(s.text), s.value, Short(s.member)));
     }
 }
 
@@ -220,7 +232,7 @@ Command ParseLine(const std::vector<Word>& w) {
         if (w.size() == 7) {
             auto rows = AsInt(w[6].text);
             if (w[6].quoted || !rows || *rows < 1 || *rows > 100)
-                throw ScriptError("'" + w[6].text + "' is not a number of rows from 1 to 100");
+                throw ScriptError("'" + Short(w[6].text) + "' is not a number of rows from 1 to 100");
             c.rows = *rows;
         }
     } else if (verb == "back") {
@@ -246,7 +258,7 @@ Command ParseLine(const std::vector<Word>& w) {
         c.a = ParseSelector(w[1]);
         auto amount = AsFloat(w[2].text);
         if (w[2].quoted || !amount || std::fabs(*amount) > 1000)
-            throw ScriptError("'" + w[2].text + "' is not a wheel step from -1000 to 1000");
+            throw ScriptError("'" + Short(w[2].text) + "' is not a wheel step from -1000 to 1000");
         c.amount = *amount;
     } else if (verb == "pinch") {
         need(5, "pinch SELECTOR FROM TO SECONDS");
@@ -255,7 +267,7 @@ Command ParseLine(const std::vector<Word>& w) {
         for (size_t i : {2u, 3u}) {
             auto v = AsFloat(w[i].text);
             if (w[i].quoted || !v || *v < 0 || *v > 10000)
-                throw ScriptError("'" + w[i].text + "' is not a distance of 0 to 10000 pixels");
+                throw ScriptError("'" + Short(w[i].text) + "' is not a distance of 0 to 10000 pixels");
             (i == 2 ? c.amount : c.to) = *v;
         }
         c.seconds = Seconds(w[4]);
@@ -310,7 +322,7 @@ Command ParseLine(const std::vector<Word>& w) {
         c.kind = K::Screenshot;
         c.word = w[1].text;
     } else {
-        throw ScriptError("unknown command '" + verb + "'");
+        throw ScriptError("unknown command '" + Short(verb) + "'");
     }
     return c;
 }
@@ -322,6 +334,8 @@ Script Script::Parse(std::string_view text, std::string file) {
     script.file = std::move(file);
     int number = 0;
     size_t at = 0;
+    // An editor's byte-order mark is not part of the first command.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") at = 3;
     while (at <= text.size()) {
         size_t end = text.find('\n', at);
         if (end == std::string_view::npos) end = text.size();
@@ -345,6 +359,16 @@ Script Script::Parse(std::string_view text, std::string file) {
     return script;
 }
 
+void Script::CheckScenes(const std::vector<std::string>& buildList) const {
+    for (const Command& c : commands) {
+        if (c.kind != Command::Kind::UntilScene && c.kind != Command::Kind::ExpectScene) continue;
+        if (std::find(buildList.begin(), buildList.end(), c.word) != buildList.end()) continue;
+        // Misspelt, an `until scene` waits out its whole deadline (minutes) before it fails.
+        throw ScriptError(fmt::format("{}:{}: no scene '{}' in the build list", file, c.line,
+                                      Short(c.word)));
+    }
+}
+
 Script Script::Load(const std::filesystem::path& file) {
     // A directory reads as an empty script (which passes), and a FIFO blocks before the first
     // frame: only a regular file is a script.
@@ -353,9 +377,18 @@ Script Script::Load(const std::filesystem::path& file) {
         throw ScriptError(file.string() + ": not a regular file");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw ScriptError(file.string() + ": cannot be read");
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    // Read to one byte past the cap: a word of 256 MB took seconds and gigabytes to split.
+    std::string text(kMaxScriptBytes + 1, '\0');
+    in.read(text.data(), std::streamsize(text.size()));
+    text.resize(size_t(in.gcount()));
+    if (text.size() > kMaxScriptBytes)
+        throw ScriptError(fmt::format("{}: more than the {} bytes a script may have", file.string(),
+                                      kMaxScriptBytes));
+    Script script = Parse(text, file.string());
+    // A script file that checks nothing passes whatever the game does: it is a mistake (an
+    // empty file, a file of comments alone).
+    if (script.commands.empty()) throw ScriptError(file.string() + ": the script has no commands");
+    return script;
 }
 
 }  // namespace lullwick

@@ -32,6 +32,8 @@ using PrefValue = std::variant<int, float, std::string>;
 
 // The longest a run, and so any wait, drag or deadline of a script, may last: as --seconds.
 inline constexpr double kMaxScriptSeconds = 1e7;
+// The largest script file read: the longest of ours is a few kilobytes.
+inline constexpr size_t kMaxScriptBytes = 1 << 20;
 
 struct Command {
     enum class Kind {
@@ -79,7 +81,10 @@ struct Script {
 
     // Throws ScriptError "FILE:LINE: what is wrong".
     static Script Parse(std::string_view text, std::string file);
+    // Refuses anything but a regular file of at most kMaxScriptBytes, and one without a command.
     static Script Load(const std::filesystem::path& file);
+    // Throws ScriptError for an `until scene` or `expect scene` naming no scene of the list.
+    void CheckScenes(const std::vector<std::string>& buildList) const;
 };
 
 }  // namespace lullwick

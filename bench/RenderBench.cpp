@@ -9,11 +9,13 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include <unistd.h>
 
 #include "AllocationCounter.h"
 #include "activities/bath/BabyBathSceneManager.h"
+#include "activities/crib/CribDecorationManage.h"
 #include "activities/feeding/BabyEatingManager.h"
 #include "activities/hair/HairCollider.h"
 #include "activities/hair/HairStyleManager.h"
@@ -64,10 +66,33 @@ void DrawFrames(benchmark::State& state, Engine& engine) {
     sdl::Renderer& r = screen->GetRenderer();
     r.Draw(engine);  // pictures and texts load on the first frame
     SDL_RenderFlush(r.Sdl());
+    uint64_t allocations = bench::Allocations();
     for (auto _ : state) {
         r.Draw(engine);
         SDL_RenderFlush(r.Sdl());  // the software renderer draws its batch here
     }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(bench::Allocations() - allocations) / std::max<double>(1, double(state.iterations()));
+}
+
+// The limit a dimmed screen is measured against: one see-through fill over the whole 1280 x 720
+// software screen (what a dimming layer costs at the least), in ms, timed in the same run.
+double FullScreenBlendMs() {
+    auto screen = sdl::HeadlessScreen::Create({1280, 720}, kContent, nullptr);
+    SDL_Renderer* sdl = screen->GetRenderer().Sdl();
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(sdl, 13, 26, 51, 191);
+    SDL_FRect all{0, 0, 1280, 720};
+    constexpr int kRounds = 50;
+    std::vector<double> ms;
+    for (int i = 0; i < kRounds; ++i) {
+        auto t0 = std::chrono::steady_clock::now();
+        SDL_RenderFillRectF(sdl, &all);
+        SDL_RenderFlush(sdl);
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    std::nth_element(ms.begin(), ms.begin() + kRounds / 2, ms.end());
+    return ms[kRounds / 2];
 }
 
 // Every display component: sprites, masks, a line, particles, an animator, texts, fills.
@@ -118,6 +143,27 @@ void BM_RenderLoadingScreen(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_RenderLoadingScreen)->Unit(benchmark::kMillisecond);
+
+// The main menu on a first launch: the privacy panel (its card, texts and two buttons) over
+// the menu dimmed by the panel's see-through backdrop. Beside it, a bare full-screen blend.
+void BM_RenderMainMenuFirstLaunch(benchmark::State& state) {
+    RunScene(state, "MainMenu", 1, nullptr, [](benchmark::State& st, Engine& engine) {
+        GameObject* panel = engine.Find("PolicyPanel");
+        if (panel == nullptr || !panel->ActiveInHierarchy()) {
+            st.SkipWithError("the privacy panel is not shown");
+            return;
+        }
+        DrawFrames(st, engine);
+        st.counters["blend_ms"] = FullScreenBlendMs();
+    });
+}
+BENCHMARK(BM_RenderMainMenuFirstLaunch)->Unit(benchmark::kMillisecond);
+
+// The selection screen as it settles: the tiles of the first page, the coins, the locks.
+void BM_RenderSelection(benchmark::State& state) {
+    RenderScene(state, "SelectionScene", 1.5);
+}
+BENCHMARK(BM_RenderSelection)->Unit(benchmark::kMillisecond);
 
 // The bath toys' level completion: the activity kit's glow turning, confetti, the rain coins
 // idling, the HUD and the bath behind the blocker.
@@ -611,6 +657,36 @@ void BM_RenderBabyMeal(benchmark::State& state) {
     RenderScene(state, "BabyFeeding", 2, MealWithTheSpoonInHand);
 }
 BENCHMARK(BM_RenderBabyMeal)->Unit(benchmark::kMillisecond);
+// The crib restyled: a new look in each of its six parts, the pillow grid in, the hand
+// pointing at its first item, the baby happy beside the crib.
+void RestyledCribWithAGridOut(Engine& engine) {
+    auto* m = engine.FindObjectOfType<crib::CribDecorationManage>();
+    m->OnClick_CribBack_GridBtn(4);
+    m->OnClick_CribDimondBack_GridBtn(3);
+    m->OnClick_CribBottom_GridBtn(3);
+    m->OnClick_CribForm_GridBtn(2);
+    m->OnClick_CribPillow_GridBtn(5);
+    m->OnClick_CribFrontDimond_GridBtn(3);
+    m->ParentClickHolder(5);
+}
+void BM_RenderRestyledCrib(benchmark::State& state) {
+    RenderScene(state, "CribDecoration", 2.5, RestyledCribWithAGridOut);
+}
+BENCHMARK(BM_RenderRestyledCrib)->Unit(benchmark::kMillisecond);
+
+// The gift shelf with every gift ready (ready:1): eight wrapped boxes, each over its spinning
+// rays (a turned picture, the software renderer's slow path), the cabinet, the playroom, the
+// baby, the hand over the first gift and the kit's HUD; with ready:0 every gift is padlocked
+// and no rays turn. The stars are stored before the scene starts.
+void EveryGiftReady(Engine& engine) {
+    engine.Settings().SetInt("SkillStarCount", 20);
+    engine.GetSceneManager().LoadNow("GiftScene");
+    engine.Frame();
+}
+void BM_RenderGiftShelf(benchmark::State& state) {
+    RenderScene(state, "GiftScene", 2.3, state.range(0) ? EveryGiftReady : nullptr);
+}
+BENCHMARK(BM_RenderGiftShelf)->ArgName("ready")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The colouring book's page with the jigsaw done and the tools in, three parts filled: the
 // first picture (the car with seed 1).
@@ -699,6 +775,8 @@ BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, PetBathroomScene, "PetBathroomScene")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, BabyFeeding, "BabyFeeding")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, HairStyle, "HairStyle")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, GiftScene, "GiftScene")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, CribDecoration, "CribDecoration")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, Main, "Main")->Unit(benchmark::kMillisecond);
 // The first visit: the twenty pictures and their drawing contents are made here.
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, Game, "Game")->Unit(benchmark::kMillisecond);

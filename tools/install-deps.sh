@@ -10,9 +10,9 @@ packages=(
   cmake ninja-build g++ pkg-config
   libsqlite3-dev libfmt-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
-  libbox2d-dev libcurl4-openssl-dev libspng-dev
+  libbox2d-dev libcurl4-openssl-dev libspng-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  xvfb xauth python3
+  xvfb xauth python3 ccache
 )
 for flag in "$@"; do
   case $flag in

@@ -151,6 +151,34 @@ fx sp1 synth 0.05 sine 2794 sine 4186 fade q 0.001 0.05 0.04 gain -4
 fx sp2 synth 0.32 sine 3136 fade q 0.001 0.32 0.3
 sox "$work/sp1.wav" "$work/sp2.wav" "$out/spoon.ogg" gain -6 reverb 20 norm -6
 count=$((count + 1))
+# The gift shelf: each present's own sound, the jingle that starts a show and the paper
+# torn off a box.
+# quack: the duck, a nasal buzz that falls
+fx quack synth 0.22 sawtooth 620:420 sawtooth 310:210 lowpass 1800 tremolo 28 60 fade q 0.01 0.22 0.08
+sox "$work/quack.wav" "$out/quack.ogg" norm -5
+# rocket: a rising roar
+fx rocket synth 1.0 brownnoise sine 120:900 gain -8 highpass 150 fade q 0.1 1.0 0.3
+sox "$work/rocket.wav" "$out/rocket.ogg" norm -6
+# boing: a spring, a wobbling sweep down and up
+fx boing synth 0.5 sine 180:620 tremolo 14 70 fade q 0.005 0.5 0.3
+sox "$work/boing.wav" "$out/boing.ogg" norm -5
+# drum: three thumps of a toy drum
+parts=()
+for i in 1 2 3; do fx "dr$i" synth 0.16 sine $((150 - i * 10)):60 fade q 0.001 0.16 0.14 pad 0 0.06; parts+=("$work/dr$i.wav"); done
+sox "${parts[@]}" "$out/drum.ogg" norm -4
+# robot: beep boop, two square notes
+fx rb1 synth 0.14 square 880 fade q 0.005 0.14 0.02 pad 0 0.05
+fx rb2 synth 0.2 square 523 fade q 0.005 0.2 0.05
+sox "$work/rb1.wav" "$work/rb2.wav" "$out/robot.ogg" lowpass 3000 norm -8
+# jingle: little bells shaken
+parts=()
+bells=(2637 3136 2349 3520 2794 3136)
+for i in "${!bells[@]}"; do fx "jb$i" synth 0.08 sine "${bells[$i]}" fade q 0.001 0.08 0.07; parts+=("$work/jb$i.wav"); done
+sox "${parts[@]}" "$out/jingle.ogg" reverb 40 norm -6
+# unwrap: paper torn off a box, a quick crackling sweep
+fx unwrap synth 0.45 whitenoise highpass 1500 lowpass 8000 tremolo 31 85 fade q 0.01 0.45 0.2
+sox "$work/unwrap.wav" "$out/unwrap.ogg" norm -6
+count=$((count + 7))
 # hair straight: a comb drawn through hair, a quick run of tiny ticks in soft noise
 fx hs1 synth 0.45 pinknoise sinc 2500-9000 tremolo 38 95 fade q 0.03 0.45 0.2
 sox "$work/hs1.wav" "$out/hair straight.ogg" norm -6

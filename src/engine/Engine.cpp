@@ -123,6 +123,10 @@ void Engine::OnComponentAttached(Component& c) {
     if (!c.isBehaviour_) return;
     auto& b = static_cast<Behaviour&>(c);
     behaviours_.push_back(&b);
+    if (!b.started_) unstarted_.push_back(&b);
+    for (int hook = 0; hook < 3; ++hook) {
+        if (b.Type().frameHooks & (1 << hook)) hookLists_[hook].push_back(&b);
+    }
     if (b.Object().marked_) {
         b.marked_ = true;  // added to a dying object: it never wakes
     } else if (batchDepth_ > 0) {
@@ -457,19 +461,28 @@ bool Engine::Updatable(const Behaviour& b) const {
 void Engine::RunStarts() {
     // Only behaviours that existed when the frame began start now; ones created by a Start
     // (or later in the frame) start on the next frame.
-    size_t n = behaviours_.size();
+    size_t n = unstarted_.size();
+    if (n == 0) return;
     for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
+        Behaviour* b = unstarted_[i];
         if (b == nullptr || b->started_ || !b->live_ || b->marked_ || b->Object().marked_) continue;
         b->started_ = true;
         Guard([b] { b->Start(); }, [&] { return b->Describe() + " Start"; });
     }
+    // The ones that started leave the list; those still waiting (disabled, inactive) and
+    // those made during the starts keep their order.
+    std::erase_if(unstarted_, [](const Behaviour* b) { return b == nullptr || b->started_; });
 }
 
 void Engine::RunUpdates(UpdateKind kind) {
-    size_t n = behaviours_.size();
+    // The hook's own list, in creation order like behaviours_; ones made during the walk wait
+    // for the next frame (they have not started anyway).
+    const std::vector<Behaviour*>& list = hookLists_[kind == UpdateKind::Fixed    ? 0
+                                                     : kind == UpdateKind::Normal ? 1
+                                                                                  : 2];
+    size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
+        Behaviour* b = list[i];
         if (b == nullptr || !Updatable(*b)) continue;
         switch (kind) {
             case UpdateKind::Fixed:
@@ -483,6 +496,18 @@ void Engine::RunUpdates(UpdateKind kind) {
                 break;
         }
     }
+}
+
+// Leaves the slots of a removed behaviour empty in every list it is in; swept at frame end.
+void Engine::ForgetBehaviour(Behaviour& b) {
+    std::replace(behaviours_.begin(), behaviours_.end(), &b, static_cast<Behaviour*>(nullptr));
+    std::replace(unstarted_.begin(), unstarted_.end(), &b, static_cast<Behaviour*>(nullptr));
+    for (int hook = 0; hook < 3; ++hook) {
+        if (b.Type().frameHooks & (1 << hook))
+            std::replace(hookLists_[hook].begin(), hookLists_[hook].end(), &b,
+                         static_cast<Behaviour*>(nullptr));
+    }
+    sweepBehaviours_ = true;
 }
 
 void Engine::RunTimedDestroys() {
@@ -559,9 +584,7 @@ void Engine::FlushDestroys() {
             if (c->isBehaviour_) {
                 auto& b = static_cast<Behaviour&>(*c);
                 EndBehaviour(b);
-                std::replace(behaviours_.begin(), behaviours_.end(), &b,
-                             static_cast<Behaviour*>(nullptr));
-                sweepBehaviours_ = true;
+                ForgetBehaviour(b);
             }
             c->OnRemoved();
             components_.Remove(c->id_, c->Describe());
@@ -574,6 +597,8 @@ void Engine::FlushDestroys() {
     }
     if (sweepBehaviours_) {
         std::erase(behaviours_, nullptr);
+        for (auto& list : hookLists_) std::erase(list, nullptr);
+        std::erase(unstarted_, nullptr);
         sweepBehaviours_ = false;
     }
     unloadedScenes_.clear();
@@ -626,10 +651,7 @@ void Engine::DestroyNow(GameObject& root) {
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         GameObject* o = *it;
         for (auto& c : o->components_) {
-            if (c->isBehaviour_) {
-                std::replace(behaviours_.begin(), behaviours_.end(),
-                             static_cast<Behaviour*>(c.get()), static_cast<Behaviour*>(nullptr));
-            }
+            if (c->isBehaviour_) ForgetBehaviour(static_cast<Behaviour&>(*c));
             c->OnRemoved();
             components_.Remove(c->id_, c->Describe());
         }

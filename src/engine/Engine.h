@@ -278,6 +278,14 @@ class Engine {
 
     // Behaviours in creation order; null where one was destroyed (swept at frame end).
     std::vector<Behaviour*> behaviours_;
+    // The same order, each holding only the behaviours whose type overrides that hook
+    // (FixedUpdate, Update, LateUpdate): most behaviours only react, and a frame need not visit
+    // them three times.
+    std::vector<Behaviour*> hookLists_[3];
+    // The behaviours that have not started yet, in creation order: a frame's starts look only
+    // at these.
+    std::vector<Behaviour*> unstarted_;
+    void ForgetBehaviour(Behaviour& b);
     std::vector<Behaviour*> pendingAwake_;
     int batchDepth_ = 0;
     std::vector<GameObject*> destroyQueue_;

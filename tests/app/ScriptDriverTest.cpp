@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include <fmt/format.h>
@@ -327,6 +331,9 @@ TEST(ScriptParse, BadScriptsNameTheirLine) {
         // An int out of range was stored as a float.
         {"set pref Coins 99999999999999999999", "'99999999999999999999' is out of range for an int"},
         {"expect pref Coins > -99999999999999999999", "out of range for an int"},
+        // Numbers are decimal: strtof read this as 16 seconds.
+        {"wait 0x10", "'0x10' is not a number of seconds"},
+        {"set pref Speed 0x1p4", "'0x1p4' is not an int, a float"},
     };
     for (auto& [text, message] : cases) {
         try {
@@ -337,6 +344,35 @@ TEST(ScriptParse, BadScriptsNameTheirLine) {
             EXPECT_THAT(e.what(), HasSubstr("x.txt:2:")) << text;
         }
     }
+}
+
+// What a script file may be: a cap on its size, a byte-order mark skipped, no empty script,
+// every scene it waits for or expects in the build list, and a huge bad word shown cut.
+TEST(ScriptParse, FilesAreCappedCheckedAndShownShort) {
+    RegisterTestTypes();
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("lullwick-script-" + std::to_string(::getpid()) + ".txt");
+    auto load = [&](const std::string& text) -> std::string {
+        std::ofstream(file, std::ios::binary) << text;
+        try {
+            Script::Load(file).CheckScenes({"ScriptTest", "Second"});
+            return "";
+        } catch (const ScriptError& e) {
+            return e.what();
+        }
+    };
+    EXPECT_EQ(load("\xEF\xBB\xBFwait 1\nuntil scene Second 5\nexpect scene ScriptTest\n"), "");
+    EXPECT_THAT(load(""), HasSubstr("the script has no commands"));
+    EXPECT_THAT(load("# only a comment\n\n"), HasSubstr("the script has no commands"));
+    EXPECT_THAT(load("wait 1\nuntil scene Typo 10000000\n"),
+                HasSubstr(":2: no scene 'Typo' in the build list"));
+    EXPECT_THAT(load("expect scene Secnod\n"), HasSubstr(":1: no scene 'Secnod'"));
+    EXPECT_THAT(load("wait 1\n# " + std::string(kMaxScriptBytes, 'a') + "\n"),
+                HasSubstr("more than the 1048576 bytes a script may have"));
+    const std::string shown = load("wait \"" + std::string(500000, 'z') + "\"\n");
+    EXPECT_THAT(shown, HasSubstr("... (500000 bytes)' is not a number of seconds"));
+    EXPECT_LT(shown.size(), 300u);
+    std::filesystem::remove(file);
 }
 
 // Two runs of one script with one seed end alike.

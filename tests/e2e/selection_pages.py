@@ -32,7 +32,6 @@ COMING = [
     ("Cleaning", "sponge.png", "Cleaning", None),
     ("Decorating", "balloon.png", "Decorating", {"kind": "video", "name": "DecoratingLock", "videos": 2,
                                                   "coins": 40, "popUp": "DecoratingLockPopUp"}),
-    ("Gifts", "gift.png", "Gifts", None),
     ("Garden", "sun.png", "Garden", None),
     ("Doctor", "thermometer.png", "Doctor", None),
     ("Crib", "crib-front.png", "Crib", None),

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "GameProcess.h"
-#include "engine/store/DataFolder.h"
 #include "engine/base/Log.h"
+#include "engine/store/DataFolder.h"
 #include "engine/store/StoredSettings.h"
 
 namespace lullwick::test {
@@ -35,11 +35,6 @@ struct Progress {
     float bar = 0;
 };
 
-int EnvInt(const char* name, int fallback) {
-    const char* v = std::getenv(name);
-    return v && *v ? std::atoi(v) : fallback;
-}
-
 class Soak : public ::testing::Test {
   protected:
     Soak() {
@@ -51,10 +46,10 @@ class Soak : public ::testing::Test {
     ~Soak() override { fs::remove_all(root_); }
 
     pid_t Start(const fs::path& log) {
-        pid_t pid = SpawnGame({"--headless", "--seed", "1", "--scene", "BabyBath", "--script",
-                               LULLWICK_BATH_SCRIPT, "--setting", "DevMode=1", "--data-dir",
-                               data_.string(), "--log", log.string()},
-                              root_ / "game.txt");
+        pid_t pid = SpawnGame(
+            {"--headless", "--seed", "1", "--scene", "BabyBath", "--script", LULLWICK_BATH_SCRIPT,
+             "--setting", "DevMode=1", "--data-dir", data_.string(), "--log", log.string()},
+            root_ / "game.txt");
         EXPECT_GT(pid, 0) << "cannot start " << LULLWICK_APP;
         return pid;
     }
@@ -67,7 +62,8 @@ class Soak : public ::testing::Test {
         auto store = StoredSettings::Open(folder.folder->SettingsFile());
         EXPECT_TRUE(store->Persistent());
         EXPECT_EQ(store->MovedAside(), std::nullopt) << "the store was found unreadable";
-        for (const char* item : kUnlocked) EXPECT_EQ(store->GetInt(item), 1) << item << " locked again";
+        for (const char* item : kUnlocked)
+            EXPECT_EQ(store->GetInt(item), 1) << item << " locked again";
         return {store->GetInt("TotalCoin"), store->GetInt("SkillStarCount"),
                 store->GetFloat("SkillBarValue")};
     }
@@ -100,8 +96,8 @@ TEST_F(Soak, KillingTheBathAtRandomMomentsLosesNoProgress) {
     const int rounds = EnvInt("LULLWICK_SOAK_ROUNDS", 50);
     const unsigned seed = static_cast<unsigned>(
         EnvInt("LULLWICK_SOAK_SEED", static_cast<int>(std::random_device{}() >> 1)));
-    std::printf("soak: %d kills in runs logging %jd bytes, LULLWICK_SOAK_SEED=%u\n", rounds,
-                whole, seed);
+    std::printf("soak: %d kills in runs logging %jd bytes, LULLWICK_SOAK_SEED=%u\n", rounds, whole,
+                seed);
     std::mt19937 rng(seed);
     std::uniform_int_distribution<std::intmax_t> share(-whole / 10, whole);
     Progress last = first;
@@ -111,17 +107,9 @@ TEST_F(Soak, KillingTheBathAtRandomMomentsLosesNoProgress) {
         fs::remove(log);
         pid = Start(log);
         ASSERT_GT(pid, 0);
-        if (at < 0) std::this_thread::sleep_for(std::chrono::microseconds(-at * 30000 / (whole / 10 + 1)));
-        for (;;) {
-            std::error_code ec;
-            if (at < 0 || static_cast<std::intmax_t>(fs::file_size(log, ec)) >= at) {
-                kill(pid, SIGKILL);
-                break;
-            }
-            if (waitpid(pid, &status, WNOHANG) == pid) break;  // ended before its moment
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        if (kill(pid, 0) == 0) waitpid(pid, &status, 0);
+        if (at < 0)
+            std::this_thread::sleep_for(std::chrono::microseconds(-at * 30000 / (whole / 10 + 1)));
+        status = KillOnceLogReaches(pid, log, at);
         if (WIFSIGNALED(status)) {
             ++killed;
         } else {
@@ -129,8 +117,9 @@ TEST_F(Soak, KillingTheBathAtRandomMomentsLosesNoProgress) {
         }
 
         Progress now = Read();
-        SCOPED_TRACE("round " + std::to_string(round) + ", killed " +
-                     (at < 0 ? "during start-up" : "after " + std::to_string(at) + " bytes of log"));
+        SCOPED_TRACE(
+            "round " + std::to_string(round) + ", killed " +
+            (at < 0 ? "during start-up" : "after " + std::to_string(at) + " bytes of log"));
         EXPECT_GE(now.coins, last.coins);
         EXPECT_GE(now.stars, last.stars);
         if (now.stars == last.stars) {
@@ -165,9 +154,10 @@ TEST_F(Soak, KillingPurchasesAtRandomMomentsNeverSplitsOne) {
                                         {"PrivacyPolicy", 1}}));
     };
     auto start = [&](const fs::path& log) {
-        pid_t pid = SpawnGame({"--headless", "--seed", "1", "--online", "--setting", "DevMode=1", "--script", LULLWICK_PURCHASE_SCRIPT, "--data-dir", data_.string(),
-                               "--log", log.string()},
-                              root_ / "game.txt");
+        pid_t pid = SpawnGame(
+            {"--headless", "--seed", "1", "--online", "--setting", "DevMode=1", "--script",
+             LULLWICK_PURCHASE_SCRIPT, "--data-dir", data_.string(), "--log", log.string()},
+            root_ / "game.txt");
         EXPECT_GT(pid, 0) << "cannot start " << LULLWICK_APP;
         return pid;
     };
@@ -182,7 +172,8 @@ TEST_F(Soak, KillingPurchasesAtRandomMomentsNeverSplitsOne) {
         int paid = kWallet - store->GetInt("TotalCoin");
         std::string state = "mum " + std::to_string(mom) + ", baby " + std::to_string(baby) +
                             ", coins paid " + std::to_string(paid) + ", toys " +
-                            std::to_string(toys) + " with " + std::to_string(videos) + " videos to go";
+                            std::to_string(toys) + " with " + std::to_string(videos) +
+                            " videos to go";
         if (paid != 50 * mom + 100 * baby) return state;
         if (toys == 1 ? videos != 0 : videos < 1 || videos > 3) return state;
         return "";
@@ -213,16 +204,7 @@ TEST_F(Soak, KillingPurchasesAtRandomMomentsNeverSplitsOne) {
         fs::remove(log);
         pid = start(log);
         ASSERT_GT(pid, 0);
-        for (;;) {
-            std::error_code ec;
-            if (static_cast<std::intmax_t>(fs::file_size(log, ec)) >= at) {
-                kill(pid, SIGKILL);
-                break;
-            }
-            if (waitpid(pid, &status, WNOHANG) == pid) break;  // ended before its moment
-            std::this_thread::yield();
-        }
-        if (kill(pid, 0) == 0) waitpid(pid, &status, 0);
+        status = KillOnceLogReaches(pid, log, at);
         if (WIFSIGNALED(status)) {
             ++killed;
         } else {
@@ -234,8 +216,95 @@ TEST_F(Soak, KillingPurchasesAtRandomMomentsNeverSplitsOne) {
         if (StoredSettings::Open(data_ / "settings.db")->GetInt("BathToysLock") == 1)
             ++whole_purchases;
     }
-    std::printf("purchase soak: %d of %d runs killed, %d of them after the last purchase\n",
-                killed, rounds, whole_purchases);
+    std::printf("purchase soak: %d of %d runs killed, %d of them after the last purchase\n", killed,
+                rounds, whole_purchases);
+    EXPECT_GT(killed, rounds / 2) << "most runs ended before their kill";
+}
+
+// Gifts opened on the shelf, killed at random moments, the store reset between rounds: the
+// stars paid are always the prices of the gifts stored as opened, however the kill fell
+// between the balance and the gift, and no gift holds a state it cannot have.
+// LULLWICK_GIFT_ROUNDS (100) sets the number of kills; LULLWICK_SOAK_SEED replays.
+TEST_F(Soak, KillingGiftPurchasesAtRandomMomentsNeverTakesStarsForNothing) {
+    constexpr int kStars = 20;
+    const int prices[] = {1, 2, 3, 4, 6, 8, 10, 12};  // src/activities/gifts/make-gifts.py
+    auto reset = [&] {
+        auto folder = DataFolder::Acquire(data_);
+        ASSERT_TRUE(folder.folder) << folder.error;
+        auto store = StoredSettings::Open(folder.folder->SettingsFile());
+        ASSERT_TRUE(store->DeleteAll());
+        ASSERT_TRUE(store->SetInt("SkillStarCount", kStars));
+    };
+    auto start = [&](const fs::path& log) {
+        pid_t pid = SpawnGame(
+            {"--headless", "--seed", "1", "--scene", "GiftScene", "--setting", "DevMode=1",
+             "--script", LULLWICK_GIFT_SCRIPT, "--data-dir", data_.string(), "--log", log.string()},
+            root_ / "game.txt");
+        EXPECT_GT(pid, 0) << "cannot start " << LULLWICK_APP;
+        return pid;
+    };
+    // Whether the stars paid match the gifts opened; "" when they do. Also counts the opened.
+    int opened = 0;
+    auto mismatch = [&]() -> std::string {
+        auto folder = DataFolder::Acquire(data_);
+        if (!folder.folder) return folder.error;
+        auto store = StoredSettings::Open(folder.folder->SettingsFile());
+        if (store->MovedAside()) return "the store was found unreadable";
+        int paid = 0;
+        opened = 0;
+        std::string state;
+        for (int i = 0; i < 8; ++i) {
+            const int g = store->GetInt("Gift_" + std::to_string(i + 1));
+            if (g < 0 || g > 2)
+                return "Gift_" + std::to_string(i + 1) + " holds " + std::to_string(g);
+            if (g == 1) paid += prices[i], ++opened;
+            state += std::to_string(g);
+        }
+        const int stars = store->GetInt("SkillStarCount");
+        if (kStars - stars != paid)
+            return "gifts " + state + " cost " + std::to_string(paid) + ", stars left " +
+                   std::to_string(stars);
+        return "";
+    };
+
+    reset();
+    const fs::path log = root_ / "gifts.log";
+    pid_t pid = start(log);
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the gift script failed on its own; see " << root_ / "game.txt";
+    ASSERT_EQ(mismatch(), "");
+    ASSERT_EQ(opened, 4);
+    const auto whole = static_cast<std::intmax_t>(fs::file_size(log));
+
+    const int rounds = EnvInt("LULLWICK_GIFT_ROUNDS", 100);
+    const unsigned seed = static_cast<unsigned>(
+        EnvInt("LULLWICK_SOAK_SEED", static_cast<int>(std::random_device{}() >> 1)));
+    std::printf("gift soak: %d kills in runs logging %jd bytes, LULLWICK_SOAK_SEED=%u\n", rounds,
+                whole, seed);
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<std::intmax_t> share(0, whole);
+    int killed = 0, some_opened = 0;
+    for (int round = 0; round < rounds; ++round) {
+        reset();
+        const std::intmax_t at = share(rng);
+        fs::remove(log);
+        pid = start(log);
+        ASSERT_GT(pid, 0);
+        status = KillOnceLogReaches(pid, log, at);
+        if (WIFSIGNALED(status)) {
+            ++killed;
+        } else {
+            EXPECT_EQ(WEXITSTATUS(status), 0) << "round " << round << " ended by itself and failed";
+        }
+        ASSERT_EQ(mismatch(), "") << "round " << round << ", killed after " << at
+                                  << " bytes of log: stars and gifts disagree";
+        some_opened += opened > 0 && opened < 4;
+    }
+    std::printf("gift soak: %d of %d runs killed, %d of them between the first and the last gift\n",
+                killed, rounds, some_opened);
     EXPECT_GT(killed, rounds / 2) << "most runs ended before their kill";
 }
 

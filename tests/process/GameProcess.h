@@ -7,11 +7,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -45,6 +47,30 @@ inline int RunGame(const std::vector<std::string>& args, const std::filesystem::
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A whole number from the environment (a soak's rounds, its seed), or `fallback`.
+inline int EnvInt(const char* name, int fallback) {
+    const char* v = std::getenv(name);
+    return v && *v ? std::atoi(v) : fallback;
+}
+
+// Kills the game once its log has grown to `bytes` (at once when `bytes` is below zero), or
+// lets it end by itself if it stops first; waits for it either way. Its wait status: a soak
+// counts WIFSIGNALED as a kill, and a run that ended by itself must have exited 0.
+inline int KillOnceLogReaches(pid_t pid, const std::filesystem::path& log, std::intmax_t bytes) {
+    int status = 0;
+    for (;;) {
+        std::error_code ec;
+        if (bytes < 0 || static_cast<std::intmax_t>(std::filesystem::file_size(log, ec)) >= bytes) {
+            kill(pid, SIGKILL);
+            break;
+        }
+        if (waitpid(pid, &status, WNOHANG) == pid) return status;  // ended before its moment
+        std::this_thread::yield();
+    }
+    waitpid(pid, &status, 0);
+    return status;
 }
 
 inline std::string ReadText(const std::filesystem::path& file) {

@@ -37,7 +37,7 @@ void BathroomManager::Describe(TypeBuilder<BathroomManager>& t) {
         .Field("_Shower", &M::_Shower)
         .Field("_Soup", &M::_Soup)
         .Field("_CurrentItem", &M::_CurrentItem)
-        .Field("_CountMite", &M::_CountMite)
+        .Field("_CountMite", &M::_CountMite, Within{0, kMites - 1})
         .Field("_SoapBubble", &M::_SoapBubble)
         .Field("_WaterDrop", &M::_WaterDrop)
         .Field("_Puppy", &M::_Puppy)

@@ -51,9 +51,9 @@ float& Alpha(GameObject& o) {
 // WaterDropCollider ---------------------------------------------------------------------------
 
 void WaterDropCollider::Describe(TypeBuilder<WaterDropCollider>& t) {
-    t.Field("_countTotalCollide", &WaterDropCollider::_countTotalCollide)
+    t.Field("_countTotalCollide", &WaterDropCollider::_countTotalCollide, Within{0, kDrops - 1})
         .Field("_other", &WaterDropCollider::_other)
-        .Field("_StarTime", &WaterDropCollider::_StarTime)
+        .Field("_StarTime", &WaterDropCollider::_StarTime, Within{0, kDropsPerStarPair - 1})
         .Op("DonateCoin", &WaterDropCollider::DonateCoin)
         .Op("StartHeartBeat", &WaterDropCollider::StartHeartBeat);
 }
@@ -167,8 +167,8 @@ void WaterDropCollider::DonateCoin(ObjectRef _Pos) {
 
 void SoapCollider::Describe(TypeBuilder<SoapCollider>& t) {
     t.Field("_HowMuchDecressWaterAlpha", &SoapCollider::_HowMuchDecressWaterAlpha)
-        .Field("_CountTrigger", &SoapCollider::_CountTrigger)
-        .Field("_CuntHairRemove", &SoapCollider::_CuntHairRemove)
+        .Field("_CountTrigger", &SoapCollider::_CountTrigger, Within{0, kSoapSpots - 1})
+        .Field("_CuntHairRemove", &SoapCollider::_CuntHairRemove, Within{0, kHairs - 1})
         .Op("CountSoapSpots", &SoapCollider::CountSoapSpots);
 }
 

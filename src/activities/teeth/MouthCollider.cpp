@@ -16,11 +16,11 @@ namespace lullwick::teeth {
 
 void MouthCollider::Describe(TypeBuilder<MouthCollider>& t) {
     using M = MouthCollider;
-    t.Field("_CountCandy", &M::_CountCandy)
-        .Field("_CountBrush", &M::_CountBrush)
-        .Field("_CountGerms", &M::_CountGerms)
-        .Field("_GivenCoin", &M::_GivenCoin)
-        .Field("_bubblesoud", &M::_bubblesoud)
+    t.Field("_CountCandy", &M::_CountCandy, Within{0, kCandies - 1})
+        .Field("_CountBrush", &M::_CountBrush, Within{0, kBrushContacts - 1})
+        .Field("_CountGerms", &M::_CountGerms, Within{0, kGerms - 1})
+        .Field("_GivenCoin", &M::_GivenCoin, Within{0, kContactsPerPair - 1})
+        .Field("_bubblesoud", &M::_bubblesoud, Within{0, kPopEvery})
         .Op("GiveCoin", &M::GiveCoin);
 }
 

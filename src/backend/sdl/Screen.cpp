@@ -302,10 +302,23 @@ bool Window::Step() {
     if (cursor != (SDL_ShowCursor(SDL_QUERY) == SDL_ENABLE))
         SDL_ShowCursor(cursor ? SDL_ENABLE : SDL_DISABLE);
     // About 60 frames a second at most. With vsync the present has already waited for the
-    // display, so this rarely sleeps; but some drivers claim vsync and do not wait. On fixed
-    // steps a slow frame only makes the run slower, never different.
-    std::this_thread::sleep_until(now + std::chrono::microseconds(vsync_ ? 15000 : 16667));
+    // display, so this rarely sleeps; but some drivers claim vsync and do not wait. Fixed
+    // steps (a script) run as fast as they draw: each frame is the same whatever its length.
+    if (fixedStep_ <= 0)
+        std::this_thread::sleep_until(now + std::chrono::microseconds(vsync_ ? 15000 : 16667));
     return true;
+}
+
+void Window::SetFixedStep(double seconds) {
+    fixedStep_ = seconds;
+    mapper_.SetHover(seconds <= 0);
+    // The present waits for the display only while frames follow the wall clock. A driver
+    // that cannot switch keeps its vsync; the frames stay the same, only slower.
+    if (SDL_RenderSetVSync(sdl_, seconds > 0 ? 0 : 1) == 0) {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(sdl_, &info);
+        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    }
 }
 
 bool Window::Capture(const std::filesystem::path& file, std::string* error) {

@@ -77,12 +77,10 @@ class Window {
     // closed.
     bool Step();
     // Frames of `seconds` each instead of the wall clock's: a script plays the same frames
-    // as headless, drawing each, so a starved window cannot miss a tap. 0 goes back to the
-    // wall clock.
-    void SetFixedStep(double seconds) {
-        fixedStep_ = seconds;
-        mapper_.SetHover(seconds <= 0);
-    }
+    // as headless, drawing each, so a starved window cannot miss a tap. Fixed frames are not
+    // paced either (no vsync, no sleep): the run is the same frames at whatever speed the
+    // machine draws them. 0 goes back to the wall clock, paced to the display.
+    void SetFixedStep(double seconds);
     // Draws the current state again and writes it as a PNG.
     bool Capture(const std::filesystem::path& file, std::string* error);
     SDL_Window* Sdl() const { return window_; }

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -99,6 +100,10 @@ struct Operation {
 struct AtMost {
     double value;
 };
+// The range of a field, both ends included (see TypeBuilder::Field).
+struct Within {
+    double min, max;
+};
 
 class TypeInfo {
   public:
@@ -136,6 +141,10 @@ class TypeInfo {
     // Makes a fresh one for scene files; empty for types that need constructor arguments.
     std::function<std::unique_ptr<Component>()> create;
     bool isBehaviour = false;
+    // The per-frame hooks a behaviour type overrides (kFixedUpdate ...): the frame walks only
+    // the behaviours whose type has the hook. A type made without Register has them all.
+    static constexpr uint8_t kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4;
+    uint8_t frameHooks = kFixedUpdate | kUpdate | kLateUpdate;
 
   private:
     std::string name_;
@@ -282,6 +291,21 @@ class TypeBuilder {
         };
         return *this;
     }
+    // A number from `range.min` to `range.max`: a counter a scene may start elsewhere than at
+    // zero. Past its range a counter never meets its target, or runs into the int's end.
+    template <class C, class V>
+    requires std::is_arithmetic_v<V> TypeBuilder& Field(std::string name, V C::*member, Within range) {
+        Field(std::move(name), member);
+        FieldInfo& f = info_.LastField();
+        f.read = [member, range, read = std::move(f.read)](Component& c, const Json& j,
+                                                           FieldContext& ctx) {
+            read(c, j, ctx);
+            const V& v = static_cast<T&>(c).*member;
+            if (!(double(v) >= range.min && double(v) <= range.max))
+                throw FieldError(fmt::format("{} is outside {} to {}", v, range.min, range.max));
+        };
+        return *this;
+    }
     // The field just added is refused, as a content error naming it, when `check` throws a
     // FieldError for the value read.
     template <class C, class V>
@@ -398,6 +422,32 @@ class TypeRegistry {
         }
         auto info = std::make_unique<TypeInfo>(name, std::type_index(typeid(T)));
         info->isBehaviour = std::is_base_of_v<Behaviour, T>;
+        if constexpr (std::is_base_of_v<Behaviour, T>) {
+            // &T::Update names Behaviour's own empty hook unless T or a base between overrides
+            // it; a hook declared out of reach (private) counts as overridden.
+            using Hook = void (Behaviour::*)();
+            constexpr bool fixed = [] {
+                if constexpr (requires { &T::FixedUpdate; })
+                    return !std::is_same_v<decltype(&T::FixedUpdate), Hook>;
+                else
+                    return true;
+            }();
+            constexpr bool update = [] {
+                if constexpr (requires { &T::Update; })
+                    return !std::is_same_v<decltype(&T::Update), Hook>;
+                else
+                    return true;
+            }();
+            constexpr bool late = [] {
+                if constexpr (requires { &T::LateUpdate; })
+                    return !std::is_same_v<decltype(&T::LateUpdate), Hook>;
+                else
+                    return true;
+            }();
+            info->frameHooks = (fixed ? TypeInfo::kFixedUpdate : 0) |
+                               (update ? TypeInfo::kUpdate : 0) |
+                               (late ? TypeInfo::kLateUpdate : 0);
+        }
         if constexpr (std::is_copy_constructible_v<T>) {
             info->clone = [](const Component& c) -> std::unique_ptr<Component> {
                 return std::make_unique<T>(static_cast<const T&>(c));

@@ -15,10 +15,6 @@ const std::string& Component::TypeName() const {
     return type_->Name();
 }
 
-bool Component::IsActiveAndEnabled() const {
-    return enabled_ && !marked_ && object_->ActiveInHierarchy() && !object_->MarkedForDestroy();
-}
-
 std::string Component::Describe() const {
     return object_->Path() + " (" + TypeName() + ")";
 }

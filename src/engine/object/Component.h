@@ -30,8 +30,10 @@ class Component {
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
-    // Enabled, on an object active in the hierarchy, and not being destroyed.
-    bool IsActiveAndEnabled() const;
+    // Enabled, on an object active in the hierarchy, and not being destroyed. Inline (in
+    // GameObject.h, which every user of an object includes): the physics step asks it of every
+    // collider every frame.
+    inline bool IsActiveAndEnabled() const;
     bool MarkedForDestroy() const { return marked_; }
     // "Soap (Drag)", for log lines.
     std::string Describe() const;

@@ -1,13 +1,93 @@
 #include "engine/object/GameObject.h"
 
 #include <algorithm>
+#include <mutex>
+#include <new>
 
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Scene.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define LULLWICK_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LULLWICK_ASAN 1
+#endif
+#endif
+#ifdef LULLWICK_ASAN
+#include <sanitizer/asan_interface.h>
+#define LULLWICK_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define LULLWICK_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define LULLWICK_POISON(p, n) ((void)(p), (void)(n))
+#define LULLWICK_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
+
 namespace lullwick {
+
+namespace {
+
+// The blocks are never given back: objects are made and destroyed by the thousand as scenes
+// come and go, and a block of 4,096 is under two megabytes. They stay reachable from here, so a
+// leak check sees no leak; under the address sanitizer a free place is poisoned, so a use of a
+// destroyed object is still caught. Engines may live on several threads (tests), hence the lock.
+class ObjectPool {
+  public:
+    static constexpr size_t kBlock = 4096;
+    static constexpr size_t kSize = sizeof(GameObject);
+    static constexpr std::align_val_t kAlign{alignof(GameObject)};
+
+    void* Take() {
+        std::lock_guard lock(mutex_);
+        if (!free_.empty()) {
+            void* p = free_.back();
+            free_.pop_back();
+            LULLWICK_UNPOISON(p, kSize);
+            return p;
+        }
+        if (blocks_.empty() || used_ == kBlock) {
+            auto* block = static_cast<char*>(::operator new(kSize * kBlock, kAlign));
+            LULLWICK_POISON(block, kSize * kBlock);
+            blocks_.push_back(block);
+            used_ = 0;
+        }
+        void* p = blocks_.back() + kSize * used_++;
+        LULLWICK_UNPOISON(p, kSize);
+        return p;
+    }
+
+    void Give(void* p) {
+        std::lock_guard lock(mutex_);
+        LULLWICK_POISON(p, kSize);
+        free_.push_back(p);
+    }
+
+  private:
+    std::mutex mutex_;
+    std::vector<char*> blocks_;
+    size_t used_ = 0;  // in the last block
+    std::vector<void*> free_;
+};
+
+ObjectPool& Pool() {
+    static auto* pool = new ObjectPool;  // never destroyed: objects may outlive static data
+    return *pool;
+}
+
+}  // namespace
+
+void* GameObject::operator new(size_t size) {
+    if (size != ObjectPool::kSize) return ::operator new(size, ObjectPool::kAlign);
+    return Pool().Take();
+}
+
+void GameObject::operator delete(void* p, size_t size) {
+    if (p == nullptr) return;
+    if (size != ObjectPool::kSize) return ::operator delete(p, ObjectPool::kAlign);
+    Pool().Give(p);
+}
 
 void GameObject::SetName(std::string name) {
     if (name == name_) return;

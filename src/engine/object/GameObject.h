@@ -26,6 +26,11 @@ class alignas(64) GameObject {
   public:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
+    // Objects come from blocks of 4,096 (a freed one is the next to be reused), so the objects
+    // of a scene lie side by side rather than wherever the heap had room: a pass over many of
+    // them (tweens, the physics footprints) reads memory in order.
+    static void* operator new(size_t size);
+    static void operator delete(void* p, size_t size);
 
     Engine& GetEngine() const { return *engine_; }
     ObjectRef Ref() const { return ObjectRef(engine_, id_); }
@@ -196,6 +201,10 @@ class alignas(64) GameObject {
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
 };
+
+inline bool Component::IsActiveAndEnabled() const {
+    return enabled_ && !marked_ && object_->ActiveInHierarchy() && !object_->MarkedForDestroy();
+}
 
 template <class T, class... Args>
 T& GameObject::AddComponent(Args&&... args) {

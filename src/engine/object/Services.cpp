@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <net/if.h>
 
@@ -98,6 +99,17 @@ bool Services::OpenNetworkSettings() {
 void Services::KeepScreenAwake(bool awake) {
     awake_ = awake;
     if (awakeHook_) awakeHook_(awake);
+}
+
+double Services::WallClock() const {
+    if (auto v = GameSetting("WallClock")) {
+        char* end = nullptr;
+        double seconds = std::strtod(v->c_str(), &end);
+        if (end != v->c_str() && seconds >= 0) return seconds;
+        Log::Warning("WallClock '{}' is not a number of seconds; the system clock is used", *v);
+    }
+    using namespace std::chrono;
+    return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
 double Services::SystemMemoryMB() const {

@@ -63,6 +63,10 @@ class Services {
     void SetScreenAwakeHook(std::function<void(bool)> hook) { awakeHook_ = std::move(hook); }
     bool ScreenKeptAwake() const { return awake_; }
 
+    // The calendar clock in seconds since 1970, for what must be counted across launches (the
+    // hourly video budget); the game setting "WallClock" (seconds) overrides it.
+    double WallClock() const;
+
     // Installed memory in megabytes; the game setting "SystemMemoryMB" overrides it.
     double SystemMemoryMB() const;
     // The system language as a two-letter code ("en") from LC_ALL / LANG; the game setting

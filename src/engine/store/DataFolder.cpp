@@ -11,6 +11,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/store/FolderFiles.h"
+
 namespace lullwick {
 
 std::filesystem::path DataFolder::DefaultPath() {
@@ -30,21 +32,29 @@ DataFolder::Result DataFolder::Acquire(const std::filesystem::path& path) {
         return {nullptr,
                 fmt::format("cannot create the data folder {}: {}", path.string(), ec.message()), {}};
     std::filesystem::path lockFile = path / "lullwick.lock";
-    int fd = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // The pid is written into the lock file, so it must be a file of ours: a link named
+    // lullwick.lock pointing at the store had the store overwritten with a pid.
+    std::string why;
+    auto refused = [&] {
+        return Result{nullptr,
+                      fmt::format("{} is {}; remove it and start again", lockFile.string(), why),
+                      {}};
+    };
+    int fd = FolderFiles::OpenRegular(lockFile, O_RDWR | O_CREAT, &why);
+    if (fd < 0 && (errno == ELOOP || errno == EINVAL)) return refused();
     std::string warning;
     if (fd < 0 && (errno == EACCES || errno == EROFS || errno == ENOSPC || errno == EPERM)) {
         // A folder that cannot be written: an existing lock file still locks when opened for
         // reading; without one there is nothing to lock, and nothing can be written either.
-        int why = errno;
-        fd = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
         warning = fmt::format("the data folder {} cannot be written ({}); this run's progress "
                               "will not be saved",
-                              path.string(), std::strerror(why));
+                              path.string(), why);
+        fd = FolderFiles::OpenRegular(lockFile, O_RDONLY, &why);
+        if (fd < 0 && (errno == ELOOP || errno == EINVAL)) return refused();
         if (fd < 0) return {std::unique_ptr<DataFolder>(new DataFolder(path, -1)), {}, warning};
     }
     if (fd < 0) {
-        return {nullptr,
-                fmt::format("cannot open {}: {}", lockFile.string(), std::strerror(errno)), {}};
+        return {nullptr, fmt::format("cannot open {}: {}", lockFile.string(), why), {}};
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         int err = errno;
@@ -67,6 +77,8 @@ DataFolder::Result DataFolder::Acquire(const std::filesystem::path& path) {
     if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, pid.data(), pid.size(), 0) < 0) {
         // Not fatal: the lock itself is held.
     }
+    // Held: nothing else writes here now, so what a killed run left half-written can go.
+    if (warning.empty()) FolderFiles(path).RemoveStaleTemporaries();
     return {std::unique_ptr<DataFolder>(new DataFolder(path, fd)), {}, warning};
 }
 

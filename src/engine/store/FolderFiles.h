@@ -40,7 +40,20 @@ class FolderFiles {
     // True when the file is gone afterwards; removing an absent file is fine.
     bool Remove(std::string_view name) const;
 
+    // Removes what WriteAtomic of another process left when it was killed mid-write (its
+    // temporaries). Call it holding the folder (DataFolder's lock): no other game writes then.
+    // How many were removed.
+    size_t RemoveStaleTemporaries() const;
+
     const std::filesystem::path& Folder() const { return folder_; }
+
+    // Opens a file the game keeps in a folder of its own, only when it is a regular file: it
+    // never follows a symbolic link (a link named like a kept file made the game read, or
+    // overwrite, whatever it pointed at), and a FIFO or a device is refused before it can block.
+    // `flags` as for open(2); close-on-exec is added. -1 with `why` set when refused or failed,
+    // errno as open(2) left it, or ELOOP for a link and EINVAL for another kind of file.
+    static int OpenRegular(const std::filesystem::path& file, int flags, std::string* why,
+                           unsigned mode = 0644);
 
   private:
     bool Checked(std::string_view name, const char* what) const;

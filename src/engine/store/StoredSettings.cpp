@@ -4,7 +4,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <ctime>
+#include <vector>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -117,6 +120,42 @@ std::filesystem::path AsideName(const std::filesystem::path& file) {
     return candidate;
 }
 
+// Unreadable stores moved aside are kept for a look, the newest few only: a store damaged at
+// every start would otherwise fill the disk with copies.
+constexpr size_t kAsideKept = 3;
+
+void PruneAside(const std::filesystem::path& file) {
+    const std::string prefix = file.filename().string() + ".unreadable-";
+    std::vector<std::filesystem::path> copies;  // the main files; their -wal and -shm go along
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(prefix) && !name.ends_with("-wal") && !name.ends_with("-shm"))
+            copies.push_back(entry.path());
+    }
+    if (copies.size() <= kAsideKept) return;
+    // Newest first, by the time of the move in the name (AsideName): "<stamp>" then "<stamp>-N"
+    // for more moves in the same second.
+    auto when = [&](const std::filesystem::path& p) {
+        std::string rest = p.filename().string().substr(prefix.size());
+        const size_t stamp = std::string_view("YYYYmmdd-HHMMSS").size();
+        long n = 0;
+        if (rest.size() > stamp + 1) n = std::strtol(rest.c_str() + stamp + 1, nullptr, 10);
+        return std::pair(rest.substr(0, stamp), n);
+    };
+    std::sort(copies.begin(), copies.end(),
+              [&](const auto& a, const auto& b) { return when(a) > when(b); });
+    for (size_t i = kAsideKept; i < copies.size(); ++i) {
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            std::filesystem::path part = copies[i];
+            part += suffix;
+            std::filesystem::remove(part, ec);
+        }
+    }
+    Log::Info("stored settings: removed {} older unreadable copies, kept the newest {}",
+              copies.size() - kAsideKept, kAsideKept);
+}
+
 }  // namespace
 
 std::unique_ptr<StoredSettings> StoredSettings::InMemory() {
@@ -128,11 +167,37 @@ std::unique_ptr<StoredSettings> StoredSettings::InMemory() {
 std::unique_ptr<StoredSettings> StoredSettings::Open(const std::filesystem::path& file) {
     std::unique_ptr<StoredSettings> s(new StoredSettings());
     s->file_ = file;
+    // SQLite opens the store and its side files itself: a FIFO under one of their names would
+    // block the start for ever (SIGTERM too), and a link would be written through. Neither is
+    // touched: the run keeps its settings in memory, and the line says what is in the way.
+    // (A directory blocks nothing: SQLite fails on it, and the read-only way below serves.)
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        std::filesystem::path part = file;
+        part += suffix;
+        std::error_code ec;
+        auto kind = std::filesystem::symlink_status(part, ec);
+        if (ec || kind.type() == std::filesystem::file_type::not_found ||
+            std::filesystem::is_regular_file(kind) || std::filesystem::is_directory(kind))
+            continue;
+        const char* what =
+            std::filesystem::is_symlink(kind) ? "a symbolic link" : "not a regular file";
+        // With only a side file in the way, the main file alone still shows the progress.
+        std::string how = *suffix ? s->ReadOnly(true) : "";
+        Log::Error("stored settings at {} cannot be used ({} is {}); this run {} and keeps its "
+                   "changes in memory only",
+                   file.string(), part.string(), what,
+                   how.empty() ? std::string("starts from empty settings")
+                               : fmt::format("shows the {} values they hold ({})",
+                                             s->values_.size(), how));
+        return s;
+    }
     for (int attempt = 0; attempt < 2; ++attempt) {
         try {
             int rc = sqlite3_open_v2(
                 file.c_str(), &s->db_,
-                SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+                SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX |
+                    SQLITE_OPEN_NOFOLLOW,
+                nullptr);
             if (rc != SQLITE_OK) Check(s->db_, rc, "open");
             sqlite3_extended_result_codes(s->db_, 1);
             sqlite3_busy_timeout(s->db_, 2000);
@@ -179,6 +244,7 @@ std::unique_ptr<StoredSettings> StoredSettings::Open(const std::filesystem::path
                 std::filesystem::rename(side, sideAside, ec);
             }
             s->movedAside_ = aside;
+            PruneAside(file);
             Log::Error(
                 "stored settings at {} were unreadable ({}); moved them to {} and started with "
                 "empty settings",
@@ -246,6 +312,11 @@ bool StoredSettings::Prepare() {
     // NORMAL is durable against a killed or crashed process in WAL mode; only a power cut can
     // drop the last commits, and even then the file stays consistent.
     Exec(db, "PRAGMA synchronous=NORMAL");
+    // The log grows by a page or two a commit until a checkpoint folds it into the file; at
+    // SQLite's 1000 pages that was 4 MB, and on a nearly full disk the writes failed. Folded every
+    // 8 pages and cut back to 64 KB, it stays within a few tens of kilobytes.
+    Exec(db, "PRAGMA wal_autocheckpoint=8");
+    Exec(db, "PRAGMA journal_size_limit=65536");
 
     LoadValues(db);
     // A torn page elsewhere in the file would otherwise surface later, at some write. The full
@@ -277,7 +348,7 @@ bool StoredSettings::Prepare() {
 // first through SQLite's read-only mode, which still sees the write-ahead log; then, where even
 // that needs a file it cannot make (its shared-memory index), as an unchanging file, which reads
 // the main file alone (all there is after a clean exit). How it was read, or "" when it was not.
-std::string StoredSettings::ReadOnly() {
+std::string StoredSettings::ReadOnly(bool mainFileOnly) {
     std::string uri = "file:";
     for (unsigned char c : file_.string()) {
         if (c == '?' || c == '#' || c == '%' || c < 0x20 || c >= 0x7f)
@@ -288,6 +359,7 @@ std::string StoredSettings::ReadOnly() {
     const std::pair<const char*, const char*> ways[] = {{"?mode=ro", "read-only"},
                                                         {"?immutable=1", "the main file only"}};
     for (auto [query, how] : ways) {
+        if (mainFileOnly && query == ways[0].first) continue;
         sqlite3* db = nullptr;
         try {
             int rc = sqlite3_open_v2((uri + query).c_str(), &db,
@@ -310,6 +382,14 @@ std::string StoredSettings::ReadOnly() {
 }
 
 void StoredSettings::Close() {
+    if (db_ != nullptr && (!unwritten_.empty() || clearAll_)) {
+        // The last chance for what a full disk held back.
+        const size_t left = unwritten_.size();
+        if (!Flush())
+            Log::Error("stored settings at {}: {} changes of this run could not be written at "
+                       "quit and are lost",
+                       file_.string(), left);
+    }
     for (sqlite3_stmt** st : {&upsert_, &remove_, &clear_}) {
         sqlite3_finalize(*st);
         *st = nullptr;
@@ -354,110 +434,140 @@ bool StoredSettings::HasKey(std::string_view key) const {
 }
 
 bool StoredSettings::SetInt(std::string_view key, int value) {
-    return Counted(Write(key, value));
+    return Set({{key, value}});
 }
 bool StoredSettings::SetFloat(std::string_view key, float value) {
-    return Counted(Write(key, value));
+    return Set({{key, value}});
 }
 bool StoredSettings::SetString(std::string_view key, std::string_view value) {
-    return Counted(Write(key, std::string(value)));
+    return Set({{key, std::string(value)}});
+}
+bool StoredSettings::SetTogether(
+    std::initializer_list<std::pair<std::string_view, Value>> entries) {
+    return Set(entries);
 }
 
-bool StoredSettings::Counted(bool committed) {
-    if (committed) ++commits_;
-    return committed;
-}
-
-// Runs one bound statement as its own transaction (or as part of the open one of SetTogether):
-// committed when this returns true.
-bool StoredSettings::Commit(sqlite3_stmt* st, const char* verb, std::string_view key) {
-    int rc = sqlite3_step(st);
-    sqlite3_reset(st);
-    sqlite3_clear_bindings(st);
-    if (rc != SQLITE_DONE) {
-        if (!unsavedLogged_)
-            Log::Error("stored settings: {} '{}' failed: {}; this run keeps it and later changes "
-                       "in memory (said once)",
-                       verb, key, sqlite3_errmsg(db_));
-        return Unsaved();
+// Every change goes to memory first and is marked unwritten; a write then commits whatever is
+// unwritten in one transaction. So a value whose write failed (a full disk) goes with the next
+// write, and what moves together is always in one commit.
+bool StoredSettings::Set(std::initializer_list<std::pair<std::string_view, Value>> entries) {
+    for (const auto& [key, value] : entries) {
+        auto it = values_.find(key);
+        if (it == values_.end())
+            it = values_.emplace(std::string(key), value).first;
+        else
+            it->second = value;
+        unwritten_.insert(it->first);
     }
+    return Flush();
+}
+
+bool StoredSettings::DeleteKey(std::string_view key) {
+    auto it = values_.find(key);
+    if (it != values_.end()) values_.erase(it);
+    unwritten_.insert(std::string(key));  // unwritten and absent: a row to delete
+    return Flush();
+}
+
+bool StoredSettings::DeleteAll() {
+    values_.clear();
+    unwritten_.clear();
+    clearAll_ = true;
+    return Flush();
+}
+
+// One transaction of every unwritten change. When it fails, the write-ahead log is folded
+// into the main file and cut to nothing, and it is tried once more: on a nearly full disk the
+// log is what holds the room. True and counted as one commit when on disk.
+bool StoredSettings::Flush() {
+    if (db_ == nullptr) {
+        unwritten_.clear();
+        clearAll_ = false;
+        if (!memoryOnly_) return Unsaved();
+        ++commits_;  // a store in memory by choice: the write is as done
+        return true;
+    }
+    if (unwritten_.empty() && !clearAll_) return true;
+    std::string error;
+    bool ok = TryFlush(&error);
+    if (!ok) {
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        ok = TryFlush(&error);
+    }
+    if (!ok) {
+        if (!unsavedLogged_) {
+            Log::Error("stored settings: writing '{}' failed: {}; this run keeps it in memory and "
+                       "writes it again with the next write and at quit (said once)",
+                       *unwritten_.begin(), error);
+        }
+        unsavedLogged_ = true;
+        behind_ = true;
+        return false;
+    }
+    if (behind_) {
+        Log::Info("stored settings: the changes kept in memory are written now");
+        behind_ = false;
+    }
+    unwritten_.clear();
+    clearAll_ = false;
+    ++commits_;
     return true;
+}
+
+bool StoredSettings::TryFlush(std::string* error) {
+    auto step = [&](sqlite3_stmt* st) {
+        int rc = sqlite3_step(st);
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        return rc == SQLITE_DONE;
+    };
+    bool ok = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (ok && clearAll_) ok = step(clear_);
+    for (auto key = unwritten_.begin(); ok && key != unwritten_.end(); ++key) {
+        auto it = values_.find(*key);
+        sqlite3_stmt* st = it == values_.end() ? remove_ : upsert_;
+        sqlite3_bind_text(st, 1, key->data(), static_cast<int>(key->size()), SQLITE_TRANSIENT);
+        if (it != values_.end()) {
+            const Value& value = it->second;
+            if (auto* i = std::get_if<int>(&value)) {
+                sqlite3_bind_int(st, 2, kInt);
+                sqlite3_bind_int(st, 3, *i);
+            } else if (auto* f = std::get_if<float>(&value)) {
+                sqlite3_bind_int(st, 2, kFloat);
+                sqlite3_bind_double(st, 3, *f);
+            } else {
+                const auto& text = std::get<std::string>(value);
+                sqlite3_bind_int(st, 2, kText);
+                sqlite3_bind_text(st, 3, text.data(), static_cast<int>(text.size()),
+                                  SQLITE_TRANSIENT);
+            }
+        }
+        ok = step(st);
+    }
+    if (ok) ok = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!ok) {
+        *error = sqlite3_errmsg(db_);
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    return ok;
 }
 
 // A write that did not reach the disk: the value holds for this run. Logged once, so a full
 // disk does not fill the log with a line per coin.
 bool StoredSettings::Unsaved() {
-    if (!unsavedLogged_ && db_ == nullptr && !memoryOnly_)
+    if (!unsavedLogged_ && !memoryOnly_)
         Log::Error("stored settings at {}: changes are not saved in this run (said once)",
                    file_.string());
     unsavedLogged_ = true;
     return false;
 }
 
-bool StoredSettings::Write(std::string_view key, const Value& value) {
-    auto it = values_.find(key);
-    if (it == values_.end())
-        values_.emplace(std::string(key), value);
-    else
-        it->second = value;
-    if (db_ == nullptr) return memoryOnly_ || Unsaved();
-    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    if (auto* i = std::get_if<int>(&value)) {
-        sqlite3_bind_int(upsert_, 2, kInt);
-        sqlite3_bind_int(upsert_, 3, *i);
-    } else if (auto* f = std::get_if<float>(&value)) {
-        sqlite3_bind_int(upsert_, 2, kFloat);
-        sqlite3_bind_double(upsert_, 3, *f);
-    } else {
-        const auto& text = std::get<std::string>(value);
-        sqlite3_bind_int(upsert_, 2, kText);
-        sqlite3_bind_text(upsert_, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-    }
-    return Commit(upsert_, "writing", key);
-}
-
-bool StoredSettings::SetTogether(
-    std::initializer_list<std::pair<std::string_view, Value>> entries) {
-    if (db_ == nullptr) {
-        for (const auto& [key, value] : entries) Write(key, value);
-        return Counted(memoryOnly_);  // a failure was said by Write
-    }
-    bool ok = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-    if (!ok && !unsavedLogged_)
-        Log::Error("stored settings: a joint write could not begin: {}", sqlite3_errmsg(db_));
-    if (!ok) Unsaved();
-    for (const auto& [key, value] : entries) {
-        if (ok) {
-            ok = Write(key, value);
-        } else {
-            values_[std::string(key)] = value;  // the run goes on with it, as after a failed write
-        }
-    }
-    if (ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return Counted(true);
-    if (ok && !unsavedLogged_) Log::Error("stored settings: a joint write failed: {}", sqlite3_errmsg(db_));
-    Unsaved();
-    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    return false;
-}
-
-bool StoredSettings::DeleteKey(std::string_view key) {
-    auto it = values_.find(key);
-    if (it != values_.end()) values_.erase(it);
-    if (db_ == nullptr) return Counted(memoryOnly_ || Unsaved());
-    sqlite3_bind_text(remove_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    return Counted(Commit(remove_, "deleting", key));
-}
-
-bool StoredSettings::DeleteAll() {
-    values_.clear();
-    if (db_ == nullptr) return Counted(memoryOnly_ || Unsaved());
-    return Counted(Commit(clear_, "clearing", "every key"));
-}
-
 bool StoredSettings::Save() {
     if (db_ == nullptr) return memoryOnly_;
-    return sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) ==
-           SQLITE_OK;
+    bool written = Flush();
+    return sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) ==
+               SQLITE_OK &&
+           written;
 }
 
 }  // namespace lullwick

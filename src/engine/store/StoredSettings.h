@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -40,7 +41,8 @@ class StoredSettings {
     using Value = std::variant<int, float, std::string>;
     std::optional<Value> Find(std::string_view key) const;
 
-    // False when the value could not be written to disk; the value still holds for this run.
+    // False when the value could not be written to disk; the value still holds for this run,
+    // and is written with the next write that finds room, or at quit.
     bool SetInt(std::string_view key, int value);
     bool SetFloat(std::string_view key, float value);
     bool SetString(std::string_view key, std::string_view value);
@@ -62,12 +64,12 @@ class StoredSettings {
 
   private:
     StoredSettings() = default;
-    bool Write(std::string_view key, const Value& value);
-    bool Counted(bool committed);
-    bool Commit(sqlite3_stmt* statement, const char* verb, std::string_view key);
+    bool Set(std::initializer_list<std::pair<std::string_view, Value>> entries);
+    bool Flush();
+    bool TryFlush(std::string* error);
     bool Prepare();
     void LoadValues(sqlite3* db);
-    std::string ReadOnly();
+    std::string ReadOnly(bool mainFileOnly = false);
     bool Unsaved();
     void Close();
 
@@ -81,6 +83,10 @@ class StoredSettings {
     bool memoryOnly_ = false;  // by choice, so writes succeed
     size_t commits_ = 0;
     bool unsavedLogged_ = false;  // a failed write is logged once a run
+    // Changed in memory, not yet on disk: a key absent from values_ is a row to delete.
+    std::set<std::string, std::less<>> unwritten_;
+    bool clearAll_ = false;  // DeleteAll not yet on disk
+    bool behind_ = false;    // a write failed and the disk is behind the run
 };
 
 }  // namespace lullwick

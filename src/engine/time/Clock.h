@@ -1,5 +1,6 @@
 // The one clock of a run. The windowed app feeds it wall time, headless runs and tests feed
-// fixed steps; nothing in the engine or the game reads the OS clock.
+// fixed steps; nothing in the engine or the game reads the OS clock for timing (the calendar
+// date, for what counts across launches, is Services::WallClock).
 #pragma once
 
 #include <cstdint>

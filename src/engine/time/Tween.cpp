@@ -412,10 +412,13 @@ void TweenEngine::Pass(int list) {
         if (at < n) engine_.PrefetchObject(v[at].target);
     };
     for (size_t k = 0; k < kAhead; ++k) prefetch(k);
+    const Clock& clock = engine_.GetClock();
+    const StepTimes times{static_cast<uint32_t>(clock.FrameCount()), clock.DeltaPrecise(),
+                          clock.UnscaledDeltaPrecise()};
     try {
         for (; i < n; ++i) {
             prefetch(i + kAhead);
-            if (!v[i].dead) StepOne(v[i]);
+            if (!v[i].dead) StepOne(v[i], times);
             if (v[i].dead) {
                 Free(v[i].slot);
                 --dead_;
@@ -450,20 +453,19 @@ void TweenEngine::Sweep(int list) {
     v.resize(kept);
 }
 
-void TweenEngine::StepOne(Running& t) {
+void TweenEngine::StepOne(Running& t, const StepTimes& times) {
     GameObject* o = engine_.Resolve(t.target);
-    if (o == nullptr || o->MarkedForDestroy()) {
+    if (o == nullptr || o->MarkedForDestroy()) [[unlikely]] {
         MarkDead(t);
         return;
     }
-    const Clock& clock = engine_.GetClock();
-    if (!t.aged) {
+    if (!t.aged) [[unlikely]] {
         // Asked for during this frame: it moves from the next one.
-        if (static_cast<uint32_t>(clock.FrameCount()) == t.madeInFrame) return;
+        if (times.frame == t.madeInFrame) return;
         t.aged = true;
     }
     if (t.paused || !o->ActiveInHierarchy()) return;
-    double dt = t.unscaled ? clock.UnscaledDeltaPrecise() : clock.DeltaPrecise();
+    double dt = t.unscaled ? times.unscaledDelta : times.delta;
     if (!t.started) {
         t.clock += dt;
         if (t.clock < t.delay - Clock::kEpsilon) return;
@@ -545,9 +547,23 @@ void TweenEngine::Begin(Running& t, GameObject& o) {
     }
 }
 
+// The curves most tweens use, here where the pass can inline them; the same arithmetic as
+// Evaluate, so a tween lands on the very same values either way.
+namespace {
+inline float Eased(Ease ease, float t) {
+    switch (ease) {
+        case Ease::Linear: return t <= 0 ? 0 : t >= 1 ? 1 : t;
+        case Ease::InQuad: return t <= 0 ? 0 : t >= 1 ? 1 : t * t;
+        case Ease::OutQuad: return t <= 0 ? 0 : t >= 1 ? 1 : 1 - (1 - t) * (1 - t);
+        case Ease::InCubic: return t <= 0 ? 0 : t >= 1 ? 1 : t * t * t;
+        default: return Evaluate(ease, t);
+    }
+}
+}  // namespace
+
 void TweenEngine::Apply(const Running& t, GameObject& o, float progress) {
     float p = t.forward ? progress : 1 - progress;
-    float e = Evaluate(t.ease, p);
+    float e = Eased(t.ease, p);
     // The ends are exact, not start + (end - start) * 1. The axes are named one by one rather
     // than indexed, so the values stay in registers.
     auto mix = [e](float start, float end) {

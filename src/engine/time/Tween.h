@@ -226,7 +226,12 @@ class TweenEngine {
     // Steps the tweens of one list that were there when the pass began, dropping ended ones
     // (their slots go back to the pool) and keeping the others in order.
     void Pass(int list);
-    void StepOne(Running& t);
+    // What every tween of a pass reads of the clock, read once for the pass.
+    struct StepTimes {
+        uint32_t frame;
+        double delta, unscaledDelta;
+    };
+    void StepOne(Running& t, const StepTimes& times);
     void Begin(Running& t, GameObject& object);
     void Apply(const Running& t, GameObject& object, float progress);
     void EndLeg(Running& t, GameObject& object);

@@ -113,6 +113,13 @@ bool AdOverlay::BoxShown(const std::string& network, AdKind kind) const {
     return it != boxes_.end() && it->second && it->second->ActiveSelf();
 }
 
+// g++ 12 at -O2 takes the empty argument of the close button's binding for a text that may be
+// unset, inside std::variant's own destructor (a false -Wmaybe-uninitialized that later
+// versions no longer give); the pragma keeps that one warning out of this function alone.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ < 13
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 GameObject& AdOverlay::FullScreen() {
     if (GameObject* o = full_.Get()) return *o;
     Engine& e = GetEngine();
@@ -133,6 +140,9 @@ GameObject& AdOverlay::FullScreen() {
     full_ = full.Ref();
     return full;
 }
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ < 13
+#pragma GCC diagnostic pop
+#endif
 
 void AdOverlay::ShowFullScreen(const std::string& network, AdKind kind, double closeAfter,
                                double videoSeconds, std::function<void(bool)> closed) {

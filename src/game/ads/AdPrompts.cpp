@@ -4,9 +4,14 @@
 #include "game/ads/AdsRemoteSettings.h"
 #include "game/ads/ClickedDetactorAds.h"
 #include "game/ads/AdsKeys.h"
+#include "game/ads/VideoBudget.h"
 #include "game/base/GrownUpGate.h"
 #include "game/base/StoredKeys.h"
+#include <cmath>
+
 #include "engine/audio/Audio.h"
+#include "engine/content/Fields.h"
+#include "engine/object/GameObject.h"
 #include "engine/time/Clock.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
@@ -61,15 +66,99 @@ void SplashPopup::VisitWebsite() {
 
 void RewardedAdAdapter::Describe(TypeBuilder<RewardedAdAdapter>& t) {
     t.Field("PlacementName", &RewardedAdAdapter::PlacementName)
+        .Field("CoinVideo", &RewardedAdAdapter::CoinVideo)
         .Field("OnRewardComplete", &RewardedAdAdapter::OnRewardComplete)
         .Op("CallRewardedAd", &RewardedAdAdapter::CallRewardedAd);
 }
 
+RewardedAdAdapter::Rest RewardedAdAdapter::Resting() {
+    Engine& e = GetEngine();
+    if (!e.GetServices().InternetReachable()) return Rest::Offline;
+    if (CoinVideo && video_budget::Left(e) <= 0) return Rest::Spent;
+    return Rest::Live;
+}
+
+void RewardedAdAdapter::OnEnable() {
+    Show(Resting());
+    nextCheck_ = GetEngine().GetClock().RealTime() + kCheckSeconds;
+}
+
+void RewardedAdAdapter::Update() {
+    double now = GetEngine().GetClock().RealTime();
+    if (now < nextCheck_) return;
+    nextCheck_ = now + kCheckSeconds;
+    Show(Resting());
+}
+
+// Greyed (every picture and text of the button) with the clock badge on,
+// or back to its own colours.
+void RewardedAdAdapter::Show(Rest rest) {
+    if (rest == shown_ && (rest == Rest::Live || clock_)) return;
+    if (!tintsTaken_) {
+        tintsTaken_ = true;
+        std::vector<GameObject*> todo{&Object()};
+        while (!todo.empty()) {
+            GameObject* o = todo.back();
+            todo.pop_back();
+            for (Image* image : o->GetComponents<Image>())
+                tints_.push_back({image->RefAs<Image>(), {}, image->color});
+            for (Text* text : o->GetComponents<Text>())
+                tints_.push_back({{}, text->RefAs<Text>(), text->color});
+            for (GameObject* child : o->Children()) todo.push_back(child);
+        }
+    }
+    bool resting = rest != Rest::Live;
+    for (const Tint& t : tints_) {
+        Color c = t.color;
+        if (resting) {
+            // Its own lightness, dimmed and half see-through: what a switched-off button looks
+            // like (a tint cannot take the colour out of a picture, only out of the tint).
+            float grey = 0.6f * (0.3f * c.r + 0.59f * c.g + 0.11f * c.b);
+            c = {grey, grey, grey, c.a * 0.55f};
+        }
+        if (Image* image = t.image.Get()) image->color = c;
+        if (Text* text = t.text.Get()) text->color = c;
+    }
+    if (resting && !clock_) clock_ = GetEngine().Instantiate(TemplateRef{"RestingClock"}, &Object()).Ref();
+    if (GameObject* clock = clock_.Get()) clock->SetActive(resting);
+    if (rest != shown_) Log::Info("video button '{}': {}", PlacementName,
+                                  rest == Rest::Live ? "live" : rest == Rest::Offline ? "resting, offline"
+                                                                                      : "resting, the hour's videos are used");
+    shown_ = rest;
+}
+
 void RewardedAdAdapter::CallRewardedAd() {
-    AdsManager* ads = AdsManager::Current(GetEngine());
+    Engine& e = GetEngine();
+    Rest rest = Resting();
+    Show(rest);
+    if (rest != Rest::Live) {
+        // Said aloud for the child, written for the grown-up; no video either way.
+        GameObject* speaker = Object().FindChild("RestingVoice");
+        if (speaker == nullptr) {
+            speaker = &e.CreateObject("RestingVoice", &Object());
+            speaker->AddComponent<AudioSource>();
+        }
+        auto& voice = speaker->Require<AudioSource>();
+        voice.SetClip(std::string(rest == Rest::Offline ? kOfflineVoice : kSpentVoice));
+        voice.Play();  // a second tap starts the line again, never two at once
+        std::string note = "No internet: the videos come back with the connection.";
+        if (rest == Rest::Spent) {
+            int minutes = std::max(1, int(std::ceil(video_budget::SecondsUntilNext(e) / 60)));
+            note = "Videos rest now: the next one in " + std::to_string(minutes) +
+                   (minutes == 1 ? " minute." : " minutes.");
+        }
+        e.GetServices().ShowToast(note, true, e.GetClock().RealTime());
+        return;
+    }
+    AdsManager* ads = AdsManager::Current(e);
     if (ads == nullptr) {
         Log::Info("RewardedAdAdapter: no ad service here; no video, no reward");
         return;
+    }
+    // Counted when something will show: a video, or the interstitial that stands in for one.
+    if (CoinVideo && ads->HasAnyRewarded()) {
+        video_budget::Count(e);
+        Show(Resting());
     }
     ComponentRef<RewardedAdAdapter> self = RefAs<RewardedAdAdapter>();
     ads->ShowRewarded(

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/object/Behaviour.h"
+#include "engine/ui/Ui.h"
 
 namespace lullwick {
 
@@ -38,15 +39,45 @@ class SplashPopup : public Behaviour {
     void OnPolicyAccepted();
 };
 
+// A video button rests, greyed with a clock on it, while no video may come: every one while
+// the game is offline, and a coin video (`CoinVideo`) once the hour's coin videos are used up
+// (VideoBudget.h). A tap on a resting button plays a voice line that says why, and no video;
+// it comes back by itself when the network or the hour does.
 class RewardedAdAdapter : public Behaviour {
   public:
     static constexpr std::string_view kTypeName = "RewardedAdAdapter";
     static void Describe(TypeBuilder<RewardedAdAdapter>& t);
 
+    enum class Rest { Live, Offline, Spent };
+    static constexpr double kCheckSeconds = 0.5;  // real seconds between looks at the network
+    static constexpr std::string_view kOfflineVoice = "videos need internet.ogg";
+    static constexpr std::string_view kSpentVoice = "videos resting.ogg";
+
     std::string PlacementName = "Rewarded";
+    // Pays coins: counted against the hourly budget. Videos that open a lock do not.
+    bool CoinVideo = false;
     std::vector<Binding> OnRewardComplete;
 
+    // Looks again each time it shows, so a pop-up never opens on a live look that is stale.
+    void OnEnable() override;
+    void Update() override;
     void CallRewardedAd();
+    // Whether (and why) the button rests now, and the look it shows.
+    Rest Resting();
+    Rest Shown() const { return shown_; }
+
+  private:
+    void Show(Rest rest);
+    struct Tint {
+        ComponentRef<Image> image;
+        ComponentRef<Text> text;
+        Color color;
+    };
+    std::vector<Tint> tints_;
+    bool tintsTaken_ = false;
+    ObjectRef clock_;
+    Rest shown_ = Rest::Live;
+    double nextCheck_ = 0;
 };
 
 class AdDialogHandler : public Behaviour {

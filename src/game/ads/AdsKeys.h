@@ -20,6 +20,7 @@ inline constexpr std::string_view NotificationSent = "NotificationSent";
 inline constexpr std::string_view Privacy = "privacy";
 inline constexpr std::string_view RateUsSimple = "rateus";
 inline constexpr std::string_view Score = "Score";
+inline constexpr std::string_view CoinVideoTimes = "CoinVideoTimes";
 
 inline constexpr std::array kAds{
     KeyInfo{AdsSettings, KeyType::Text, "absent", "the remote ad settings record as JSON"},
@@ -34,6 +35,8 @@ inline constexpr std::array kAds{
     KeyInfo{Privacy, KeyType::Int, "0", "consent flag of the simpler menu behaviour"},
     KeyInfo{RateUsSimple, KeyType::Int, "0", "rating flag of the simpler menu behaviour"},
     KeyInfo{Score, KeyType::Int, "0", "counter of the developer ad test panel"},
+    KeyInfo{CoinVideoTimes, KeyType::Text, "absent: none watched",
+            "calendar seconds of the coin videos shown in the last hour, comma-separated"},
 };
 
 }  // namespace lullwick::keys

@@ -26,7 +26,8 @@ std::string AdsRemoteSettings::ToJson() const {
                      {"ShowMediationOn2GB", ShowMediationOn2GB},
                      {"AppOpenAfterXInterstitials", AppOpenAfterXInterstitials},
                      {"AppOpenAfterXRewarded", AppOpenAfterXRewarded},
-                     {"NextInterstitialDelay", NextInterstitialDelay}};
+                     {"NextInterstitialDelay", NextInterstitialDelay},
+                     {"RewardedVideosPerHour", RewardedVideosPerHour}};
     return j.dump();
 }
 
@@ -62,7 +63,8 @@ bool AdsRemoteSettings::Overwrite(std::string_view text, std::string* error) {
     for (auto [name, field] :
          {std::pair{"AppOpenAfterXInterstitials", &next.AppOpenAfterXInterstitials},
           std::pair{"AppOpenAfterXRewarded", &next.AppOpenAfterXRewarded},
-          std::pair{"NextInterstitialDelay", &next.NextInterstitialDelay}}) {
+          std::pair{"NextInterstitialDelay", &next.NextInterstitialDelay},
+          std::pair{"RewardedVideosPerHour", &next.RewardedVideosPerHour}}) {
         if (!count(name, *field)) return fail(std::string(name) + " is not a whole number of 0 or more");
     }
     *this = next;

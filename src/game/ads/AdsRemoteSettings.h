@@ -1,4 +1,4 @@
-// The five numbers that cap how often full-screen ads show, which the remote configuration
+// The numbers that cap how often full-screen ads and coin videos show, which the remote configuration
 // may change. The record lives in the stored settings as JSON under "AdsSettings_Key"; a text
 // that is not a JSON object, or gives a field a value of the wrong type, is refused as a whole
 // and the last good record stays in force. Fields a text leaves out keep their values.
@@ -21,6 +21,9 @@ struct AdsRemoteSettings {
     int AppOpenAfterXInterstitials = 3;
     int AppOpenAfterXRewarded = 3;
     int NextInterstitialDelay = 10;
+    // Coin videos (the selection's free coins, the coin packs, doubling a level's coins) a child
+    // may watch in any hour, counted across scenes and launches; then their buttons rest.
+    int RewardedVideosPerHour = 3;
 
     // The record in force in this run.
     static AdsRemoteSettings& Of(const Engine& engine);

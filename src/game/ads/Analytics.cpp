@@ -1,13 +1,19 @@
 #include "game/ads/Analytics.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <ctime>
-#include <fstream>
 
 #include "engine/time/Clock.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/store/FolderFiles.h"
 
 namespace lullwick {
 
@@ -26,6 +32,7 @@ void Analytics::Reset() {
     engine_ = nullptr;
     file_.clear();
     started_ = false;
+    warned_ = false;
     lines_.clear();
 }
 
@@ -44,9 +51,44 @@ void Analytics::Event(const std::string& name, nlohmann::json fields) {
     std::string text = line.dump();
     lines_.push_back(text);
     if (file_.empty()) return;
-    std::ofstream out(file_, std::ios::app);
-    out << text << '\n';
-    if (!out) Log::Warning("analytics: cannot write {}", file_.string());
+    std::string why;
+    if (!Append(text + '\n', &why) && !warned_) {
+        warned_ = true;
+        Log::Warning("analytics: cannot write {}: {} (said once)", file_.string(), why);
+    }
+}
+
+// The file grows by every event of every launch: past kMaxFileBytes it becomes
+// "analytics.jsonl.1" (the one before that goes) and a new file starts.
+bool Analytics::Append(const std::string& text, std::string* why) {
+    int fd = FolderFiles::OpenRegular(file_, O_WRONLY | O_APPEND | O_CREAT, why);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && uint64_t(st.st_size) + text.size() > kMaxFileBytes) {
+        ::close(fd);
+        std::filesystem::path older = file_;
+        older += ".1";
+        std::error_code ec;
+        std::filesystem::rename(file_, older, ec);  // a link named so is replaced, not followed
+        if (ec) {
+            *why = "cannot set the full file aside: " + ec.message();
+            return false;
+        }
+        fd = FolderFiles::OpenRegular(file_, O_WRONLY | O_APPEND | O_CREAT, why);
+        if (fd < 0) return false;
+    }
+    size_t done = 0;
+    while (done < text.size()) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            *why = std::strerror(errno);
+            ::close(fd);
+            return false;
+        }
+        done += size_t(n);
+    }
+    return ::close(fd) == 0;
 }
 
 void Analytics::CustomDimension(int index, const std::string& value) {

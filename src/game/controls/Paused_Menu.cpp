@@ -67,7 +67,7 @@ void Paused_Menu::Paused_Fun() {
 }
 
 void Paused_Menu::PanelOff() {
-    Log::Error("cross button + resume");
+    Log::Info("cross button + resume");
     Invoke(&Paused_Menu::_delay, 0.2f);
 }
 

@@ -9,9 +9,22 @@ from scenelib import call, image, obj, rect, write
 PACK = "CoinPackLayer/CoinPackPopUp/Pack"
 # A coin pack's pop-up: (number, x, coins). Each is a rewarded video that adds its coins.
 PACKS = [(1, -270, 100), (2, 0, 25), (3, 270, 50)]
-# The pile of coins on each pack, shown one by one; the ones listed in SHINING sparkle.
-PILE = [(-40, -30), (35, -34), (0, -10), (-52, 10), (48, 12), (0, 40)]
+# The pile of coins on each pack, by its coins: a bigger pack shows a bigger heap, built from
+# the bottom up one coin at a time; the coins listed in SHINING (where a pile has them) sparkle.
+PILES = {
+    25: [(-24, -22), (24, -16)],
+    50: [(-36, -34), (36, -34), (0, -4), (0, 32)],
+    100: [(-56, -46), (0, -50), (56, -46), (-30, -14), (30, -14), (-52, 20), (52, 20), (0, 38)],
+}
 SHINING = (2, 4, 5)
+
+
+def pile(coins):
+    return PILES[coins]
+
+
+def coins_of(n):
+    return next(c for k, _, c in PACKS if k == n)
 
 
 def shine():
@@ -21,14 +34,14 @@ def shine():
 
 
 def coin_pack(n, x, coins):
-    pile = [obj(f"Coin{c}", None, [rect(78, 78), image("coin.png", raycastTarget=False)],
-                [shine()] if c in SHINING else None, active=False, position=list(p)) for c, p in enumerate(PILE)]
+    heap = [obj(f"Coin{c}", None, [rect(70, 70), image("coin.png", raycastTarget=False)],
+                [shine()] if c in SHINING else None, active=False, position=list(p)) for c, p in enumerate(pile(coins))]
     return obj(f"Pack{n}", (x, -20), [rect(240, 240), {"type": "Image", "color": [1, 1, 1, 0]}, {
-        "type": "RewardedAdAdapter", "PlacementName": f"CoinPack{n}", "OnRewardComplete": [
+        "type": "RewardedAdAdapter", "PlacementName": f"CoinPack{n}", "CoinVideo": True, "OnRewardComplete": [
             call(".", "CoinHandler.AddSimpleCoin", coins), call(".", "PopUpHandler.CloseWatchVideoPopUp")]},
         {"type": "Button", "onClick": [call(f"{PACK}{n}", "RewardedAdAdapter.CallRewardedAd")]}], [
         obj("Backing", None, [rect(230, 230), image("circle.png", color="#ffe9a8", raycastTarget=False)], scale=[0, 0]),
-        *pile,
+        *heap,
         # The video sign beside the price: the pack plays a video before it pays.
         obj("Video", (-72, -150), [rect(52, 52), image("video.png", raycastTarget=False, preserveAspect=True)]),
         obj("Price", (28, -150), [rect(140, 60), {"type": "Text", "bestFit": True, "text": f"+{coins}", "fontSize": 44, "color": "#e07b00"}])])
@@ -61,13 +74,13 @@ def activity_kit():
         "_StarParent": "StarParent", "_CoinText": "Hud/CoinBar/Amount",
         "_EarnCoinText": "Counter/Earned", "_SkillBar": "Hud/SkillBar/Fill", "_SkillBarSkillSet": 10,
         "_SkillStarText": "Hud/SkillBar/Star/Stars",
-        "_CoinPack1": [f"{PACK}1/Coin{c}" for c in range(6)],
-        "_CoinPack2": [f"{PACK}2/Coin{c}" for c in range(6)],
-        "_CoinPack3": [f"{PACK}3/Coin{c}" for c in range(6)],
+        "_CoinPack1": [f"{PACK}1/Coin{c}" for c in range(len(pile(coins_of(1))))],
+        "_CoinPack2": [f"{PACK}2/Coin{c}" for c in range(len(pile(coins_of(2))))],
+        "_CoinPack3": [f"{PACK}3/Coin{c}" for c in range(len(pile(coins_of(3))))],
         "_CoinShado": [f"{PACK}{k}/Backing" for k in (1, 2, 3)],
-        "_CoinShine1": [f"{PACK}1/Coin{c}/Shine" for c in SHINING],
-        "_CoinShine2": [f"{PACK}2/Coin{c}/Shine" for c in SHINING],
-        "_CoinShine3": [f"{PACK}3/Coin{c}/Shine" for c in SHINING],
+        "_CoinShine1": [f"{PACK}1/Coin{c}/Shine" for c in SHINING if c < len(pile(coins_of(1)))],
+        "_CoinShine2": [f"{PACK}2/Coin{c}/Shine" for c in SHINING if c < len(pile(coins_of(2)))],
+        "_CoinShine3": [f"{PACK}3/Coin{c}/Shine" for c in SHINING if c < len(pile(coins_of(3)))],
         "_WatchVideoOpenPop_Btn": "Hud/CoinBar/Plus",
         "_WatchVideoClosePop_Btn": "CoinPackLayer/CoinPackPopUp/Close"},
         {"type": "PopUpHandler", "_WatchVideoPopUp": "CoinPackLayer/CoinPackPopUp",
@@ -111,7 +124,7 @@ def activity_kit():
                     {"type": "Button", "onClick": [call(".", "PopUpHandler.LoadNextScene")]}],
                     [
                         obj("Double", (2.7, 0), [rect(2.4, 1.0), image("button.png"), {
-                            "type": "RewardedAdAdapter", "PlacementName": "DoubleCoins",
+                            "type": "RewardedAdAdapter", "PlacementName": "DoubleCoins", "CoinVideo": True,
                             "OnRewardComplete": [call(".", "CoinHandler.DoubleTheEarnCoin"),
                                 call("Counter/Next/Double", "GameObject.SetActive", 0)]},
                             {"type": "Button",

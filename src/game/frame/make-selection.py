@@ -289,7 +289,7 @@ def scene(activities):
     ])
     ad_caller = button("AdCaller", (360, top_y), 190, 84, "button.png", [call("Canvas/AdCaller", "RewardedAdAdapter.CallRewardedAd")],
                        "+25", "video.png", color="#ffd0d0", label_color="#4a1010", size=40)
-    ad_caller["components"].append({"type": "RewardedAdAdapter", "PlacementName": "FreeCoins",
+    ad_caller["components"].append({"type": "RewardedAdAdapter", "PlacementName": "FreeCoins", "CoinVideo": True,
                                     "OnRewardComplete": [call("Selection", "CoinHandler.AddSimpleCoin", 25)]})
     tiles = [tile(a, x, y, page == 0) for a, (page, x, y) in zip(activities, places)]
     canvas = obj("Canvas", None, [{"type": "Canvas"}], [

@@ -67,9 +67,16 @@ Sequence<> CoinHandler::FillSkillBar(int addSkill) {
     co_await Wait(step / 2);
     // Summed in single precision from the stored value, one step at a time: twelve steps of
     // 1/12 make 0.99999994, so a bar of 12 fills on the thirteenth.
-    settings.SetFloat(keys::SkillBarValue, value + step);
+    const float filled = value + step;
     if (bar) bar->color = Color::White();
-    if (settings.GetFloat(keys::SkillBarValue) >= 1.0f) {
+    if (filled < 1.0f) {
+        settings.SetFloat(keys::SkillBarValue, filled);
+    } else {
+        // The bar reaching full, its star and the emptied bar are one write: stored in two, a
+        // kill between them kept a full bar without its star.
+        const int stars = settings.GetInt(keys::SkillStarCount);
+        settings.SetTogether({{keys::SkillStarCount, stars < INT_MAX ? stars + 1 : stars},
+                              {keys::SkillBarValue, 0.0f}});
         StartSequence(CompleteSkillBar(), "CompleteSkillBar");
         auto handedOver = [this] { return _StopCorutine; };
         co_await WaitUntil(handedOver);
@@ -77,12 +84,9 @@ Sequence<> CoinHandler::FillSkillBar(int addSkill) {
     }
 }
 
+// Shows the star the last step stored (with the emptied bar, in the same write).
 Sequence<> CoinHandler::CompleteSkillBar() {
-    StoredSettings& settings = GetEngine().Settings();
-    // The star and the emptied bar are stored as one write: a kill between two writes would
-    // leave either a full bar that pays the star again or an empty bar without its star.
-    const int stars = settings.GetInt(keys::SkillStarCount) + 1;
-    settings.SetTogether({{keys::SkillStarCount, stars}, {keys::SkillBarValue, 0.0f}});
+    const int stars = GetEngine().Settings().GetInt(keys::SkillStarCount);
     TweenEngine& tweens = GetEngine().Tweens();
     GameObject& counter = _SkillStarText->Object();
     counter.SetActive(true);

@@ -318,6 +318,64 @@ TEST(FrameLoop, ObjectsMadeByOnDestroyUnderTheDyingObjectGoWithIt) {
     engine.Frame();
 }
 
+// Behaviours that override only some of the frame hooks: the frame walks each hook's own list,
+// so these show that a type is found in the right lists (an inherited override and one
+// declared private count) and that the lists keep creation order as behaviours go.
+class LateOnly : public Behaviour {
+  public:
+    static constexpr std::string_view kTypeName = "LateOnly";
+    explicit LateOnly(std::vector<std::string>* journal = nullptr) : journal_(journal) {}
+    void LateUpdate() override { journal_->push_back(Object().Name() + ":LateUpdate"); }
+
+  protected:
+    std::vector<std::string>* journal_;
+};
+class InheritsLate : public LateOnly {
+  public:
+    static constexpr std::string_view kTypeName = "InheritsLate";
+    using LateOnly::LateOnly;
+};
+class PrivateFixed : public Behaviour {
+  public:
+    static constexpr std::string_view kTypeName = "PrivateFixed";
+    explicit PrivateFixed(std::vector<std::string>* journal) : journal_(journal) {}
+
+  private:
+    void FixedUpdate() override { journal_->push_back(Object().Name() + ":FixedUpdate"); }
+    std::vector<std::string>* journal_;
+};
+class NoFrameHooks : public Behaviour {
+  public:
+    static constexpr std::string_view kTypeName = "NoFrameHooks";
+};
+
+TEST(FrameLoop, EachFrameHookReachesTheTypesThatHaveItInCreationOrder) {
+    Log::SetStderr(false);
+    Engine engine;
+    std::vector<std::string> j;
+    engine.CreateObject("Quiet").AddComponent<NoFrameHooks>();
+    engine.CreateObject("A").AddComponent<LateOnly>(&j);
+    GameObject& b = engine.CreateObject("B");
+    b.AddComponent<test::Recorder>(&j);
+    engine.CreateObject("C").AddComponent<InheritsLate>(&j);
+    engine.CreateObject("D").AddComponent<PrivateFixed>(&j);
+    engine.CreateObject("E").AddComponent<test::Recorder>(&j);
+    engine.Frame();
+    j.clear();
+    engine.Frame();
+    EXPECT_THAT(j, ElementsAreArray({"D:FixedUpdate", "B:Update", "E:Update", "A:LateUpdate",
+                                     "B:LateUpdate", "C:LateUpdate", "E:LateUpdate"}));
+    // B goes at the end of the frame; a new F comes after everyone, whatever slot B leaves.
+    engine.Destroy(b);
+    engine.Frame();
+    engine.CreateObject("F").AddComponent<LateOnly>(&j);
+    engine.Frame();
+    j.clear();
+    engine.Frame();
+    EXPECT_THAT(j, ElementsAreArray({"D:FixedUpdate", "E:Update", "A:LateUpdate", "C:LateUpdate",
+                                     "E:LateUpdate", "F:LateUpdate"}));
+}
+
 TEST(Finding, ByNamePathTagAndTypeInHierarchyOrder) {
     Engine engine;
     GameObject& room = engine.CreateObject("Room");

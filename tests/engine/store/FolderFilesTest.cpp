@@ -17,6 +17,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/store/FolderFiles.h"
+#include "support/FifoGuard.h"
 
 namespace lullwick::test {
 namespace {
@@ -179,6 +180,38 @@ TEST_F(FolderFilesTest, AKilledWriterLeavesTheOldOrTheNewContent) {
         EXPECT_TRUE(r.bytes == a || r.bytes == b)
             << "round " << round << ": a torn file of " << r.bytes.size() << " bytes";
     }
+    // What the kills left half-written goes when the folder is next taken; this process's own
+    // temporaries (a write in progress) and files of other names stay.
+    std::ofstream(root / "cache" / ".promo.bin.4194999-3.tmp") << "left by a kill";
+    std::ofstream(root / "cache" / (".promo.bin." + std::to_string(getpid()) + "-77.tmp")) << "mine";
+    std::ofstream(root / "cache" / "notes.tmp") << "not ours";
+    EXPECT_GE(files.RemoveStaleTemporaries(), 1u);
+    std::set<std::string> left;
+    for (auto& e : fs::directory_iterator(root / "cache")) left.insert(e.path().filename().string());
+    EXPECT_EQ(left, (std::set<std::string>{"promo.bin", "notes.tmp",
+                                           ".promo.bin." + std::to_string(getpid()) + "-77.tmp"}));
+}
+
+// A FIFO or a link under a kept file's name: refused at once, never read through, never
+// waited on (a FIFO blocked every start, SIGTERM too; a link read /etc/hostname).
+TEST_F(FolderFilesTest, OnlyRegularFilesAreReadAndNothingBlocks) {
+    fs::create_symlink(root / "outside", root / "cache" / "icons.json");
+    EXPECT_FALSE(files.Exists("icons.json"));
+    FolderFiles::ReadResult link = files.Read("icons.json", 1000);
+    EXPECT_EQ(link.error, FolderFiles::ReadError::Unreadable);
+    EXPECT_THAT(link.reason, HasSubstr("a symbolic link"));
+    EXPECT_TRUE(link.bytes.empty());
+
+    FifoGuard fifo(root / "cache" / "list.json");
+    ASSERT_TRUE(fifo.Made());
+    EXPECT_FALSE(files.Exists("list.json"));
+    FolderFiles::ReadResult pipe = files.Read("list.json", 1000);
+    EXPECT_FALSE(fifo.Blocked()) << "Read waited on a FIFO";
+    EXPECT_EQ(pipe.error, FolderFiles::ReadError::Unreadable);
+    EXPECT_THAT(pipe.reason, HasSubstr("not a regular file"));
+    // A write replaces the FIFO by a file of its own, as it would any file.
+    ASSERT_TRUE(files.WriteAtomic("list.json", Bytes("[1]")));
+    EXPECT_EQ(files.Read("list.json", 1000).bytes, Bytes("[1]"));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <random>
+#include <set>
 #include <thread>
 
 #include <sqlite3.h>
@@ -16,6 +17,8 @@
 #include "engine/store/DataFolder.h"
 #include "engine/base/Log.h"
 #include "engine/store/StoredSettings.h"
+#include "support/FifoGuard.h"
+#include "support/SmallDisk.h"
 
 namespace lullwick {
 namespace {
@@ -351,6 +354,148 @@ TEST_F(StoredSettingsTest, AStaleLockFileDoesNotBlockTheNextStart) {
     WriteFile(dir.path / "lullwick.lock", "999999\n");  // left by a process long gone
     auto folder = DataFolder::Acquire(dir.path);
     ASSERT_TRUE(folder.folder) << folder.error;
+}
+
+// The data folder on a nearly full disk: the write-ahead log grew a page a commit until the
+// disk was full, and from then on every write was lost, a run keeping 666 of 711 coins while
+// showing them all. The log stays small; a write that still finds no room stays in memory
+// and goes with the next write or at quit, said once.
+TEST_F(StoredSettingsTest, ANearlyFullDiskLosesNothingTheRunShows) {
+    test::SmallDisk disk(dir.path / "small", 1 << 20);
+    ASSERT_TRUE(disk.Mounted()) << disk.error;
+    const fs::path store = dir.path / "small" / "settings.db";
+    {
+        auto s = StoredSettings::Open(store);
+        for (int i = 0; i < 40; ++i) s->SetString("Lock" + std::to_string(i), "open");
+        s->SetInt("TotalCoin", 100);
+    }
+    disk.Fill(64 << 10);
+    LogCapture log;
+    int coins = 100, stars = 0;
+    float bar = 0;
+    {
+        auto s = StoredSettings::Open(store);
+        ASSERT_TRUE(s->Persistent());
+        for (int play = 0; play < 40; ++play) {
+            for (int coin = 0; coin < 26; ++coin) EXPECT_TRUE(s->SetInt("TotalCoin", ++coins));
+            bar += 0.25f;
+            if (bar >= 1) {
+                bar = 0;
+                EXPECT_TRUE(s->SetTogether({{"SkillStarCount", ++stars}, {"SkillBarValue", bar}}));
+            } else {
+                EXPECT_TRUE(s->SetFloat("SkillBarValue", bar));
+            }
+        }
+        EXPECT_FALSE(log.Contains("failed")) << "64 KB free is room enough";
+
+        // No room at all: the writes hold in memory, are said once, and go with the next write
+        // once there is room again; what is still unwritten at quit goes then.
+        disk.Fill(0, "filler2");
+        EXPECT_FALSE(s->SetString("Diary", std::string(8000, 'd')));
+        for (int coin = 0; coin < 30; ++coin) s->SetInt("TotalCoin", ++coins);
+        s->SetTogether({{"SkillStarCount", ++stars}, {"SkillBarValue", 0.5f}});
+        EXPECT_EQ(s->GetInt("TotalCoin"), coins);
+        EXPECT_EQ(log.Count("stored settings:"), 1u) << "said once";
+        fs::remove(dir.path / "small" / "filler2");
+        EXPECT_TRUE(s->SetString("Name", "Lulu"));
+        EXPECT_EQ(StoredSettings::Open(store)->GetInt("TotalCoin"), coins);
+        fs::remove(dir.path / "small" / "filler");  // room for more than the log could hold
+        disk.Fill(0, "filler3");
+        EXPECT_FALSE(s->SetString("Diary", std::string(100000, 'e')));
+        for (int coin = 0; coin < 5; ++coin) s->SetInt("TotalCoin", ++coins);
+        fs::remove(dir.path / "small" / "filler3");
+    }
+    auto again = StoredSettings::Open(store);
+    EXPECT_EQ(again->GetInt("TotalCoin"), coins);
+    EXPECT_EQ(again->GetInt("SkillStarCount"), stars);
+    EXPECT_FLOAT_EQ(again->GetFloat("SkillBarValue"), 0.5f);
+    EXPECT_EQ(again->GetString("Name"), "Lulu");
+    EXPECT_TRUE(again->GetString("Diary") == std::string(100000, 'e'));
+    EXPECT_EQ(again->GetString("Lock39"), "open");
+}
+
+// Every file of the data folder the game opens must be a file of its own: a link under the
+// lock's name had the store it pointed at overwritten with a pid, and a FIFO under any of
+// these names hung every start.
+TEST_F(StoredSettingsTest, LinksAndFifosInTheDataFolderAreRefusedAndNothingBlocks) {
+    {
+        auto s = StoredSettings::Open(file);
+        ASSERT_TRUE(s->SetInt("TotalCoin", 555));
+    }
+    const auto before = fs::file_size(file);
+    fs::create_symlink(file, dir.path / "lullwick.lock");
+    auto linked = DataFolder::Acquire(dir.path);
+    EXPECT_FALSE(linked.folder);
+    EXPECT_NE(linked.error.find("lullwick.lock is a symbolic link"), std::string::npos) << linked.error;
+    EXPECT_EQ(fs::file_size(file), before);
+    EXPECT_EQ(StoredSettings::Open(file)->GetInt("TotalCoin"), 555);
+    fs::remove(dir.path / "lullwick.lock");
+    {
+        test::FifoGuard fifo(dir.path / "lullwick.lock");
+        ASSERT_TRUE(fifo.Made());
+        auto piped = DataFolder::Acquire(dir.path);
+        EXPECT_FALSE(fifo.Blocked());
+        EXPECT_FALSE(piped.folder);
+        EXPECT_NE(piped.error.find("is not a regular file"), std::string::npos) << piped.error;
+    }
+    fs::remove(dir.path / "lullwick.lock");
+
+    // The store and its side files: changes kept in memory for the run, the thing in the way
+    // untouched; with the main file sound, what it holds still shows.
+    for (const char* name : {"settings.db", "settings.db-wal", "settings.db-shm"}) {
+        SCOPED_TRACE(name);
+        TempDir other;
+        fs::path store = other.path / "settings.db";
+        if (name != std::string("settings.db")) fs::copy_file(file, store);
+        LogCapture log;
+        {
+            test::FifoGuard fifo(other.path / name);
+            ASSERT_TRUE(fifo.Made());
+            auto s = StoredSettings::Open(store);
+            EXPECT_FALSE(fifo.Blocked());
+            EXPECT_FALSE(s->Persistent());
+            EXPECT_FALSE(s->MovedAside());
+            EXPECT_EQ(s->GetInt("TotalCoin"), name == std::string("settings.db") ? 0 : 555);
+            EXPECT_TRUE(log.Contains("is not a regular file"));
+        }
+        EXPECT_TRUE(fs::is_fifo(other.path / name));
+    }
+    TempDir other;
+    fs::create_symlink(file, other.path / "settings.db");
+    auto s = StoredSettings::Open(other.path / "settings.db");
+    EXPECT_FALSE(s->Persistent());
+    EXPECT_FALSE(s->SetInt("TotalCoin", 1));
+    EXPECT_EQ(StoredSettings::Open(file)->GetInt("TotalCoin"), 555);
+}
+
+// A killed run leaves temporaries and damaged stores behind: taking the folder removes the
+// temporaries, and of the stores moved aside the newest three stay.
+TEST_F(StoredSettingsTest, TakingTheFolderClearsWhatKilledRunsLeft) {
+    WriteFile(dir.path / ".icons.json.4194999-0.tmp", std::string(300000, 'x'));
+    WriteFile(dir.path / "icons.json", "[]");
+    auto folder = DataFolder::Acquire(dir.path);
+    ASSERT_TRUE(folder.folder) << folder.error;
+    EXPECT_FALSE(fs::exists(dir.path / ".icons.json.4194999-0.tmp"));
+    EXPECT_TRUE(fs::exists(dir.path / "icons.json"));
+
+    for (const char* stamp : {"20260101-000000", "20260102-000000", "20260102-000000-1",
+                              "20260102-000000-2", "20260102-000000-10"}) {
+        WriteFile(dir.path / (std::string("settings.db.unreadable-") + stamp), "old");
+        WriteFile(dir.path / (std::string("settings.db.unreadable-") + stamp + "-wal"), "old");
+    }
+    WriteFile(file, std::string(5000, '\x5a'));
+    auto s = StoredSettings::Open(file);
+    ASSERT_TRUE(s->MovedAside());
+    std::set<std::string> aside;
+    for (auto& e : fs::directory_iterator(dir.path)) {
+        std::string name = e.path().filename().string();
+        if (name.starts_with("settings.db.unreadable-")) aside.insert(name);
+    }
+    const std::string newest = s->MovedAside()->filename().string();
+    EXPECT_EQ(aside, (std::set<std::string>{newest, "settings.db.unreadable-20260102-000000-10",
+                                            "settings.db.unreadable-20260102-000000-10-wal",
+                                            "settings.db.unreadable-20260102-000000-2",
+                                            "settings.db.unreadable-20260102-000000-2-wal"}));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 namespace lullwick {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPiDouble = 3.14159265358979323846;
 
 // Reference values written out from the curves' textbook formulas, in double precision.
 struct Point {
@@ -38,9 +38,9 @@ const Point kPoints[] = {
     {Ease::InQuint, 0.5, 0.03125},
     {Ease::OutQuint, 0.5, 0.96875},
     {Ease::InOutQuint, 0.25, 0.015625},
-    {Ease::InSine, 0.5, 1 - std::cos(kPi / 4)},
-    {Ease::OutSine, 0.5, std::sin(kPi / 4)},
-    {Ease::InOutSine, 0.25, (1 - std::cos(kPi / 4)) / 2},
+    {Ease::InSine, 0.5, 1 - std::cos(kPiDouble / 4)},
+    {Ease::OutSine, 0.5, std::sin(kPiDouble / 4)},
+    {Ease::InOutSine, 0.25, (1 - std::cos(kPiDouble / 4)) / 2},
     {Ease::InExpo, 0.5, std::pow(2, -5)},
     {Ease::OutExpo, 0.5, 1 - std::pow(2, -5)},
     {Ease::InOutExpo, 0.25, std::pow(2, -5) / 2},
@@ -50,9 +50,9 @@ const Point kPoints[] = {
     {Ease::InBack, 0.5, 2.70158 * 0.125 - 1.70158 * 0.25},
     {Ease::OutBack, 0.5, 1 + 2.70158 * -0.125 + 1.70158 * 0.25},
     {Ease::InOutBack, 0.25, (0.25 * (3.5949095 * 0.5 - 2.5949095)) / 2},
-    {Ease::InElastic, 0.5, -std::pow(2, -5) * std::sin((5 - 10.75) * 2 * kPi / 3)},
-    {Ease::OutElastic, 0.5, std::pow(2, -5) * std::sin((5 - 0.75) * 2 * kPi / 3) + 1},
-    {Ease::InOutElastic, 0.25, -(std::pow(2, -5) * std::sin((5 - 11.125) * 2 * kPi / 4.5)) / 2},
+    {Ease::InElastic, 0.5, -std::pow(2, -5) * std::sin((5 - 10.75) * 2 * kPiDouble / 3)},
+    {Ease::OutElastic, 0.5, std::pow(2, -5) * std::sin((5 - 0.75) * 2 * kPiDouble / 3) + 1},
+    {Ease::InOutElastic, 0.25, -(std::pow(2, -5) * std::sin((5 - 11.125) * 2 * kPiDouble / 4.5)) / 2},
     {Ease::OutBounce, 0.2, OutBounce(0.2)},
     {Ease::OutBounce, 0.5, 0.765625},
     {Ease::OutBounce, 0.8, OutBounce(0.8)},
@@ -61,7 +61,7 @@ const Point kPoints[] = {
     {Ease::InOutBounce, 0.25, (1 - 0.765625) / 2},
     {Ease::InOutBounce, 0.75, (1 + 0.765625) / 2},
     {Ease::Spring, 0.5,
-     (std::sin(0.5 * kPi * (0.2 + 2.5 * 0.125)) * std::pow(0.5, 2.2) + 0.5) * (1 + 1.2 * 0.5)},
+     (std::sin(0.5 * kPiDouble * (0.2 + 2.5 * 0.125)) * std::pow(0.5, 2.2) + 0.5) * (1 + 1.2 * 0.5)},
 };
 
 TEST(Easing, ValuesAtChosenPointsMatchTheirFormulas) {

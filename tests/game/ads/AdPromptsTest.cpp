@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include "support/KitWorld.h"
 #include "game/ads/AdsWorld.h"
@@ -6,7 +9,9 @@
 #include "game/ads/ClickedDetactorAds.h"
 #include "game/ads/TestAdCalls.h"
 #include "game/ads/AdsKeys.h"
+#include "game/ads/VideoBudget.h"
 #include "game/base/GrownUpGate.h"
+#include "support/GrownUpAnswer.h"
 #include "game/base/StoredKeys.h"
 #include "engine/audio/Audio.h"
 #include "engine/physics/Physics2D.h"
@@ -37,14 +42,9 @@ TEST(PrivacyGate, HoldsTheNetworksUntilAcceptedAndSkipsThePanelAfterwards) {
         gate.Accept();
         // Consent is a grown-up's: nothing is accepted until the gate's question is answered.
         EXPECT_EQ(a.w.Settings().GetInt(keys::PrivacyPolicy), 0);
-        GrownUpGate* grownUp = a.E().FindObjectOfType<GrownUpGate>();
-        ASSERT_NE(grownUp, nullptr);
-        grownUp->Answer(grownUp->RightIndex() % 4 + 1);  // a wrong answer accepts nothing
+        AnswerGrownUpGate(a.E(), false);  // a wrong answer accepts nothing
         EXPECT_EQ(a.w.Settings().GetInt(keys::PrivacyPolicy), 0);
-        gate.Accept();
-        grownUp = a.E().FindObjectOfType<GrownUpGate>();
-        ASSERT_NE(grownUp, nullptr);
-        grownUp->Answer(grownUp->RightIndex());
+        AnswerGrownUpGate(a.E());
         EXPECT_FALSE(panel.ActiveSelf());
         EXPECT_EQ(a.w.Settings().GetInt(keys::PrivacyPolicy), 1);
         a.Run(2.2);
@@ -283,6 +283,189 @@ TEST(KitVideos, ACoinPackPaysItsCoinsAndTheDoubleRewardPaysOnce) {
     watch();
     EXPECT_EQ(k.Wallet(), 174);
     EXPECT_FALSE(twice.ActiveSelf());  // once per level
+}
+
+// A run of the real game's scenes with the ad service started, as the splash leaves it, on a
+// stored settings file that outlives it (a restart is a second run on the same file).
+struct VideoRun {
+    explicit VideoRun(const std::filesystem::path& store, const std::string& scene)
+        : w(GameContentDir(), StoredSettings::Open(store)) {
+        Engine& e = w.E();
+        e.GetServices().ForceReachability(true);
+        e.GetServices().SetGameSetting("SystemMemoryMB", "1024");
+        e.GetServices().SetGameSetting("WallClock", std::to_string(clock));
+        e.SetActiveScene(e.CreateScene("Splash"));
+        ads = &MakeAdService(e);
+        e.Frame();
+        ads->Initialize_AdNetworks();
+        e.Advance(4.5);
+        Open(scene);
+    }
+    void Open(const std::string& scene) {
+        w.Load(scene);
+        w.E().Advance(1.5);  // the next video loads
+    }
+    RewardedAdAdapter& Button(const std::string& placement) {
+        for (auto* b : w.E().FindObjectsOfType<RewardedAdAdapter>(true))
+            if (b->PlacementName == placement) return *b;
+        throw MissingReference("no video button " + placement);
+    }
+    // Presses it; true when a video (or the interstitial in its place) came up, watched to the end.
+    bool Watch(RewardedAdAdapter& button) {
+        button.CallRewardedAd();
+        w.E().Frame();
+        AdOverlay* overlay = AdOverlay::Find(w.E());
+        if (overlay == nullptr || !overlay->FullScreenShown()) return false;
+        w.E().Advance(5.2);
+        overlay->CloseFullScreen();
+        w.E().Advance(1.5);
+        return true;
+    }
+    void Later(double seconds) {
+        clock += seconds;
+        w.E().GetServices().SetGameSetting("WallClock", std::to_string(clock));
+        w.E().Advance(RewardedAdAdapter::kCheckSeconds + 0.1);
+    }
+    // The calendar clock of the runs, in seconds; a restart goes on from where it was.
+    static inline double clock = 1.7e9;
+    GameWorld w;
+    AdsManager* ads;
+};
+
+bool Speaking(RewardedAdAdapter& b) {
+    GameObject* voice = b.Object().FindChild("RestingVoice");
+    return voice != nullptr && voice->Require<AudioSource>().IsPlaying();
+}
+
+// Brings a video offer on screen, whatever pop-up or page holds it.
+void ShowOffer(RewardedAdAdapter& b) {
+    for (GameObject* o = &b.Object(); o != nullptr; o = o->Parent()) o->SetActive(true);
+}
+
+bool ClockShown(RewardedAdAdapter& b) {
+    GameObject* clock = b.Object().FindChild("RestingClock");
+    return clock != nullptr && clock->ActiveSelf();
+}
+
+// Three coin videos an hour, whichever buttons they come from, in any scene and after a
+// restart; a lock's videos are not counted and keep working. A resting button says why.
+TEST(VideoBudget, HoldsAcrossScenesAndARestartAndFreesAVideoAnHourLater) {
+    auto dir = std::filesystem::temp_directory_path() / ("lullwick-budget-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    double first = 0;  // when the first video of the hour showed
+    {
+        VideoRun run(dir / "settings.db", "SelectionScene");
+        RewardedAdAdapter& free = run.Button("FreeCoins");
+        first = VideoRun::clock;
+        free.Object().SetActive(true);
+        int wallet = run.w.Settings().GetInt("TotalCoin");
+        EXPECT_TRUE(run.Watch(free));
+        run.Later(60);
+        EXPECT_TRUE(run.Watch(free));
+        run.Later(60);
+        EXPECT_EQ(run.w.Settings().GetInt("TotalCoin"), wallet + 50);
+        run.Open("Playground");
+        auto openPacks = [&] {
+            run.w.AtPath("ActivityKit/Hud/CoinBar/Plus").Require<lullwick::Button>().Press();
+            run.w.E().Advance(2.5);
+        };
+        openPacks();
+        RewardedAdAdapter& pack = run.Button("CoinPack2");
+        EXPECT_EQ(pack.Shown(), RewardedAdAdapter::Rest::Live);
+        EXPECT_TRUE(run.Watch(pack)) << "the third of the hour";
+        openPacks();
+        run.w.AtPath("ActivityKit/Counter").SetActive(true);
+        run.w.E().Frame();
+        for (const char* b : {"CoinPack1", "CoinPack2", "CoinPack3", "DoubleCoins"}) {
+            EXPECT_EQ(run.Button(b).Shown(), RewardedAdAdapter::Rest::Spent) << b;
+            EXPECT_TRUE(ClockShown(run.Button(b))) << b;
+        }
+        EXPECT_FALSE(run.Watch(pack)) << "a fourth video in the hour";
+        EXPECT_TRUE(Speaking(pack));
+        EXPECT_TRUE(run.w.E().GetAudio().ClipUsable(RewardedAdAdapter::kSpentVoice));
+        EXPECT_THAT(run.w.E().GetServices().ToastsShown().back(), ::testing::HasSubstr("the next one in 58 minutes"));
+        run.Open("SelectionScene");
+        EXPECT_TRUE(run.Watch(run.Button("UnlockVideo"))) << "a lock's video is not a coin video";
+    }
+    VideoRun again(dir / "settings.db", "SelectionScene");
+    RewardedAdAdapter& free = again.Button("FreeCoins");
+    ShowOffer(free);
+    again.w.E().Frame();
+    EXPECT_EQ(free.Shown(), RewardedAdAdapter::Rest::Spent) << "a restart gives no more";
+    EXPECT_FALSE(again.Watch(free));
+    again.Later(first + video_budget::kHour - 1 - VideoRun::clock);
+    EXPECT_EQ(free.Shown(), RewardedAdAdapter::Rest::Spent);
+    again.Later(2);
+    EXPECT_EQ(free.Shown(), RewardedAdAdapter::Rest::Live) << "the first video left the hour";
+    EXPECT_FALSE(ClockShown(free));
+    EXPECT_TRUE(again.Watch(free));
+    EXPECT_EQ(free.Shown(), RewardedAdAdapter::Rest::Spent);
+    std::filesystem::remove_all(dir);
+}
+
+// The budget's record and the remote number behind it.
+TEST(VideoBudget, ReadsItsRecordSafelyAndFollowsTheRemoteSettings) {
+    GameWorld w(kNoContent);
+    Engine& e = w.E();
+    e.GetServices().SetGameSetting("WallClock", "100000");
+    struct Case {
+        const char* stored;
+        int perHour;
+        int left;
+    };
+    for (Case c : {Case{"", 3, 3},
+                   Case{"96000,99500,99999", 3, 1},          // 96000 left the hour before
+                   Case{"96400,97000", 3, 2},                // 96400 is exactly an hour old
+                   Case{"500000,500001,500002", 3, 0},       // the clock was set back: still counted
+                   Case{"junk,99990,,-4,9.5", 3, 2},         // unreadable entries are dropped
+                   Case{"99990", 0, 0},                      // the remote settings switch them off
+                   Case{"99990,99991,99992", 5, 2}}) {
+        w.Settings().SetString(keys::CoinVideoTimes, c.stored);
+        AdsRemoteSettings::Of(e).RewardedVideosPerHour = c.perHour;
+        EXPECT_EQ(video_budget::Left(e), c.left) << c.stored << " at " << c.perHour;
+    }
+    AdsRemoteSettings settings;
+    EXPECT_EQ(settings.RewardedVideosPerHour, 3);
+    // An old stored record without the field keeps the default; a remote text may change it.
+    EXPECT_TRUE(settings.Overwrite(R"({"NextInterstitialDelay": 12})", nullptr));
+    EXPECT_EQ(settings.RewardedVideosPerHour, 3);
+    EXPECT_TRUE(settings.Overwrite(R"({"RewardedVideosPerHour": 1})", nullptr));
+    EXPECT_EQ(settings.RewardedVideosPerHour, 1);
+    EXPECT_FALSE(settings.Overwrite(R"({"RewardedVideosPerHour": -1})", nullptr));
+}
+
+// Offline every video button rests, a lock's included, and says so when tapped; nothing is
+// counted. They come back by themselves with the network.
+TEST(VideoButtons, RestOfflineAndComeBackWithTheNetwork) {
+    auto dir = std::filesystem::temp_directory_path() / ("lullwick-offline-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    for (const char* scene : {"SelectionScene", "Playground"}) {
+        VideoRun run(dir / "settings.db", scene);
+        Services& services = run.w.E().GetServices();
+        services.ForceReachability(false);
+        run.w.E().Advance(RewardedAdAdapter::kCheckSeconds + 0.1);
+        auto buttons = run.w.E().FindObjectsOfType<RewardedAdAdapter>(true);
+        ASSERT_GE(buttons.size(), 2u) << scene;
+        for (RewardedAdAdapter* b : buttons) {
+            ShowOffer(*b);
+            run.w.E().Frame();
+            EXPECT_EQ(b->Shown(), RewardedAdAdapter::Rest::Offline) << b->PlacementName;
+            EXPECT_TRUE(ClockShown(*b)) << b->PlacementName;
+            EXPECT_FALSE(run.Watch(*b)) << b->PlacementName;
+            EXPECT_TRUE(Speaking(*b)) << b->PlacementName;
+        }
+        EXPECT_TRUE(run.w.E().GetAudio().ClipUsable(RewardedAdAdapter::kOfflineVoice));
+        EXPECT_FALSE(run.w.Settings().HasKey(keys::CoinVideoTimes)) << "nothing counted offline";
+        services.ForceReachability(true);
+        run.w.E().Advance(RewardedAdAdapter::kCheckSeconds + 0.1);
+        for (RewardedAdAdapter* b : buttons) {
+            EXPECT_EQ(b->Shown(), RewardedAdAdapter::Rest::Live) << b->PlacementName;
+            EXPECT_FALSE(ClockShown(*b)) << b->PlacementName;
+        }
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
 
+#include "support/FifoGuard.h"
 #include "support/LoopbackServer.h"
 #include "game/ads/AdsWorld.h"
 #include "game/ads/AdsKeys.h"
@@ -51,6 +54,48 @@ TEST(AnalyticsLog, NothingBeforeItStartsThenOneJsonLinePerEventAppended) {
     EXPECT_EQ(lines[1]["placement"], "NextClick");
     EXPECT_TRUE(lines[1].contains("time") && lines[1].contains("seconds"));
     EXPECT_EQ(lines[2]["event"], "analytics_start");
+    analytics.Reset();
+    std::filesystem::remove_all(dir);
+}
+
+// The file grew by every launch without end (still appended at 5 GB), a FIFO of its name hung
+// every launch, and a link was followed: it stays under its cap, and only a file of its own
+// is written.
+TEST(AnalyticsLog, StaysUnderItsCapAndWritesOnlyAFileOfItsOwn) {
+    auto dir = std::filesystem::temp_directory_path() / ("lullwick-analytics-" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const auto file = dir / "analytics.jsonl";
+    GameWorld w(kNoContent);
+    Analytics& analytics = Analytics::Of(w.E());
+    std::ofstream(file) << std::string(Analytics::kMaxFileBytes - 10, 'x') << "\n";
+    analytics.Start(w.E(), dir);
+    analytics.Event("after_the_cap");
+    EXPECT_LE(std::filesystem::file_size(file), 1000u);
+    EXPECT_GE(std::filesystem::file_size(dir / "analytics.jsonl.1"), Analytics::kMaxFileBytes - 10);
+    for (int i = 0; i < 4000; ++i) analytics.Event("launch", {{"n", i}});
+    EXPECT_LE(std::filesystem::file_size(file), Analytics::kMaxFileBytes);
+    EXPECT_LE(std::filesystem::file_size(dir / "analytics.jsonl.1"), Analytics::kMaxFileBytes);
+    analytics.Reset();
+
+    std::filesystem::remove(file);
+    std::ofstream(dir / "elsewhere") << "keep";
+    std::filesystem::create_symlink(dir / "elsewhere", file);
+    LogCapture log;
+    analytics.Start(w.E(), dir);
+    analytics.Event("through_a_link");
+    EXPECT_EQ(std::filesystem::file_size(dir / "elsewhere"), 4u);
+    EXPECT_EQ(log.Count("analytics: cannot write"), 1u) << "said once";
+    analytics.Reset();
+
+    std::filesystem::remove(file);
+    {
+        FifoGuard fifo(file);
+        ASSERT_TRUE(fifo.Made());
+        analytics.Start(w.E(), dir);
+        analytics.Event("into_a_fifo");
+        EXPECT_FALSE(fifo.Blocked()) << "an event waited on a FIFO";
+    }
     analytics.Reset();
     std::filesystem::remove_all(dir);
 }

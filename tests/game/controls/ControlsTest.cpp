@@ -107,8 +107,12 @@ TEST(PauseMenu, OpensFromItsButtonAndResumesWithTimeRunning) {
     EXPECT_TRUE(k.w.log.Contains("Paused Fun Activate"));
 
     k.E().GetClock().SetTimeScale(0.5f);
+    int errors = 0;  // a plain resume is no fault: it logs no error
+    int sink = Log::AddSink([&](LogLevel level, std::string_view) { errors += level == LogLevel::Error; });
     popup.Require<Paused_Menu>().PanelOff();
     k.Run(0.45);  // 0.2 s of game time at half speed
+    Log::RemoveSink(sink);
+    EXPECT_EQ(errors, 0);
     EXPECT_FALSE(popup.ActiveSelf());
     EXPECT_TRUE(pauseButton.Require<ClickedDetactorAds>().Enabled());
     EXPECT_FLOAT_EQ(k.E().GetClock().TimeScale(), 1);

@@ -4,6 +4,7 @@
 
 #include "support/GameWorld.h"
 #include "game/base/GrownUpGate.h"
+#include "support/GrownUpAnswer.h"
 #include "game/frame/MainMenu.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
@@ -46,9 +47,7 @@ TEST(MainMenu, TheFirstLaunchShowsThePrivacyPanelAndHidesTheButtonsUntilAccepted
         m.At("Canvas/PolicyPanel/Card/Accept").Require<Button>().Press();
         m.w.E().Frame();
         EXPECT_EQ(m.Pref("PrivacyPolicy"), 0) << "a grown-up answers first";
-        GrownUpGate* gate = m.w.E().FindObjectOfType<GrownUpGate>();
-        ASSERT_NE(gate, nullptr);
-        gate->_RightAnswer->Require<Button>().Press();
+        AnswerGrownUpGate(m.w.E());
         m.w.E().Frame();
         EXPECT_EQ(m.Pref("PrivacyPolicy"), 1);
         EXPECT_TRUE(m.Shown("Canvas/Play"));

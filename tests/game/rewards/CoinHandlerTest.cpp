@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <climits>
 #include <set>
 
@@ -121,7 +123,7 @@ TEST(CoinPacks, BuildUpPackThreeFirstAndTheCloseButtonWaitsForPackOne) {
         EXPECT_TRUE(coin(s.pack, s.coin)->ActiveSelf()) << s.at;
     }
     EXPECT_FALSE(close.interactable);
-    k.Run(1.85 - now);
+    k.Run(2.05 - now);  // pack one's eight coins
     EXPECT_TRUE(close.interactable);
     EXPECT_TRUE(coin(1, 2)->FindChild("Shine")->Require<Animator>().Enabled());
 
@@ -129,6 +131,27 @@ TEST(CoinPacks, BuildUpPackThreeFirstAndTheCloseButtonWaitsForPackOne) {
     k.Run(0.5);
     EXPECT_FALSE(coin(3, 0)->ActiveSelf());
     EXPECT_FALSE(k.At("CoinPackLayer/CoinPackPopUp").ActiveSelf());
+}
+
+// Each pack's heap of coins grows with what it pays, and so does its backing.
+TEST(CoinPacks, TheBiggerPackShowsTheBiggerPile) {
+    KitWorld k;
+    std::map<int, std::pair<size_t, float>> byPrice;  // coins paid: coins shown, backing scale
+    k.popups->OpenWatchVideoPopUp();
+    k.Run(2.5);
+    for (int pack = 1; pack <= 3; ++pack) {
+        GameObject& p = k.At("CoinPackLayer/CoinPackPopUp/Pack" + std::to_string(pack));
+        const std::string price = p.FindChild("Price")->Require<Text>().text;
+        size_t shown = 0;
+        for (GameObject* c : p.Children()) shown += c->Name().starts_with("Coin") && c->ActiveSelf();
+        byPrice[std::stoi(price.substr(1))] = {shown, p.FindChild("Backing")->LocalScale().x};
+    }
+    ASSERT_EQ(byPrice.size(), 3u);
+    auto it = byPrice.begin();
+    for (auto next = std::next(it); next != byPrice.end(); ++it, ++next) {
+        EXPECT_LT(it->second.first, next->second.first) << it->first << " and " << next->first;
+        EXPECT_LT(it->second.second, next->second.second) << it->first << " and " << next->first;
+    }
 }
 
 TEST(SkillBar, TheStarCounterIsHiddenUntilTheFirstStar) {
@@ -158,8 +181,12 @@ TEST(SkillBar, FillsStepByStepAndTurnsIntoAStar) {
         }
         EXPECT_EQ(k.Stars(), 0) << c.steps;
         EXPECT_LT(k.Bar(), 1.0f);
+        // The step that fills the bar, the star and the emptied bar are one write: a kill
+        // between two writes kept a full bar without its star.
+        const size_t before = k.w.Settings().Commits();
         k.coins->StartSequence(k.coins->FillSkillBar(1));
         k.Run(1.0 / c.steps + 0.05);
+        EXPECT_EQ(k.w.Settings().Commits() - before, 1u) << c.steps;
         EXPECT_EQ(k.Stars(), 1) << c.steps;
         EXPECT_FLOAT_EQ(k.Bar(), 0);  // stored with the star, in one write
         EXPECT_GT(k.At("Hud/SkillBar/Fill").Require<Image>().fillAmount, 0.99f);  // still shown full
