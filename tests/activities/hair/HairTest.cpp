@@ -20,17 +20,15 @@ namespace {
 
 using hair::HairCollider;
 using hair::HairStyleManager;
-using C = HairCollider;
-using M = HairStyleManager;
 
-struct Tip {
+struct HairTip {
     int index;
     const char* tool;
     const char* tip;
     Vec3 slot;
     const char* picture;
 };
-const std::vector<Tip> kTips{
+const std::vector<HairTip> kHairTips{
     {1, "Comb", "Comb/CombTrigger", {3.32f, 0.53f, 0}, "hair-straight.png"},
     {2, "HairDryer", "HairDryer/DryerTrigger", {3.32f, -1.01f, 0}, "hair-blowdry.png"},
     {3, "Roller", "Roller/RollerTrigger", {3.32f, -2.18f, 0}, "hair-curly.png"},
@@ -42,7 +40,7 @@ struct Salon {
     Salon() {
         w.Load("HairStyle");
         w.E().Frame();
-        m = M::Current(w.E());
+        m = HairStyleManager::Current(w.E());
         coins = CoinHandler::Current(w.E());
         strips = w.E().FindAllWithTag("T2");
         // How many sequences one star pair starts: a contact's pairs are counted by them.
@@ -54,13 +52,13 @@ struct Salon {
     void Run(double s) { w.E().Advance(s); }
     GameObject& Find(std::string_view name) { return w.Find(name); }
     GameObject& At(std::string_view path) { return w.AtPath(path); }
-    C& TipOf(const Tip& t) { return At(t.tip).Require<C>(); }
+    HairCollider& TipOf(const HairTip& t) { return At(t.tip).Require<HairCollider>(); }
     SpriteRenderer& Picture(std::string_view name) { return Find(name).Require<SpriteRenderer>(); }
     bool BoxOn(GameObject& o) { return o.GetComponent<Collider2D>()->Enabled(); }
     bool Playing(std::string_view sound) { return Find(sound).Require<AudioSource>().IsPlaying(); }
     size_t Played(std::string_view sound) { return w.log.Count("SoundObj name: " + std::string(sound)); }
     // One contact of the tip with the strip; the star pairs it paid.
-    size_t Touch(const Tip& t, GameObject& strip) {
+    size_t Touch(const HairTip& t, GameObject& strip) {
         size_t before = coins->RunningSequences();
         TipOf(t).OnTriggerEnter(*strip.GetComponent<Collider2D>());
         size_t started = coins->RunningSequences() - before;
@@ -68,7 +66,7 @@ struct Salon {
         return started / perPair;
     }
     // The tip over `count` strips not yet done, from the first; the pairs paid.
-    size_t Style(const Tip& t, int count) {
+    size_t Style(const HairTip& t, int count) {
         size_t pairs = 0;
         for (GameObject* strip : strips) {
             if (count == 0) break;
@@ -80,7 +78,7 @@ struct Salon {
         return pairs;
     }
     // The tip over the strips not yet done until its styling ends.
-    void Finish(const Tip& t) {
+    void Finish(const HairTip& t) {
         for (GameObject* strip : strips) {
             if (!BoxOn(*strip)) continue;
             Touch(t, *strip);
@@ -96,7 +94,7 @@ struct Salon {
         return n;
     }
     GameWorld w;
-    M* m = nullptr;
+    HairStyleManager* m = nullptr;
     CoinHandler* coins = nullptr;
     std::vector<GameObject*> strips;
     size_t perPair = 1;
@@ -105,7 +103,7 @@ struct Salon {
 TEST(Hair, TheSceneHas331StripsEachABoxAndAMaskOnTheHairOnlyAndTheToolsAtTheirSlots) {
     Salon s;
     ASSERT_NE(s.m, nullptr);
-    ASSERT_EQ(s.strips.size(), size_t(C::kStrips));
+    ASSERT_EQ(s.strips.size(), size_t(HairCollider::kStrips));
     const int oldOrder = s.Picture("OldHair").sortingOrder, newOrder = s.Picture("NewHair").sortingOrder;
     EXPECT_EQ(s.Picture("OldHair").maskInteraction, MaskInteraction::VisibleInsideMask);
     EXPECT_EQ(s.Picture("NewHair").maskInteraction, MaskInteraction::VisibleOutsideMask);
@@ -125,7 +123,7 @@ TEST(Hair, TheSceneHas331StripsEachABoxAndAMaskOnTheHairOnlyAndTheToolsAtTheirSl
         rightmost = std::max(rightmost, strip->Position().x);
     }
     EXPECT_GT(lowest, -3.75f + 0.3f) << "every strip a finger reaches above the banner's strip";
-    for (const Tip& t : kTips) {
+    for (const HairTip& t : kHairTips) {
         SCOPED_TRACE(t.tool);
         GameObject& tool = s.Find(t.tool);
         EXPECT_NEAR(tool.Position().x, t.slot.x, 1e-4f);
@@ -152,11 +150,11 @@ TEST(Hair, TheSceneHas331StripsEachABoxAndAMaskOnTheHairOnlyAndTheToolsAtTheirSl
         << "the tuft waits hidden";
     // No contact in the first seconds: nothing at home touches the hair.
     s.Run(2);
-    for (const Tip& t : kTips) EXPECT_TRUE(s.TipOf(t)._CallFirstTime) << t.tool;
+    for (const HairTip& t : kHairTips) EXPECT_TRUE(s.TipOf(t)._CallFirstTime) << t.tool;
 }
 
 TEST(Hair, EachTipStylesFromItsFirstStripToItsLastAndSendsItsToolHome) {
-    for (const Tip& t : kTips) {
+    for (const HairTip& t : kHairTips) {
         SCOPED_TRACE(t.tool);
         Salon s;
         GameObject& tool = s.Find(t.tool);
@@ -167,12 +165,12 @@ TEST(Hair, EachTipStylesFromItsFirstStripToItsLastAndSendsItsToolHome) {
         EXPECT_FALSE(s.BoxOn(*s.strips[0])) << "the strip counts once";
         EXPECT_FALSE(s.strips[0]->Require<SpriteMask>().Enabled()) << "the new style shows there";
         EXPECT_EQ(s.m->Styling(), t.index);
-        for (const Tip& other : kTips) {
+        for (const HairTip& other : kHairTips) {
             GameObject& o = s.Find(other.tool);
             EXPECT_EQ(s.BoxOn(o), other.index == t.index) << other.tool;
             EXPECT_EQ(o.Require<SpriteRenderer>().color.a < 1, other.index != t.index) << "paler when off";
         }
-        s.Style(t, C::kStrips - 2);
+        s.Style(t, HairCollider::kStrips - 2);
         EXPECT_FALSE(s.m->_IsWorkingDone) << "not before the last strip";
         s.Style(t, 1);
         EXPECT_TRUE(s.w.log.Contains(t.index == 4 ? "Scissor complete" : "Hair complete"));
@@ -185,25 +183,25 @@ TEST(Hair, EachTipStylesFromItsFirstStripToItsLastAndSendsItsToolHome) {
         EXPECT_TRUE(s.TipOf(t)._CallFirstTime);
         s.w.E().Frame();
         for (GameObject* strip : s.strips) ASSERT_TRUE(strip->Require<SpriteMask>().Enabled()) << "masks back";
-        for (const Tip& other : kTips) {
+        for (const HairTip& other : kHairTips) {
             GameObject& o = s.Find(other.tool);
             EXPECT_EQ(o.GetComponent<Drag>(), nullptr) << other.tool;
             EXPECT_FALSE(s.BoxOn(o)) << other.tool;
         }
-        s.Run(M::kMoveBackTime + 0.05);
+        s.Run(HairStyleManager::kMoveBackTime + 0.05);
         EXPECT_NEAR(tool.Position().x, t.slot.x, 1e-4f) << "home in a second";
         EXPECT_NEAR(tool.Position().y, t.slot.y, 1e-4f);
-        EXPECT_NEAR(s.Find("NextBtn").Position().x, t.index == 1 ? M::kNextX : 10.5f, 1e-3f)
+        EXPECT_NEAR(s.Find("NextBtn").Position().x, t.index == 1 ? HairStyleManager::kNextX : 10.5f, 1e-3f)
             << "only the comb brings Next";
         for (GameObject* strip : s.strips) ASSERT_TRUE(s.BoxOn(*strip)) << "strips back";
-        for (const Tip& other : kTips) {
+        for (const HairTip& other : kHairTips) {
             GameObject& o = s.Find(other.tool);
             EXPECT_NE(o.GetComponent<Drag>(), nullptr) << other.tool;
             EXPECT_TRUE(s.BoxOn(o)) << other.tool;
             EXPECT_EQ(o.Require<SpriteRenderer>().color.a, 1) << other.tool;
         }
         // The next styling builds on this one.
-        const Tip& next = kTips[size_t(t.index % 4)];
+        const HairTip& next = kHairTips[size_t(t.index % 4)];
         s.Style(next, 1);
         EXPECT_EQ(s.Picture("NewHair").sprite, next.picture);
         EXPECT_EQ(s.Picture("OldHair").sprite, t.picture);
@@ -212,7 +210,7 @@ TEST(Hair, EachTipStylesFromItsFirstStripToItsLastAndSendsItsToolHome) {
 
 TEST(Hair, WhileOneToolStylesAPressOnAnotherPicksNothingUpAndPointsAtTheToolInUse) {
     Salon s;
-    s.Style(kTips[2], 5);
+    s.Style(kHairTips[2], 5);
     GameObject& comb = s.Find("Comb");
     Vec3 at = comb.Position();
     s.w.Down(at);
@@ -222,16 +220,16 @@ TEST(Hair, WhileOneToolStylesAPressOnAnotherPicksNothingUpAndPointsAtTheToolInUs
     EXPECT_NEAR(comb.Position().x, at.x, 1e-4f) << "the comb is off: it stays";
     EXPECT_EQ(s.Played("hair not now"), 1u);
     EXPECT_TRUE(s.At("Hints/KeepHint").ActiveSelf());
-    EXPECT_NEAR(s.At("Hints/KeepHint").Position().y, kTips[2].slot.y + M::kHintDY, 1e-4f) << "at the roller";
+    EXPECT_NEAR(s.At("Hints/KeepHint").Position().y, kHairTips[2].slot.y + HairStyleManager::kHintDY, 1e-4f) << "at the roller";
     s.w.Up(at);
     s.w.E().Frame();
-    EXPECT_EQ(s.TipOf(kTips[0])._CountHairTrigger, 0);
-    EXPECT_EQ(s.TipOf(kTips[2])._CountHairTrigger, 5);
+    EXPECT_EQ(s.TipOf(kHairTips[0])._CountHairTrigger, 0);
+    EXPECT_EQ(s.TipOf(kHairTips[2])._CountHairTrigger, 5);
 }
 
 TEST(Hair, ScissorsDropATuftEveryFourthCutAndSnipFromTheFirstCutToTheLast) {
     Salon s;
-    const Tip& cut = kTips[3];
+    const HairTip& cut = kHairTips[3];
     EXPECT_FALSE(s.Playing("scissor-cut"));
     s.Style(cut, 1);
     EXPECT_TRUE(s.Playing("scissor-cut"));
@@ -255,7 +253,7 @@ TEST(Hair, ScissorsDropATuftEveryFourthCutAndSnipFromTheFirstCutToTheLast) {
     s.Style(cut, 7);
     EXPECT_EQ(s.Tufts(), 1u) << "the eighth";
     EXPECT_EQ(s.TipOf(cut)._CurrentHair, 3);
-    s.Style(cut, C::kStrips - 12);
+    s.Style(cut, HairCollider::kStrips - 12);
     EXPECT_TRUE(s.Playing("scissor-cut"));
     s.Style(cut, 1);
     EXPECT_FALSE(s.Playing("scissor-cut")) << "silent after the last cut";
@@ -267,36 +265,36 @@ TEST(Hair, LettingGoOfTheScissorsSilencesThemForTheRestOfThatStyling) {
     GameObject& scissors = s.Find("ScissorHandler");
     s.w.Down(scissors.Position());
     s.w.E().Frame();
-    s.Style(kTips[3], 10);
+    s.Style(kHairTips[3], 10);
     EXPECT_TRUE(s.Playing("scissor-cut"));
     s.w.Up(scissors.Position());
     s.w.E().Frame();
     EXPECT_FALSE(s.Playing("scissor-cut"));
     EXPECT_TRUE(s.At("Hints/KeepHint").ActiveSelf()) << "a hand at the scissors: keep going";
-    s.Style(kTips[3], 10);
+    s.Style(kHairTips[3], 10);
     EXPECT_FALSE(s.Playing("scissor-cut")) << "only the first cut starts it";
 }
 
 TEST(Hair, EachTipPaysAPairEveryFortiethStripAcrossStylingsAndSoundsAtTwenty) {
     Salon s;
     const int wallet = s.w.Settings().GetInt("TotalCoin") + 1;  // and the fixture's measuring pair
-    const Tip& roller = kTips[2];
+    const HairTip& roller = kHairTips[2];
     // The first styling: 331 strips, a pair at 40, 80, ... 320, and 11 counted towards the next.
     size_t pairs = 0;
     size_t sounds = 0;
-    for (int i = 1; i <= C::kStrips; ++i) {
+    for (int i = 1; i <= HairCollider::kStrips; ++i) {
         pairs += s.Style(roller, 1);
-        if (i % C::kStripsPerPair == C::kSoundAt) ++sounds;
-        ASSERT_EQ(pairs, size_t(i / C::kStripsPerPair)) << "strip " << i;
+        if (i % HairCollider::kStripsPerPair == HairCollider::kSoundAt) ++sounds;
+        ASSERT_EQ(pairs, size_t(i / HairCollider::kStripsPerPair)) << "strip " << i;
         ASSERT_EQ(s.Played("hair roller"), sounds) << "strip " << i;
     }
-    EXPECT_EQ(s.TipOf(roller)._GivenCoin, C::kStrips % C::kStripsPerPair);
-    s.Run(M::kReadyAgain + 0.1);
+    EXPECT_EQ(s.TipOf(roller)._GivenCoin, HairCollider::kStrips % HairCollider::kStripsPerPair);
+    s.Run(HairStyleManager::kReadyAgain + 0.1);
     // The next styling of the same tip pays at its 29th strip (the 360th the tip counted); the
     // comb's counter is its own.
     EXPECT_EQ(s.Style(roller, 28), 0u);
     EXPECT_EQ(s.Style(roller, 1), 1u);
-    EXPECT_EQ(s.TipOf(kTips[0])._GivenCoin, 0);
+    EXPECT_EQ(s.TipOf(kHairTips[0])._GivenCoin, 0);
     s.Run(3);
     EXPECT_EQ(s.w.Settings().GetInt("TotalCoin"), wallet + 9) << "every pair's coin reached the wallet";
 }
@@ -314,15 +312,15 @@ TEST(Hair, AToolHeldAsItsStylingEndsFliesHomeAndALaterLiftMovesNothing) {
     }
     Vec3 held = comb.Position();
     ASSERT_LT(held.x, 1) << "the comb follows the finger";
-    s.Finish(kTips[0]);
+    s.Finish(kHairTips[0]);
     s.w.Move(over + Vec3{-1, -1, 0});
     s.w.E().Frame();
     EXPECT_EQ(comb.GetComponent<Drag>(), nullptr);
     EXPECT_GT(comb.Position().y, held.y - 0.5f) << "no more drag: the finger's move is not followed";
     s.Run(0.5);
     EXPECT_GT(comb.Position().x, held.x + 0.1f) << "it is on its way home";
-    s.Run(M::kMoveBackTime + 0.1);
-    EXPECT_NEAR(comb.Position().x, kTips[0].slot.x, 1e-4f) << "the press's pause held only older tweens";
+    s.Run(HairStyleManager::kMoveBackTime + 0.1);
+    EXPECT_NEAR(comb.Position().x, kHairTips[0].slot.x, 1e-4f) << "the press's pause held only older tweens";
     EXPECT_NE(comb.GetComponent<Drag>(), nullptr) << "a new Drag while the finger is still down";
     const size_t ups = s.w.log.Count("Mouse Up");
     s.w.Move(over);
@@ -330,8 +328,8 @@ TEST(Hair, AToolHeldAsItsStylingEndsFliesHomeAndALaterLiftMovesNothing) {
     s.w.Up(over);
     s.w.E().Frame();
     s.Run(0.2);
-    EXPECT_NEAR(comb.Position().x, kTips[0].slot.x, 1e-4f) << "the lift moves nothing";
-    EXPECT_NEAR(comb.Position().y, kTips[0].slot.y, 1e-4f);
+    EXPECT_NEAR(comb.Position().x, kHairTips[0].slot.x, 1e-4f) << "the lift moves nothing";
+    EXPECT_NEAR(comb.Position().y, kHairTips[0].slot.y, 1e-4f);
     EXPECT_EQ(s.w.log.Count("Mouse Up"), ups) << "the new Drag heard no lift";
     EXPECT_FALSE(s.m->_NowMouseUp);
     // The next press and lift are the drag's again: the styling's lift is heard.
@@ -347,18 +345,18 @@ TEST(Hair, AStylingThatStallsGetsAHandAtTheNearestStripLeft) {
     GameObject& comb = s.Find("Comb");
     s.w.Down(comb.Position());
     s.w.E().Frame();
-    s.Style(kTips[0], C::kStrips - 1);
+    s.Style(kHairTips[0], HairCollider::kStrips - 1);
     GameObject& last = *s.strips.back();
     ASSERT_TRUE(s.BoxOn(last));
-    s.Run(M::kStripHintAfter - 0.5);
+    s.Run(HairStyleManager::kStripHintAfter - 0.5);
     EXPECT_FALSE(s.At("Hints/StripHint").ActiveSelf()) << "not while the child may be getting there";
     s.Run(1);
     GameObject& hand = s.At("Hints/StripHint");
     EXPECT_TRUE(hand.ActiveSelf());
     EXPECT_NEAR(hand.Position().x, last.Position().x, 1e-4f) << "the one strip left";
-    EXPECT_NEAR(hand.Position().y, last.Position().y + M::kStripHintDY, 1e-4f);
+    EXPECT_NEAR(hand.Position().y, last.Position().y + HairStyleManager::kStripHintDY, 1e-4f);
     EXPECT_EQ(s.Played("hair keep going"), 1u);
-    s.Touch(kTips[0], last);
+    s.Touch(kHairTips[0], last);
     EXPECT_FALSE(hand.ActiveSelf());
     EXPECT_TRUE(s.w.log.Contains("Hair complete"));
 }
@@ -366,15 +364,15 @@ TEST(Hair, AStylingThatStallsGetsAHandAtTheNearestStripLeft) {
 TEST(Hair, BadIndexesAndMissingPicturesChangeNothing) {
     struct Case {
         const char* what;
-        std::function<void(Salon&, C&)> act;
+        std::function<void(Salon&, HairCollider&)> act;
     };
     std::vector<Case> cases{
-        {"SetCurrentSprt(0)", [](Salon&, C& c) { c.SetCurrentSprt(0); }},
-        {"SetCurrentSprt(5)", [](Salon&, C& c) { c.SetCurrentSprt(5); }},
-        {"DisableBtn(-1)", [](Salon&, C& c) { c.DisableBtn(-1); }},
-        {"DisableBtn(5)", [](Salon&, C& c) { c.DisableBtn(5); }},
+        {"SetCurrentSprt(0)", [](Salon&, HairCollider& c) { c.SetCurrentSprt(0); }},
+        {"SetCurrentSprt(5)", [](Salon&, HairCollider& c) { c.SetCurrentSprt(5); }},
+        {"DisableBtn(-1)", [](Salon&, HairCollider& c) { c.DisableBtn(-1); }},
+        {"DisableBtn(5)", [](Salon&, HairCollider& c) { c.DisableBtn(5); }},
         {"three pictures",
-         [](Salon& s, C& c) {
+         [](Salon& s, HairCollider& c) {
              s.m->_HairSprt.pop_back();
              c.SetCurrentSprt(4);
          }},
@@ -382,11 +380,11 @@ TEST(Hair, BadIndexesAndMissingPicturesChangeNothing) {
     for (auto& k : cases) {
         SCOPED_TRACE(k.what);
         Salon s;
-        k.act(s, s.TipOf(kTips[0]));
+        k.act(s, s.TipOf(kHairTips[0]));
         EXPECT_TRUE(s.w.log.Contains("nothing changes"));
         EXPECT_FALSE(s.Picture("NewHair").Enabled());
         EXPECT_EQ(s.Picture("NewHair").sprite, "hair-straight.png");
-        for (const Tip& t : kTips) EXPECT_TRUE(s.BoxOn(s.Find(t.tool))) << t.tool;
+        for (const HairTip& t : kHairTips) EXPECT_TRUE(s.BoxOn(s.Find(t.tool))) << t.tool;
     }
 }
 
@@ -396,7 +394,7 @@ TEST(Hair, AMissingHairPictureEndsTheContactWithALineNamingIt) {
         Salon s;
         s.w.E().Destroy(s.Find(missing));
         s.w.E().Frame();
-        s.Style(kTips[1], missing == std::string("NewHair") ? 1 : C::kStrips);
+        s.Style(kHairTips[1], missing == std::string("NewHair") ? 1 : HairCollider::kStrips);
         EXPECT_TRUE(s.w.log.Contains(std::string("no object named '") + missing + "'"));
         EXPECT_TRUE(s.w.log.Contains("function not set"));
     }
@@ -413,14 +411,14 @@ TEST(Hair, TheChildIsGreetedPointedOnAndCheeredAndNextEndsInOneCoinRain) {
     s.w.Down(comb.Position());
     s.w.E().Frame();
     EXPECT_FALSE(s.At("Hints/PickHint").ActiveSelf()) << "gone at the first press";
-    s.Style(kTips[0], 1);
+    s.Style(kHairTips[0], 1);
     EXPECT_EQ(s.Played("hair comb it"), 1u);
     EXPECT_EQ(s.Find("Child/Face").Require<hair::StylingFace>().MouthShown(), "hair-mouth-wow.png");
-    s.Style(kTips[0], C::kStrips - 1);
+    s.Style(kHairTips[0], HairCollider::kStrips - 1);
     EXPECT_EQ(s.Played("hair so pretty"), 1u);
     EXPECT_EQ(s.Find("Child/Face").Require<hair::StylingFace>().EyesShown(), "hair-eyes-happy.png");
     s.w.Up(comb.Position());
-    s.Run(M::kHintAfterStyle + 0.1);
+    s.Run(HairStyleManager::kHintAfterStyle + 0.1);
     EXPECT_TRUE(s.At("Hints/NextHint").ActiveSelf()) << "Next is in: the hand points there";
     EXPECT_EQ(s.Played("hair try another"), 1u);
     // Next, twice: the second press meets the kit's blocker.
