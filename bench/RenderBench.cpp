@@ -19,6 +19,8 @@
 #include "activities/bath/BabyBathSceneManager.h"
 #include "activities/crib/CribDecorationManage.h"
 #include "activities/feeding/BabyEatingManager.h"
+#include "activities/hair/HairCollider.h"
+#include "activities/hair/HairStyleManager.h"
 #include "activities/sleeping/SleepingManager.h"
 #include "activities/teeth/TeathCleaningManager.h"
 #include "activities/pet/BathroomManager.h"
@@ -58,6 +60,7 @@ namespace lullwick {
 using namespace lullwick::bath;
 using namespace lullwick::pet;
 using namespace lullwick::teeth;
+using namespace lullwick::hair;
 using namespace lullwick::sleeping;
 using namespace lullwick::feeding;
 namespace {
@@ -456,6 +459,106 @@ void BM_RenderMasksAllSwitchedOn(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderMasksAllSwitchedOn)->Unit(benchmark::kMillisecond);
 
+// The real hair salon mid-styling: the comb has done every third strip, so the straight style
+// shows through the tousled hair in patches ("NewHair" outside the masks, "OldHair" inside).
+void HalfCombed(Engine& engine) {
+    HairCollider& comb = engine.Find("CombTrigger")->Require<HairCollider>();
+    int n = 0;
+    for (GameObject* strip : engine.FindAllWithTag("T2"))
+        if (n++ % 3 == 0) comb.OnTriggerEnter(*strip->GetComponent<Collider2D>());
+}
+struct HairSalon {
+    explicit HairSalon(void (*setUp)(Engine&) = HalfCombed) {
+        Log::SetEnabled(false);
+        content = Content::Open(kContent);
+        settings = StoredSettings::InMemory();
+        SetUpEngine(engine, settings.get(), content.get(), 1);
+        engine.GetSceneManager().LoadNow("HairStyle");
+        engine.Frame();
+        if (setUp) setUp(engine);
+        engine.Advance(2);
+        for (GameObject* strip : engine.FindAllWithTag("T2")) masks.push_back(&strip->Require<SpriteMask>());
+        screen = sdl::HeadlessScreen::Create({1280, 720}, kContent, nullptr);
+        Draw();  // pictures load and both hair pictures are composed whole
+    }
+    void Draw() {
+        screen->GetRenderer().Draw(engine);
+        SDL_RenderFlush(screen->GetRenderer().Sdl());
+    }
+    std::unique_ptr<Content> content;
+    std::unique_ptr<StoredSettings> settings;
+    Engine engine;
+    std::vector<SpriteMask*> masks;
+    std::unique_ptr<sdl::HeadlessScreen> screen;
+};
+
+void BM_RenderHairStill(benchmark::State& state) {
+    HairSalon salon;
+    for (auto _ : state) salon.Draw();
+}
+BENCHMARK(BM_RenderHairStill)->Unit(benchmark::kMillisecond);
+
+// The comb passing over the real hair: three strips' masks switched a frame.
+void BM_RenderHairThreeSwitched(benchmark::State& state) {
+    HairSalon salon;
+    size_t next = 0;
+    for (auto _ : state) {
+        for (int k = 0; k < 3; ++k, next = (next + 7) % salon.masks.size())
+            salon.masks[next]->SetEnabled(!salon.masks[next]->Enabled());
+        salon.Draw();
+    }
+}
+BENCHMARK(BM_RenderHairThreeSwitched)->Unit(benchmark::kMillisecond);
+
+// The frame DestroyDrag starts in: the styling is done ("NewHair" hidden, "OldHair" the new
+// style, every mask off) and all 331 masks come on at once.
+void CombedWhole(Engine& engine) {
+    HairCollider& comb = engine.Find("CombTrigger")->Require<HairCollider>();
+    std::vector<GameObject*> strips = engine.FindAllWithTag("T2");
+    for (size_t i = 0; i + 1 < strips.size(); ++i) comb.OnTriggerEnter(*strips[i]->GetComponent<Collider2D>());
+    comb.ResetHair();
+}
+void BM_RenderHairAllSwitchedOn(benchmark::State& state) {
+    HairSalon salon(CombedWhole);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (SpriteMask* m : salon.masks) m->SetEnabled(false);
+        salon.Draw();
+        state.ResumeTiming();
+        for (SpriteMask* m : salon.masks) m->SetEnabled(true);
+        salon.Draw();
+    }
+}
+BENCHMARK(BM_RenderHairAllSwitchedOn)->Unit(benchmark::kMillisecond);
+
+// The salon's game logic while the comb's tip sweeps the hair with every strip live: the tool
+// moves over the hair each frame, its tip meets strips (boxes and masks off, the counters, the
+// pairs), and the strips are switched on again before the styling would end.
+void BM_LogicHairStyling(benchmark::State& state) {
+    RunScene(state, "HairStyle", 2, nullptr, [](benchmark::State& st, Engine& engine) {
+        GameObject& comb = *engine.Find("Comb");
+        auto& tip = engine.Find("CombTrigger")->Require<HairCollider>();
+        int frame = 0;
+        int styled = 0;
+        uint64_t allocations = bench::Allocations();
+        for (auto _ : st) {
+            float t = static_cast<float>(frame++) / 60;
+            comb.SetPosition({-0.5f + 2.4f * std::sin(t * 5), 0.4f + 2.8f * std::sin(t * 1.7f), 0});
+            if (tip._CountHairTrigger > HairCollider::kStrips - 40) {
+                styled += tip._CountHairTrigger;
+                tip._CountHairTrigger = 0;
+                SetBoxesWithTag(engine, "T2");
+                for (GameObject* strip : engine.FindAllWithTag("T2")) strip->Require<SpriteMask>().SetEnabled(true);
+            }
+            engine.Frame();
+        }
+        const double frames = static_cast<double>(st.iterations());
+        st.counters["allocs_per_frame"] = static_cast<double>(bench::Allocations() - allocations) / frames;
+        st.counters["strips_per_frame"] = static_cast<double>(styled + tip._CountHairTrigger) / frames;
+    });
+}
+BENCHMARK(BM_LogicHairStyling)->Unit(benchmark::kMicrosecond);
+
 // A colouring page: a 768 x 768 picture cut into 15 parts (5 columns, 3 rows), each a sprite
 // cropped from it, on a layer only the zoomable drawing camera draws, with a collider of three
 // outlines (a wavy edge of 300 points, a hole of 100, an island of 150). A part is coloured by
@@ -713,6 +816,7 @@ BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, TeethCleaning, "TeethCleaning")->Unit(
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, PetBathroomScene, "PetBathroomScene")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, BabyFeeding, "BabyFeeding")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, HairStyle, "HairStyle")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, GiftScene, "GiftScene")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, CribDecoration, "CribDecoration")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, RoomDecoration, "RoomDecoration")
