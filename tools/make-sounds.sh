@@ -151,4 +151,9 @@ fx sp1 synth 0.05 sine 2794 sine 4186 fade q 0.001 0.05 0.04 gain -4
 fx sp2 synth 0.32 sine 3136 fade q 0.001 0.32 0.3
 sox "$work/sp1.wav" "$work/sp2.wav" "$out/spoon.ogg" gain -6 reverb 20 norm -6
 count=$((count + 1))
+# vacuum_loop: the vacuum's hum, a low motor with a soft hiss, two seconds that loop cleanly
+fx vhum synth 2 sawtooth 110 sine 220 tremolo 25 20 lowpass 1400 gain -12
+fx vhiss synth 2 pinknoise highpass 900 lowpass 5000 gain -20
+sox -m "$work/vhum.wav" "$work/vhiss.wav" "$out/vacuum_loop.ogg" norm -10
+count=$((count + 1))
 echo "wrote $count sounds to $out"

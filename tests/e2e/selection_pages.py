@@ -30,7 +30,6 @@ TILES = 16
 # The stand-ins, in this order, for as many places as the real tiles leave free.
 COMING = [
     ("Hair", "ribbon.png", "Hair", {"kind": "coin", "name": "HairLock", "coins": 60, "popUp": "HairLockPopUp"}),
-    ("Cleaning", "sponge.png", "Cleaning", None),
     ("Decorating", "balloon.png", "Decorating", {"kind": "video", "name": "DecoratingLock", "videos": 2,
                                                   "coins": 40, "popUp": "DecoratingLockPopUp"}),
     ("Gifts", "gift.png", "Gifts", None),
