@@ -101,8 +101,9 @@ def dirt():
              for parent, pos in FLOOR_DUST]
     table = [obj(parent, None, [], [obj("TabelDust", pos, [sprite("dust-table.png", 8), trigger_box(1.4, 0.6)])])
              for parent, pos in TABLE_DUST]
-    webs = [obj(parent, None, [], [obj("SpiderThread", pos, [sprite("spider-web.png", 6), trigger_box(1.6, 1.6)],
-                                       scale=[0.7, 0.7, 1])])
+    # Drawn at their own size: the software renderer's kept scaled copy of a picture does not
+    # follow an alpha that fades to 0 and below, and would leave a finished web in view.
+    webs = [obj(parent, None, [], [obj("SpiderThread", pos, [sprite("spider-web.png", 6), trigger_box(1.12, 1.12)])])
             for parent, pos in WEBS]
 
     # Each reaches past its patches by more than a trigger's width on the left and the right, so
