@@ -18,6 +18,7 @@
 #include "AllocationCounter.h"
 #include "activities/bath/BabyBathSceneManager.h"
 #include "activities/crib/CribDecorationManage.h"
+#include "activities/cleaning/RoomCleaningManager.h"
 #include "activities/feeding/BabyEatingManager.h"
 #include "activities/hair/HairCollider.h"
 #include "activities/hair/HairStyleManager.h"
@@ -345,6 +346,47 @@ void BM_LogicPetSoapRubbing(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_LogicPetSoapRubbing)->Unit(benchmark::kMicrosecond);
+
+// The baby's room just after the intro: the room, the shelf with its nine hidden spots, the
+// nine toys askew, the dust, the webs, the door, the hand over a toy and the kit's HUD.
+void BM_RenderRoomAfterIntro(benchmark::State& state) {
+    RenderScene(state, "RoomCleaning", 6.5);
+}
+BENCHMARK(BM_RenderRoomAfterIntro)->Unit(benchmark::kMillisecond);
+
+// The room's game logic while the vacuum sweeps: the toys away, the vacuum in and held over the
+// floor, its trigger crossing both dust patches; a finished patch is made dusty again before
+// the second one would send the vacuum away.
+void BringVacuum(Engine& engine) {
+    using cleaning::RoomCleaningManager;
+    RoomCleaningManager* m = RoomCleaningManager::Current(engine);
+    for (GameObject* toy : engine.FindAllWithTag("PicToy")) engine.Destroy(*toy);
+    m->Steps().JumpTo(RoomCleaningManager::kVacuumRow);
+    m->MoveInVacumeCleaner();
+}
+void BM_LogicRoomVacuuming(benchmark::State& state) {
+    RunScene(state, "RoomCleaning", 2, BringVacuum, [](benchmark::State& st, Engine& engine) {
+        GameObject& vacuum = *engine.Find("vacumeCleaner");
+        std::vector<GameObject*> dust;
+        engine.ForEachObject([&](GameObject& o) {
+            if (o.Name() == "FloorDust") dust.push_back(&o);
+        });
+        int frame = 0;
+        for (auto _ : st) {
+            float t = static_cast<float>(frame++) / 60;
+            vacuum.SetPosition({-0.1f + 3.2f * std::sin(t * 5), -2.45f + 0.5f * std::sin(t * 2.3f), 0});
+            for (GameObject* d : dust) {
+                auto& sprite = d->Require<SpriteRenderer>();
+                if (sprite.color.a < 0.15f) {
+                    sprite.color.a = 1;
+                    d->GetComponent<Collider2D>()->SetEnabled(true);
+                }
+            }
+            engine.Frame();
+        }
+    });
+}
+BENCHMARK(BM_LogicRoomVacuuming)->Unit(benchmark::kMicrosecond);
 
 // A full background and 500 emoji sprites, a third of them turned, over the whole screen.
 void BM_Render500Sprites(benchmark::State& state) {
@@ -821,6 +863,7 @@ BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, GiftScene, "GiftScene")->Unit(benchmar
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, CribDecoration, "CribDecoration")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, RoomDecoration, "RoomDecoration")
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, RoomCleaning, "RoomCleaning")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, Main, "Main")->Unit(benchmark::kMillisecond);
 // The first visit: the twenty pictures and their drawing contents are made here.
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, Game, "Game")->Unit(benchmark::kMillisecond);

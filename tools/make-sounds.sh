@@ -213,4 +213,9 @@ sox "$work/snip.wav" "$work/snip1.wav" pad 0 0.16
 sox "$work/snip.wav" "$work/snip2.wav" pad 0 0.3
 sox "$work/snip1.wav" "$work/snip2.wav" "$out/scissor-cut.ogg" norm -6
 count=$((count + 4))
+# vacuum_loop: the vacuum's hum, a low motor with a soft hiss, two seconds that loop cleanly
+fx vhum synth 2 sawtooth 110 sine 220 tremolo 25 20 lowpass 1400 gain -12
+fx vhiss synth 2 pinknoise highpass 900 lowpass 5000 gain -20
+sox -m "$work/vhum.wav" "$work/vhiss.wav" "$out/vacuum_loop.ogg" norm -10
+count=$((count + 1))
 echo "wrote $count sounds to $out"
