@@ -78,7 +78,40 @@ GameObject* StrokeBaker::RunObject(size_t i) const {
     return i < runs_.size() ? runs_[i].object.Get() : nullptr;
 }
 
+bool StrokeBaker::Prune(Run& run) {
+    bool changed = false;
+    for (size_t i = 0; i < run.members.size();) {
+        if (run.members[i].Get() != nullptr) {
+            ++i;
+            continue;
+        }
+        if (i < run.baked) {
+            --run.baked;
+            run.shown.erase(run.shown.begin() + ptrdiff_t(i));
+            changed = true;
+        }
+        run.members.erase(run.members.begin() + ptrdiff_t(i));
+    }
+    return changed;
+}
+
+void StrokeBaker::DropEmptyRuns() {
+    for (size_t r = 0; r < runs_.size();) {
+        Run& run = runs_[r];
+        bool repaint = Prune(run);
+        GameObject* o = run.object.Get();
+        if (o == nullptr || run.members.empty()) {
+            if (o != nullptr) GetEngine().Destroy(*o);
+            runs_.erase(runs_.begin() + ptrdiff_t(r));
+            continue;
+        }
+        if (repaint) run.dirty = true;
+        ++r;
+    }
+}
+
 void StrokeBaker::Finished(GameObject& line) {
+    DropEmptyRuns();
     // It joins the newest run when the entry before its own is that run's last stroke.
     History* history = Object().GetComponent<History>();
     const Element* before = nullptr;
@@ -237,26 +270,13 @@ void StrokeBaker::Update() {
     Vec3 camera;
     float ppu = 0;
     bool mapped = Mapping(screen, camera, ppu);
+    // Strokes destroyed (drawn over after an undo, or by the trash) leave their runs, and a
+    // run left with none goes.
+    DropEmptyRuns();
     for (size_t r = 0; r < runs_.size();) {
         Run& run = runs_[r];
-        if (run.object.Get() == nullptr) {  // the trash took it
-            runs_.erase(runs_.begin() + ptrdiff_t(r));
-            continue;
-        }
-        bool again = mapped && run.texture != nullptr && run.screen != screen;
-        // Strokes destroyed (drawn over after an undo) leave the run.
-        for (size_t i = 0; i < run.members.size();) {
-            if (run.members[i].Get() != nullptr) {
-                ++i;
-                continue;
-            }
-            if (i < run.baked) {
-                --run.baked;
-                run.shown.erase(run.shown.begin() + ptrdiff_t(i));
-                again = true;
-            }
-            run.members.erase(run.members.begin() + ptrdiff_t(i));
-        }
+        bool again = (mapped && run.texture != nullptr && run.screen != screen) || run.dirty;
+        run.dirty = false;
         for (size_t i = 0; i < run.baked && !again; ++i)
             again = (Shown(run.members[i]) ? 1 : 0) != run.shown[i];
         if (again) Repaint(run);

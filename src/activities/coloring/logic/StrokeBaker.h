@@ -64,6 +64,7 @@ class StrokeBaker : public Behaviour {
         std::vector<char> shown;  // of the painted members, as painted
         size_t baked = 0;         // members[0 .. baked) are painted
         Vec2 screen;              // the screen size it was painted for
+        bool dirty = false;       // a painted stroke left: paint again
     };
 
     struct Item {
@@ -71,6 +72,9 @@ class StrokeBaker : public Behaviour {
         const LinePattern* pattern = nullptr;
     };
 
+    // Forgets destroyed strokes; true when a painted one went.
+    bool Prune(Run& run);
+    void DropEmptyRuns();
     bool Mapping(Vec2& screen, Vec3& camera, float& ppu) const;
     std::vector<Item> Meshes(const Run& run, size_t from, size_t to, Vec2 screen, Vec3 camera,
                              float ppu, PixelRect& bounds);
