@@ -190,9 +190,10 @@ float Edge(const LineVertex& a, const LineVertex& b, float px, float py) {
 }
 
 // Top or left edge of a triangle wound so its area is positive.
+// The edges a pixel centre on them belongs to, as the software renderer decides.
 bool TopLeft(const LineVertex& a, const LineVertex& b) {
     float dx = b.x - a.x, dy = b.y - a.y;
-    return (dy == 0 && dx < 0) || dy > 0;
+    return (dy == 0 && dx > 0) || dy < 0;
 }
 
 void Over(Color32& d, float sr, float sg, float sb, float sa) {
@@ -209,13 +210,18 @@ void Over(Color32& d, float sr, float sg, float sb, float sa) {
     d = {ch(sr, d.r), ch(sg, d.g), ch(sb, d.b), LineByte(oa)};
 }
 
+constexpr float kSampleAt = 0.5f;
+// The software renderer takes the texel half a texel before the interpolated coordinate.
+constexpr float kTexelShift = -0.5f;
+
 void Triangles(Texture2D& target, const std::vector<LineVertex>& vertices,
                const std::vector<int>& index, const LinePattern* pattern, float ox, float oy) {
     int w = target.Width(), h = target.Height();
     for (size_t t = 0; t + 2 < index.size(); t += 3) {
         LineVertex a = vertices[size_t(index[t])], b = vertices[size_t(index[t + 1])],
                    c = vertices[size_t(index[t + 2])];
-        for (LineVertex* q : {&a, &b, &c}) q->x -= ox, q->y -= oy;
+        // The software renderer puts each corner on a whole pixel, cutting toward zero.
+        for (LineVertex* q : {&a, &b, &c}) q->x = std::trunc(q->x) - ox, q->y = std::trunc(q->y) - oy;
         float area = Edge(a, b, c.x, c.y);
         if (area == 0 || !std::isfinite(area)) continue;
         if (area < 0) {
@@ -231,10 +237,10 @@ void Triangles(Texture2D& target, const std::vector<LineVertex>& vertices,
         PixelView view = target.Edit({x0, h - 1 - y1, x1 - x0 + 1, y1 - y0 + 1});
         if (view.Rect().width <= 0) continue;
         for (int y = y0; y <= y1; ++y) {
-            float py = y + 0.5f;
+            float py = y + kSampleAt;
             Color32* row = view.Row(h - 1 - y);
             for (int x = x0; x <= x1; ++x) {
-                float px = x + 0.5f;
+                float px = x + kSampleAt;
                 float wa = Edge(b, c, px, py), wb = Edge(c, a, px, py), wc = Edge(a, b, px, py);
                 if (wa < 0 || wb < 0 || wc < 0) continue;
                 if ((wa == 0 && !tlA) || (wb == 0 && !tlB) || (wc == 0 && !tlC)) continue;
@@ -245,8 +251,8 @@ void Triangles(Texture2D& target, const std::vector<LineVertex>& vertices,
                 float al = (a.a * wa + b.a * wb + c.a * wc) / 255.0f;
                 if (pattern != nullptr && pattern->width > 0) {
                     float u = a.u * wa + b.u * wb + c.u * wc, v = a.v * wa + b.v * wb + c.v * wc;
-                    int tx = std::clamp(int(u * float(pattern->width)), 0, pattern->width - 1);
-                    int ty = std::clamp(int(v * float(pattern->height)), 0, pattern->height - 1);
+                    int tx = std::clamp(int(u * float(pattern->width) + kTexelShift), 0, pattern->width - 1);
+                    int ty = std::clamp(int(v * float(pattern->height) + kTexelShift), 0, pattern->height - 1);
                     const uint8_t* s = &pattern->rgba[(size_t(ty) * size_t(pattern->width) + size_t(tx)) * 4];
                     r *= s[0] / 255.0f, g *= s[1] / 255.0f, bl *= s[2] / 255.0f, al *= s[3] / 255.0f;
                 }
