@@ -26,6 +26,7 @@
 #include "activities/coloring/logic/DrawingContents.h"
 #include "activities/coloring/logic/History.h"
 #include "activities/coloring/logic/Line.h"
+#include "activities/coloring/logic/ShapePart.h"
 #include "activities/coloring/logic/StrokeBaker.h"
 #include "activities/coloring/logic/Tools.h"
 #include <malloc.h>
@@ -56,6 +57,8 @@ namespace lullwick {
 using namespace lullwick::bath;
 using namespace lullwick::pet;
 using namespace lullwick::teeth;
+using namespace lullwick::sleeping;
+using namespace lullwick::feeding;
 namespace {
 
 const std::filesystem::path kContent = LULLWICK_GAME_CONTENT_DIR;
@@ -583,8 +586,8 @@ void BM_LineAddPoint(benchmark::State& state) {
         engine.Frame();
         state.ResumeTiming();
     }
-    state.counters["per_point_us"] = benchmark::Counter(
-        double(kBatch) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_point"] = benchmark::Counter(
+        double(kBatch), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_LineAddPoint)->Arg(10)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
@@ -670,12 +673,13 @@ void DrawOnThePage(Engine& engine, int strokes, int points, int fills, int stamp
 void BM_RenderDrawnPage(benchmark::State& state) {
     RunScene(state, "Game", 2, nullptr, [](benchmark::State& st, Engine& engine) {
         DrawOnThePage(engine, 200, 24, 0, 20);
-        if (st.range(0) == 1) {
+        if (st.range(0) >= 1) {
             auto& lens = engine.CreateObject("Lens Camera").AddComponent<Camera>();
             lens.Object().SetLocalPosition({0.3f, 0.4f, -10});
             lens.orthographicSize = 0.9f;
             lens.targetSize = {256, 256};
-            lens.cullingMask = (1 << 8) | (1 << coloring::logic::StrokeBaker::kLensLayer);
+            lens.cullingMask = st.range(0) == 2 ? (1 << 8)
+                                                : (1 << 8) | (1 << coloring::logic::StrokeBaker::kLensLayer);
             GameObject& canvas = engine.CreateObject("Canvas");
             canvas.AddComponent<Canvas>();
             GameObject& glass = engine.CreateObject("Lens", &canvas);
@@ -687,7 +691,7 @@ void BM_RenderDrawnPage(benchmark::State& state) {
         DrawFrames(st, engine);
     });
 }
-BENCHMARK(BM_RenderDrawnPage)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderDrawnPage)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 // What the history of one picture holds after 1,000 strokes of 300 points, 300 stamps and
 // stickers and 500 fills mixed: bytes per entry (the entry and what it keeps alive: the drawn

@@ -132,20 +132,19 @@ LineMesh BuildLineMesh(const LineRenderer& line, const std::function<Vec2(Vec3)>
         }
     };
     int caps = std::clamp(line.numCapVertices, 0, 32);
-    if (pts.size() == 1) {  // a dot
-        if (caps > 0 || world.size() > 1)
-            fan(pts[0], halfWidth(0), 0, 2 * kPi, std::max(8, caps * 2 + 2), colour(0));
-    } else {
-        for (size_t i = 0; i < pts.size(); ++i) {
-            auto dir = [&](size_t a, size_t b) {
-                float dx = pts[b].x - pts[a].x, dy = pts[b].y - pts[a].y;
+    // The strip through p (with the fractions a along the line), caps at the ends asked for.
+    auto addStrip = [&](const std::vector<P>& p, const std::vector<float>& a, bool capStart,
+                     bool capEnd) {
+        for (size_t i = 0; i < p.size(); ++i) {
+            auto dir = [&](size_t from, size_t to) {
+                float dx = p[to].x - p[from].x, dy = p[to].y - p[from].y;
                 float len = std::sqrt(dx * dx + dy * dy);
                 return P{dx / len, dy / len};
             };
-            P d = i == 0 ? dir(0, 1) : (i + 1 == pts.size() ? dir(i - 1, i) : dir(i - 1, i));
+            P d = i == 0 ? dir(0, 1) : (i + 1 == p.size() ? dir(i - 1, i) : dir(i - 1, i));
             P n{-d.y, d.x};
             float miter = 1;
-            if (i > 0 && i + 1 < pts.size()) {
+            if (i > 0 && i + 1 < p.size()) {
                 P d2 = dir(i, i + 1);
                 P m{-(d.y + d2.y), d.x + d2.x};
                 float len = std::sqrt(m.x * m.x + m.y * m.y);
@@ -156,21 +155,62 @@ LineMesh BuildLineMesh(const LineRenderer& line, const std::function<Vec2(Vec3)>
                     n = m;
                 }
             }
-            float r = halfWidth(at[i]) * miter;
-            Color c = colour(at[i]);
-            v.push_back(Vertex({pts[i].x + n.x * r, pts[i].y + n.y * r}, c));
-            v.push_back(Vertex({pts[i].x - n.x * r, pts[i].y - n.y * r}, c));
+            float r = halfWidth(a[i]) * miter;
+            Color c = colour(a[i]);
+            v.push_back(Vertex({p[i].x + n.x * r, p[i].y + n.y * r}, c));
+            v.push_back(Vertex({p[i].x - n.x * r, p[i].y - n.y * r}, c));
             if (i > 0) {
                 int b = int(v.size()) - 4;
                 strip.insert(strip.end(), {b, b + 1, b + 2, b + 1, b + 3, b + 2});
             }
         }
         if (caps > 0) {
-            auto angleOf = [](P a, P b) { return std::atan2(b.y - a.y, b.x - a.x); };
-            float startAngle = angleOf(pts[1], pts[0]);
-            float endAngle = angleOf(pts[pts.size() - 2], pts.back());
-            fan(pts[0], halfWidth(0), startAngle - kPi / 2, kPi, caps + 1, colour(0));
-            fan(pts.back(), halfWidth(1), endAngle - kPi / 2, kPi, caps + 1, colour(1));
+            auto angleOf = [](P from, P to) { return std::atan2(to.y - from.y, to.x - from.x); };
+            if (capStart)
+                fan(p[0], halfWidth(a.front()), angleOf(p[1], p[0]) - kPi / 2, kPi, caps + 1,
+                    colour(a.front()));
+            if (capEnd)
+                fan(p.back(), halfWidth(a.back()), angleOf(p[p.size() - 2], p.back()) - kPi / 2,
+                    kPi, caps + 1, colour(a.back()));
+        }
+    };
+    if (pts.size() == 1) {  // a dot
+        if (caps > 0 || world.size() > 1)
+            fan(pts[0], halfWidth(0), 0, 2 * kPi, std::max(8, caps * 2 + 2), colour(0));
+    } else if (textured) {
+        addStrip(pts, at, true, true);
+    } else {
+        // A plain line's pieces wholly outside the picture are left out (a magnifier sees a
+        // little of a long stroke): the runs of pieces that reach in are drawn, each with the
+        // point beyond either end, so every joint that shows is mitred as in the whole line.
+        float reach = std::max(std::abs(line.startWidth), std::abs(line.endWidth)) * k * 2 + 1;
+        size_t n = pts.size();
+        std::vector<char> in(n - 1);
+        bool all = true;
+        for (size_t i = 0; i + 1 < n; ++i) {
+            float x0 = std::min(pts[i].x, pts[i + 1].x), x1 = std::max(pts[i].x, pts[i + 1].x);
+            float y0 = std::min(pts[i].y, pts[i + 1].y), y1 = std::max(pts[i].y, pts[i + 1].y);
+            in[i] = !(x1 + reach < 0 || y1 + reach < 0 || x0 - reach > width || y0 - reach > height);
+            all = all && in[i];
+        }
+        if (all) {
+            addStrip(pts, at, true, true);
+        } else {
+            std::vector<P> p;
+            std::vector<float> a;
+            for (size_t s = 0; s + 1 < n;) {
+                if (!in[s]) {
+                    ++s;
+                    continue;
+                }
+                size_t e = s;
+                while (e + 1 < n - 1 && in[e + 1]) ++e;
+                size_t from = s > 0 ? s - 1 : 0, to = std::min(n - 1, e + 2);
+                p.assign(pts.begin() + ptrdiff_t(from), pts.begin() + ptrdiff_t(to) + 1);
+                a.assign(at.begin() + ptrdiff_t(from), at.begin() + ptrdiff_t(to) + 1);
+                addStrip(p, a, from == 0, to == n - 1);
+                s = e + 1;
+            }
         }
     }
     if (textured && pts.size() > 1) {

@@ -245,8 +245,11 @@ void StrokeBaker::Paint(Run& run, size_t from, size_t to) {
         PixelRect all = wanted;
         std::vector<Item> earlier = Meshes(run, 0, from, screen, camera, ppu, all);
         if (all.Empty()) all = {0, 0, 1, 1};
-        run.rect = {all.x - kSlack, all.y - kSlack, std::min(all.width + 2 * kSlack, Texture2D::kMaxSide),
-                    std::min(all.height + 2 * kSlack, Texture2D::kMaxSide)};
+        // A run's first picture is just big enough (most runs keep one stroke: a fill or a
+        // stamp comes next); one that has had to grow keeps room to grow more.
+        int slack = run.texture != nullptr ? kSlack : 0;
+        run.rect = {all.x - slack, all.y - slack, std::min(all.width + 2 * slack, Texture2D::kMaxSide),
+                    std::min(all.height + 2 * slack, Texture2D::kMaxSide)};
         run.texture = std::make_shared<Texture2D>(run.rect.width, run.rect.height);
         run.screen = screen;
         PlaceSprite(run, screen, camera, ppu);

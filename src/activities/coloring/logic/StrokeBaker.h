@@ -37,7 +37,8 @@ class StrokeBaker : public Behaviour {
     static constexpr int kLensLayer = 9;
     // The pictures of painted strokes, for the page camera at its start size.
     static constexpr int kBakedLayer = 10;
-    // Texels kept around a run's strokes when its picture grows, so it seldom grows again.
+    // Texels kept around a run's strokes once its picture has had to grow, so it seldom grows
+    // again.
     static constexpr int kSlack = 48;
 
     // The baker of the page a drawn object is on.
