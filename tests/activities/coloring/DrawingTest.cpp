@@ -10,6 +10,7 @@
 #include "activities/coloring/logic/PaintDrag.h"
 #include "activities/coloring/logic/StrokeBaker.h"
 #include "activities/coloring/logic/Tools.h"
+#include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/StrokeSmoother.h"
@@ -434,6 +435,35 @@ TEST(DrawingBaking, RunsFollowTheOrderAndRepaintOnUndoRedoAndTrash) {
     c.E().Frame();
     c.E().Frame();
     EXPECT_EQ(baker.RunCount(), 0u);
+}
+
+}  // namespace
+}  // namespace lullwick::test
+
+namespace lullwick::test {
+namespace {
+
+// The page's hand: it shows as the tools come, goes while the child draws, and comes back with
+// its line after a while without drawing.
+TEST(DrawingHint, TheHandAsksAgainAfterAWhileWithoutDrawing) {
+    Page c;
+    GameObject& hand = *c.M().Object().FindChild("DrawHand");
+    EXPECT_TRUE(hand.ActiveSelf());
+    c.Tool("StampTool");
+    c.Tap(c.Home(0));
+    EXPECT_FALSE(hand.ActiveSelf());
+    c.Run(GameManager::kHintRepeat - 2);
+    c.Tap(c.Home(1));  // still drawing: the wait starts again
+    c.Run(GameManager::kHintRepeat - 2);
+    EXPECT_FALSE(hand.ActiveSelf());
+    // The helper's wait is counted from its last look: the hand comes within two waits.
+    double waited = 0;
+    while (!hand.ActiveSelf() && waited < GameManager::kHintRepeat * 2) {
+        c.Run(0.1);
+        waited += 0.1;
+    }
+    EXPECT_TRUE(hand.ActiveSelf());
+    EXPECT_TRUE(c.Find("draw on the picture").Require<AudioSource>().IsPlaying()) << "and says it";
 }
 
 }  // namespace
