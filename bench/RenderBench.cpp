@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <malloc.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "AllocationCounter.h"
@@ -30,6 +32,11 @@
 #include "activities/bath/BathTriggers.h"
 #include "activities/coloring/logic/ColoringState.h"
 #include "activities/coloring/logic/GameManager.h"
+#include "activities/coloring/logic/DrawingContents.h"
+#include "activities/coloring/logic/History.h"
+#include "activities/coloring/logic/Line.h"
+#include "activities/coloring/logic/ShapePart.h"
+#include "activities/coloring/logic/StrokeBaker.h"
 #include "activities/coloring/logic/Tools.h"
 #include "activities/decoration/SpawnGiftManager.h"
 #include "Modules.h"
@@ -812,6 +819,169 @@ void BM_LogicColoringFilling(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_LogicColoringFilling)->Unit(benchmark::kMicrosecond);
+
+// One point added to a stroke of 10, 100, 1,000 or 5,000 points (the line's own test of the
+// distance, the smoother's append and the display's vertices rewritten from where they
+// changed): the cost must not grow with the stroke.
+void BM_LineAddPoint(benchmark::State& state) {
+    using namespace coloring::logic;
+    Log::SetEnabled(false);
+    auto content = Content::Open(kContent);
+    auto settings = StoredSettings::InMemory();
+    Engine engine;
+    SetUpEngine(engine, settings.get(), content.get(), 1);
+    int n = int(state.range(0));
+    auto point = [](int i) {
+        float t = float(i) * 0.07f;
+        return Vec3{std::cos(t * 0.31f) * 1.5f + t * 0.01f, std::sin(t) * 1.2f, 0};
+    };
+    constexpr int kBatch = 64;
+    for (auto _ : state) {
+        state.PauseTiming();
+        GameObject& o = engine.CreateObject("Line");
+        o.AddComponent<LineRenderer>();
+        Line& line = o.AddComponent<Line>();
+        for (int i = 0; i < n; ++i) line.AddPoint(point(i));
+        state.ResumeTiming();
+        for (int i = n; i < n + kBatch; ++i) line.AddPoint(point(i));
+        state.PauseTiming();
+        engine.Destroy(o);
+        engine.Frame();
+        state.ResumeTiming();
+    }
+    state.counters["per_point"] = benchmark::Counter(
+        double(kBatch), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_LineAddPoint)->Arg(10)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+// The frame logic of a page with 3,000 drips still running down (0) or settled (1).
+void BM_LogicDrips(benchmark::State& state) {
+    using namespace coloring::logic;
+    Log::SetEnabled(false);
+    Engine engine;
+    GameObject& line = engine.CreateObject("Line");
+    for (int i = 0; i < 3000; ++i) {
+        GameObject& d = engine.CreateObject("PaintLine", &line);
+        d.AddComponent<LineRenderer>();
+        PaintLine& drip = d.AddComponent<PaintLine>();
+        Vec3 p{float(i % 60) * 0.1f - 3, float(i / 60) * 0.1f - 2.5f, 0};
+        drip.SetWidthDetails(0.08f, 0.03f);
+        drip.SetPointsDetails(p, {p.x, p.y - 0.8f, 0});
+        drip.SetMoveLerpSpeed(state.range(0) ? 6.0f : 0.0001f);
+        drip.SetWidthLerpSpeed(state.range(0) ? 6.0f : 0.0001f);
+        drip.Begin();
+    }
+    engine.Frame();
+    if (state.range(0)) engine.Advance(30);
+    for (auto _ : state) engine.Frame();
+}
+BENCHMARK(BM_LogicDrips)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+
+// The real page drawn on: `strokes` finished crayon strokes of `points` points (every tenth a
+// pattern pen), with `fills` fills, `stamps` stamps and stickers spread between them, the way a
+// child mixes them. Strokes go in through the manager, as the finger would draw them.
+void DrawOnThePage(Engine& engine, int strokes, int points, int fills, int stamps) {
+    using namespace coloring::logic;
+    GameManager* m = GameManager::Current(engine);
+    m->MoveInDrawTool();
+    engine.Advance(2);
+    auto tool = [&](const char* name) {
+        engine.Find(name)->Require<Button>().Press();
+        engine.Frame();
+    };
+    uint32_t seed = 7;
+    auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return float(seed >> 8) / float(1u << 24) - 0.5f;
+    };
+    GameObject* parts = m->CurrentParts();
+    int events = strokes + fills + stamps;
+    int made[3] = {0, 0, 0};
+    for (int e = 0; e < events; ++e) {
+        // Spread evenly: whichever kind is furthest behind its share goes next.
+        double share[3] = {double(made[0]) / std::max(1, strokes), double(made[1]) / std::max(1, fills),
+                           double(made[2]) / std::max(1, stamps)};
+        int kind = 0;
+        for (int k = 1; k < 3; ++k)
+            if ((k == 1 ? fills : stamps) > made[k] && (made[kind] >= (kind == 0 ? strokes : kind == 1 ? fills : stamps) || share[k] < share[kind]))
+                kind = k;
+        ++made[kind];
+        if (kind == 0) {
+            tool(made[0] % 10 == 0 ? "PatternPenTool" : "CrayonTool");
+            m->LineFeatureOnClickBegan();
+            Vec3 at{next() * 3, next() * 3, 0};
+            for (int i = 0; i < points; ++i) {
+                at = at + Vec3{next() * 0.12f, next() * 0.12f, 0};
+                m->currentLine->AddPoint(at);
+            }
+            m->LineFeatureOnClickReleased();
+        } else if (kind == 1) {
+            GameObject& part = *parts->Child(size_t(made[1]) % parts->ChildCount());
+            DrawingContents& contents = *m->CurrentContents();
+            int order = contents.NextPartOrder(part.Name());
+            part.Require<SpriteRenderer>().sortingOrder = order;
+            part.Require<ShapePart>().SetColor({next() + 0.5f, 0.5f, next() + 0.5f, 1});
+            m->CurrentHistory()->AddToPool({EType::Color, part.Ref(), Color::White(), order});
+        } else {
+            tool(made[2] % 2 ? "StampTool" : "StickerTool");
+            if (made[2] % 2) m->StampFeatureOnClickBegan(); else m->StickerFeatureOnClickBegan();
+        }
+        engine.Frame();
+    }
+    engine.Advance(1);
+}
+
+// The real page with 200 finished strokes of 24 points, painted into the page, drawn: alone
+// (0), and with a 256 x 256 lens camera over it drawing the strokes themselves (1).
+void BM_RenderDrawnPage(benchmark::State& state) {
+    RunScene(state, "Game", 2, nullptr, [](benchmark::State& st, Engine& engine) {
+        DrawOnThePage(engine, 200, 24, 0, 20);
+        if (st.range(0) >= 1) {
+            auto& lens = engine.CreateObject("Lens Camera").AddComponent<Camera>();
+            lens.Object().SetLocalPosition({0.3f, 0.4f, -10});
+            lens.orthographicSize = 0.9f;
+            lens.targetSize = {256, 256};
+            lens.cullingMask = st.range(0) == 2 ? (1 << 8)
+                                                : (1 << 8) | (1 << coloring::logic::StrokeBaker::kLensLayer);
+            GameObject& canvas = engine.CreateObject("Canvas");
+            canvas.AddComponent<Canvas>();
+            GameObject& glass = engine.CreateObject("Lens", &canvas);
+            glass.AddComponent<RectTransform>().sizeDelta = {256, 256};
+            glass.SetLocalPosition({-450, 180, 0});
+            glass.AddComponent<RawImage>().camera = lens.RefAs<Camera>();
+        }
+        engine.Frame();
+        DrawFrames(st, engine);
+    });
+}
+BENCHMARK(BM_RenderDrawnPage)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// What the history of one picture holds after 1,000 strokes of 300 points, 300 stamps and
+// stickers and 500 fills mixed: bytes per entry (the entry and what it keeps alive: the drawn
+// objects, their lines and the painted pictures) and the process's peak memory.
+void BM_HistoryMemory(benchmark::State& state) {
+    using namespace coloring::logic;
+    for (auto _ : state) {
+        Log::SetEnabled(false);
+        auto content = Content::Open(kContent);
+        auto settings = StoredSettings::InMemory();
+        Engine engine;
+        SetUpEngine(engine, settings.get(), content.get(), 1);
+        engine.GetSceneManager().LoadNow("Game");
+        engine.Frame();
+        engine.Advance(2);
+        size_t before = mallinfo2().uordblks;
+        DrawOnThePage(engine, 1000, 300, 500, 300);
+        size_t after = mallinfo2().uordblks;
+        History& h = *GameManager::Current(engine)->CurrentHistory();
+        state.counters["entries"] = h.GetPoolSize();
+        state.counters["bytes_per_entry"] = double(after - before) / h.GetPoolSize();
+        struct rusage usage {};
+        getrusage(RUSAGE_SELF, &usage);
+        state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024;
+    }
+}
+BENCHMARK(BM_HistoryMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Switching from the selection screen into a scene whose file was read ahead (an asynchronous
 // load held at 0.9): the activation, the new scene's first frame with its Start hooks, and

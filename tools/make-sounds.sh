@@ -51,6 +51,9 @@ sox "$work/tick.wav" "$out/tick.ogg"
 # pop: a quick rising blip
 fx pop synth 0.09 sine 300:1400 fade q 0.002 0.09 0.06
 sox "$work/pop.wav" "$out/pop.ogg" gain -2
+# thump: a stamp pressed on paper, a low soft knock
+fx thump synth 0.14 sine 160:70 fade q 0.002 0.14 0.12
+sox "$work/thump.wav" "$out/thump.ogg" lowpass 900 gain -3
 # click: a soft tap for buttons
 fx click synth 0.03 triangle 900 fade q 0.001 0.03 0.025
 sox "$work/click.wav" "$out/click.ogg" gain -4

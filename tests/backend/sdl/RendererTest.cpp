@@ -8,6 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineMesh.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
@@ -564,6 +565,80 @@ TEST_F(TexturedDrawing, StripedLinesStretchOnceOrTileEveryUnit) {
     line.material = {};
     f = Draw();
     EXPECT_EQ(f.At(880, 360), (Rgb{255, 255, 0}));
+}
+
+// A line painted into a texture (DrawLineInto, as the colouring page keeps its finished
+// strokes) and that texture shown as a sprite give the pixels of the line drawn itself: plain
+// with round caps and a colour run, a dot, and a tiled texture (along a straight run: the
+// software renderer leaves out a textured strip's slanted pieces, so that is all it draws).
+TEST_F(TexturedDrawing, ALinePaintedIntoATextureLooksAsDrawn) {
+    PngImage stripes;
+    ASSERT_TRUE(ReadPng(root / "art/stripes.png", stripes));
+    LinePattern pattern{int(stripes.width), int(stripes.height), stripes.rgba};
+    struct Case {
+        const char* name;
+        std::vector<Vec3> points;
+        int caps;
+        bool textured;
+    };
+    const Case cases[] = {
+        {"a curve with caps", {{-5, -2, 0}, {-2, 1, 0}, {0, 1.5f, 0}, {3, -1, 0}, {5, 2, 0}}, 6, false},
+        {"a dot", {{1, 1, 0}, {0.985f, 0.985f, 0}}, 6, false},
+        {"a tiled pattern", {{-4, 0, 0}, {-1, 0, 0}, {4, 0, 0}}, 0, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        auto& line = engine.CreateObject("Pen").AddComponent<LineRenderer>();
+        line.positions = k.points;
+        line.startWidth = 0.6f;
+        line.endWidth = 0.3f;
+        line.startColor = {1, 0.8f, 0.2f, 1};
+        line.endColor = {0.2f, 0.4f, 1, 1};
+        line.numCapVertices = k.caps;
+        if (k.textured) {
+            line.material = Material::FromArt("stripes.png");
+            line.textureMode = LineTextureMode::Tile;
+            line.startColor = line.endColor = Color::White();
+        }
+        auto frame = [&] {
+            screen->GetRenderer().Draw(engine);
+            Frame f;
+            EXPECT_TRUE(screen->GetRenderer().ReadPixels(f.img, nullptr));
+            return f;
+        };
+        Frame drawn = frame();
+        auto texture = std::make_shared<Texture2D>(1280, 720);
+        LineMesh mesh = BuildLineMesh(
+            line, [](Vec3 p) { return Vec2{p.x * 72 + 640, 360 - p.y * 72}; }, 72, 1280, 720,
+            k.textured);
+        DrawLineInto(*texture, mesh, k.textured ? &pattern : nullptr);
+        texture->Apply();
+        line.SetEnabled(false);
+        auto& page = engine.CreateObject("Page").AddComponent<SpriteRenderer>();
+        page.runtimeSprite = Sprite::Create(texture, {0, 0, 1280, 720}, {0.5f, 0.5f}, 72);
+        page.Object().SetLocalPosition({0, 0, 0});
+        Frame painted = frame();
+        auto far = [](Rgb a, Rgb b) {
+            return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 24;
+        };
+        int lit = 0, off = 0;
+        for (int y = 1; y < 719; ++y)
+            for (int x = 1; x < 1279; ++x) {
+                Rgb a = drawn.At(x, y), b = painted.At(x, y);
+                if (a != kBlack || b != kBlack) ++lit;
+                if (!far(a, b)) continue;
+                // Where the two rasterisers may part by a hair: an edge of the drawn line, of a
+                // colour or of a texture's repeat.
+                bool edge = far(a, drawn.At(x - 1, y)) || far(a, drawn.At(x + 1, y)) ||
+                            far(a, drawn.At(x, y - 1)) || far(a, drawn.At(x, y + 1));
+                if (!edge) ++off;
+            }
+        EXPECT_GT(lit, 50);
+        EXPECT_LE(off, lit / 500) << off << " of " << lit << " differ inside the line";
+        engine.Destroy(line.Object());
+        engine.Destroy(page.Object());
+        engine.Frame();
+    }
 }
 
 TEST_F(TexturedDrawing, APaintedTextureAndAnUnknownShaderStillDraw) {
