@@ -8,8 +8,12 @@ namespace lullwick::decoration {
 
 namespace {
 
+DragBins& Bins(Drag& d, bool sticker) {
+    return drag::Manager<DragBins>(d.GetEngine(), sticker ? "sticker bin" : "toy bin");
+}
+
 GameObject& Bin(Drag& d, bool sticker) {
-    auto& bins = drag::Manager<DragBins>(d.GetEngine(), sticker ? "sticker bin" : "toy bin");
+    DragBins& bins = Bins(d, sticker);
     return sticker ? bins.StickerBin() : bins.ToyBin();
 }
 
@@ -32,8 +36,14 @@ DragRule Tagged(const char* tag, bool sticker, const char* left, const char* rig
                 const char* bottom) {
     DragRule rule = Placed(tag, left, rightTop, bottom);
     rule.matches = [tag](const GameObject& tool, const Engine&) { return tool.CompareTag(tag); };
-    rule.pickUp = [sticker](Drag& d) { Bin(d, sticker).SetActive(true); };
-    rule.drop = [sticker](Drag& d) { Bin(d, sticker).SetActive(false); };
+    rule.pickUp = [sticker](Drag& d) {
+        Bin(d, sticker).SetActive(true);
+        Bins(d, sticker).Carrying(&d.Object());
+    };
+    rule.drop = [sticker](Drag& d) {
+        Bin(d, sticker).SetActive(false);
+        Bins(d, sticker).Carrying(nullptr);
+    };
     return rule;
 }
 

@@ -13,12 +13,14 @@ class GameObject;
 
 namespace lullwick::decoration {
 
-// The room decoration's manager: the bins shown while a sticker or a toy is carried.
+// The room decoration's manager: the bins shown while a sticker or a toy is carried, and what
+// the child carries (picked up: the item; put down: null).
 class DragBins {
   public:
     virtual ~DragBins() = default;
     virtual GameObject& StickerBin() = 0;
     virtual GameObject& ToyBin() = 0;
+    virtual void Carrying(GameObject* item) { (void)item; }
 };
 
 void AddDecorationDragRules(DragRuleTable& table);

@@ -1,12 +1,20 @@
 #include "activities/decoration/Register.h"
 
 #include "activities/decoration/DecorationDragRules.h"
+#include "activities/decoration/DustBinCollider.h"
+#include "activities/decoration/RDecorationManager.h"
+#include "activities/decoration/RoomBaby.h"
+#include "activities/decoration/SpawnGiftManager.h"
+#include "engine/content/Operations.h"
 #include "game/base/DragRules.h"
 
 namespace lullwick::decoration {
 
-// The activity itself is still to come; its drag rules are already in the drag's table.
-void RegisterTypes(TypeRegistry&) {
+void RegisterTypes(TypeRegistry& r) {
+    r.Register<RDecorationManager>();
+    r.Register<SpawnGiftManager>();
+    r.Register<DustBinCollider>();
+    r.Register<RoomBaby>();
     AddDecorationDragRules(DragRuleTable::Global());
 }
 
