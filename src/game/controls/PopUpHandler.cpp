@@ -44,8 +44,10 @@ void PopUpHandler::Active_LevelComplete_CoinPopUp() {
     GeneralScript::CatchAll([&] {
         _DisableBtnObj->SetActive(true);
         _LevelComplete_CoinPopUp->SetActive(true);
-        // The scene's own Next (dressing, bedtime) would stand beside the counter's.
-        if (GameObject* own = GetEngine().Find("NextBtn")) own->SetActive(false);
+        // The scene's own Next (dressing, bedtime) would stand beside the counter's: it shrinks
+        // away, as the salon's does by itself.
+        if (GameObject* own = GetEngine().Find("NextBtn"))
+            GetEngine().Tweens().Scale(*own, {0, 0, 1}, 0.25f).SetEase(Ease::Linear);
         Coins().Invoke(&CoinHandler::StartLevelCompleteCoin, 0.1f);
         // A scene's darkening layer (the bedroom's night) would cover the rain.
         if (GameObject* dark = _CoverLayer.Get()) {

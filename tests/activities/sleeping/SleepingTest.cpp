@@ -201,7 +201,7 @@ TEST(Sleeping, NextClosesTheBabysEyesHappilyAndOpensTheCoinRainOnce) {
     EXPECT_EQ(n.Picture("CharacterHandler/Mouth").sprite, "mouth-happy.png");
     EXPECT_TRUE(n.w.AtPath("ActivityKit/LevelComplete").ActiveSelf());
     EXPECT_FALSE(n.Picture("back-black-layer").Enabled()) << "the night shade goes for the rain";
-    EXPECT_FALSE(n.w.AtPath("NextBtn").ActiveSelf()) << "the counter's Next is the only one";
+    EXPECT_NEAR(n.w.AtPath("NextBtn").LocalScale().x, 0, 1e-3f) << "the counter's Next is the only one";
     EXPECT_GT(n.Picture("CharacterHandler/HappyCloseEyes").sortingOrder, n.Picture("CharacterHandler/Eyes").sortingOrder)
         << "the closed eyes cover the open ones";
 }
