@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <random>
 #include <set>
@@ -201,14 +202,22 @@ void BannerWatch::Look(const Engine& engine) {
     const Scene* scene = engine.ActiveScene();
     std::string where = scene != nullptr ? scene->Name() : "no scene";
     where += fmt::format(" at {:.2f} s", engine.GetClock().RealTime());
+    const double now = engine.GetClock().RealTime();
+    std::map<std::string, Under> still;
     for (std::string& e : CheckKeepOut(engine, where, banner)) {
-        // One message per object: the first frame it was found under the strip.
         size_t name = e.find("object '");
         std::string key = name == std::string::npos ? e : e.substr(name, e.find("' at", name) - name);
         // A tap-anywhere cover (the loading screen's "tap to continue") hides the banner itself.
         if (e.find("at (0, 0)-(1280, 720)") != std::string::npos) continue;
-        if (seen_.insert(key).second) found_.push_back(std::move(e));
+        auto was = under_.find(key);
+        Under u = was != under_.end() ? std::move(was->second) : Under{now, std::move(e)};
+        // What only passes through the strip (a bubble rising from the bottom edge, a palette
+        // sliding in) cannot be aimed at; what stays there longer than a slide is a fault, named
+        // once, at the first frame it was under the strip.
+        if (now - u.since > kBannerGrace && seen_.insert(key).second) found_.push_back(u.message);
+        still.emplace(key, std::move(u));
     }
+    under_ = std::move(still);
 }
 
 int Run(const RunOptions& opts) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -44,14 +45,22 @@ RunOptions ParseArgs(int argc, const char* const* argv);
 std::string UsageText();
 int Run(const RunOptions& options);
 
-// --check-banner: each frame, what a child could press under the bottom banner's strip, once
-// per object ("scenes/X at 3.20 s: object 'A/B' at ... lies under the bottom banner at ...").
+// --check-banner: each frame, what a child could press or must see under the bottom banner's
+// strip and stays there longer than kBannerGrace, once per object ("scenes/X at 3.20 s: object 'A/B' at ... lies under the bottom banner at ...").
 class BannerWatch {
   public:
     void Look(const Engine& engine);
     const std::vector<std::string>& Found() const { return found_; }
 
+    // Seconds in a row something may stay under the strip: a slide or a rise through it.
+    static constexpr double kBannerGrace = 1.05;
+
   private:
+    struct Under {
+        double since;
+        std::string message;
+    };
+    std::map<std::string, Under> under_;
     std::set<std::string> seen_;
     std::vector<std::string> found_;
 };
