@@ -202,17 +202,22 @@ def page_arrows(activities, places, pages):
         names += [f"Next{page + 1}"] if page < pages - 1 else []
         return [call(f"Canvas/Activities/{n}", "GameObject.SetActive", 1 if on else 0) for n in names]
 
+    def remember(page):
+        return [call("Selection", "SelectionManager.RememberPage", page)]
+
     arrows = []
     for page in range(pages):
         extra = {} if page == 0 else {"active": False}
         if page > 0:
             arrows.append(obj(f"Back{page + 1}", (left_x, y), [
                 rect(ARROW, ARROW), image("next.png"),
-                {"type": "Button", "onClick": show(page, False) + show(page - 1, True)}], rotation=180, **extra))
+                {"type": "Button", "onClick": show(page, False) + show(page - 1, True) + remember(page - 1)}],
+                rotation=180, **extra))
         if page < pages - 1:
             arrows.append(obj(f"Next{page + 1}", (right_x, y), [
                 rect(ARROW, ARROW), image("next.png"),
-                {"type": "Button", "onClick": show(page, False) + show(page + 1, True)}], **extra))
+                {"type": "Button", "onClick": show(page, False) + show(page + 1, True) + remember(page + 1)}],
+                **extra))
     return arrows
 
 
