@@ -7,6 +7,7 @@
 #include "game/base/StoredKeys.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/base/Log.h"
 #include "engine/ui/Ui.h"
 #include "engine/store/StoredSettings.h"
 
@@ -17,7 +18,8 @@ void SelectionManager::Describe(TypeBuilder<SelectionManager>& t) {
         .Field("loadingsms", &SelectionManager::loadingsms)
         .Field("ad_Caller", &SelectionManager::ad_Caller)
         .Op("RememberPage", &SelectionManager::RememberPage)
-        .ArgNames("page")
+        .Op("ShowPicture", &SelectionManager::ShowPicture)
+        .ArgNames("art")
         .Op("OpenScene", &SelectionManager::OpenScene)
         .ArgNames("scenes")
         .Op("OpenSceneWithMum", &SelectionManager::OpenSceneWithMum)
@@ -48,6 +50,17 @@ void SelectionManager::Update() {
     if (!GetEngine().GetInput().GetKeyUp(Key::Back)) return;
     if (LoadingObj && LoadingObj->ActiveInHierarchy()) return;
     if (auto* home = Object().GetComponent<LoadScene>()) home->LoadNextScene();
+}
+
+void SelectionManager::ShowPicture(std::string sprite) {
+    GameObject* picture = LoadingObj ? LoadingObj->FindChild("Picture") : nullptr;
+    Image* image = picture != nullptr ? picture->GetComponent<Image>() : nullptr;
+    if (image == nullptr) {
+        Log::Warning("the loading screen has no Picture to show {} on", sprite);
+        return;
+    }
+    Log::Info("the loading screen shows {}", sprite);
+    image->sprite = std::move(sprite);
 }
 
 void SelectionManager::OpenScene(std::string _SceneName) {

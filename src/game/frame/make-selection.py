@@ -185,7 +185,8 @@ def tile(a, x, y, active):
         # The lock (Locks/<name>) turns the tile's button to its pop-up while locked and back to
         # the tile's own call once open; the padlock and its price hide when it opens.
         kids.append(padlock(lock))
-    return obj(a["name"], (x, y), [rect(TILE_W, TILE_H), image("panel.png"), {"type": "Button", "onClick": [open_call(a)]}],
+    return obj(a["name"], (x, y), [rect(TILE_W, TILE_H), image("panel.png"), {"type": "Button", "onClick": [
+        call("Selection", "SelectionManager.ShowPicture", a["picture"]), open_call(a)]}],
                kids, **({} if active else {"active": False}))
 
 
