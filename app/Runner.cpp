@@ -6,12 +6,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <random>
 #include <set>
 #include <stdexcept>
 #include <string_view>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "Modules.h"
@@ -79,6 +81,8 @@ std::string UsageText() {
            "  --setting NAME=VALUE       override a game setting\n"
            "  --remote-config FILE|URL   remote ad settings source\n"
            "  --ad-test-panel            open the developer's ad test panel\n"
+           "  --check-banner             fail the run if any frame has something to press under\n"
+           "                             the bottom banner's strip\n"
            "  --check-content            validate every scene and template, then exit\n"
            "  --unused                   with --check-content: also list the registered types\n"
            "                             that no scene or template names and no code adds\n"
@@ -134,6 +138,8 @@ RunOptions ParseArgs(int argc, const char* const* argv) {
             o.remoteConfig = value();
         } else if (arg == "--ad-test-panel") {
             o.scene = "AdTestPanel";
+        } else if (arg == "--check-banner") {
+            o.checkBanner = true;
         } else if (arg == "--check-content") {
             o.checkContent = true;
         } else if (arg == "--unused") {
@@ -185,6 +191,35 @@ std::vector<std::string> UnusedTypes(const std::filesystem::path& contentDir) {
     return out;
 }
 
+void BannerWatch::Look(const Engine& engine) {
+    // A full-screen ad covers the banner and the game alike.
+    if (const AdOverlay* ads = AdOverlay::Find(engine); ads != nullptr && ads->FullScreenShown()) return;
+    // The dressed character is what a child looks at: a shoe under the strip is a tap that
+    // shows nothing.
+    static const KeepOutCheck banner{{AdOverlay::BottomBanner()},
+                                     {"Drag", "ClickedDetactorAds"},
+                                     {"MomCharacter", "BabyCharacter"}};
+    const Scene* scene = engine.ActiveScene();
+    std::string where = scene != nullptr ? scene->Name() : "no scene";
+    where += fmt::format(" at {:.2f} s", engine.GetClock().RealTime());
+    const double now = engine.GetClock().RealTime();
+    std::map<std::string, Under> still;
+    for (std::string& e : CheckKeepOut(engine, where, banner)) {
+        size_t name = e.find("object '");
+        std::string key = name == std::string::npos ? e : e.substr(name, e.find("' at", name) - name);
+        // A tap-anywhere cover (the loading screen's "tap to continue") hides the banner itself.
+        if (e.find("at (0, 0)-(1280, 720)") != std::string::npos) continue;
+        auto was = under_.find(key);
+        Under u = was != under_.end() ? std::move(was->second) : Under{now, std::move(e)};
+        // What only passes through the strip (a bubble rising from the bottom edge, a palette
+        // sliding in) cannot be aimed at; what stays there longer than a slide is a fault, named
+        // once, at the first frame it was under the strip.
+        if (now - u.since > kBannerGrace && seen_.insert(key).second) found_.push_back(u.message);
+        still.emplace(key, std::move(u));
+    }
+    under_ = std::move(still);
+}
+
 int Run(const RunOptions& opts) {
     RegisterAllTypes();
     std::unique_ptr<Content> content;
@@ -198,7 +233,7 @@ int Run(const RunOptions& opts) {
     if (opts.checkContent) {
         auto errors = content->CheckAll();
         // With the banner shown, nothing to press may lie under it (a tap there opens the ad).
-        KeepOutCheck banner{{AdOverlay::BottomBanner()}, {"Drag", "ClickedDetactorAds"}};
+        KeepOutCheck banner{{AdOverlay::BottomBanner()}, {"Drag", "ClickedDetactorAds"}, {}};
         for (auto& e : CheckKeepOut(*content, banner)) errors.push_back(std::move(e));
         // A button that plays a rewarded video says so before the grown-up taps it.
         SignCheck video{"RewardedAdAdapter", "CallRewardedAd", "video.png", "video sign"};
@@ -356,6 +391,7 @@ int Run(const RunOptions& opts) {
         Engine& engine;
         ~DetachCapturer() { engine.GetServices().SetScreenCapturer(nullptr); }
     } detachCapturer{engine};
+    BannerWatch bannerWatch;
     bool shown = false;
     std::chrono::steady_clock::duration simulated{};  // headless frames only: no start-up, no screenshots
     auto step = [&] {
@@ -379,6 +415,7 @@ int Run(const RunOptions& opts) {
             simulated += std::chrono::steady_clock::now() - t0;
         }
         if (engine.GetServices().QuitRequested()) g_stop = 1;
+        if (opts.checkBanner) bannerWatch.Look(engine);
     };
 
     int status = kExitOk;
@@ -404,6 +441,11 @@ int Run(const RunOptions& opts) {
         step();
     while (!script && !opts.headless && opts.seconds < 0 && !g_stop) step();
 
+    if (opts.checkBanner) {
+        for (const std::string& e : bannerWatch.Found())
+            std::fprintf(stderr, "lullwick: under the banner: %s\n", e.c_str());
+        if (!bannerWatch.Found().empty() && status == kExitOk) status = kExitExpectationFailed;
+    }
     if (!opts.screenshot.empty()) {
         std::string error;
         if (!capture(opts.screenshot, &error)) {

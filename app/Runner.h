@@ -4,12 +4,16 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace lullwick {
+
+class Engine;
 
 struct RunOptions {
     bool headless = false;
@@ -24,6 +28,8 @@ struct RunOptions {
     std::optional<bool> online;  // --online / --offline
     std::vector<std::pair<std::string, std::string>> settings;
     std::string remoteConfig;
+    // Every frame of a run, nothing to press under the banner's strip (--check-banner).
+    bool checkBanner = false;
     bool checkContent = false;
     bool listUnused = false;  // --unused, with --check-content
     bool help = false;
@@ -38,6 +44,26 @@ constexpr int kExitUsage = 2;  // bad usage, bad script or content error
 RunOptions ParseArgs(int argc, const char* const* argv);
 std::string UsageText();
 int Run(const RunOptions& options);
+
+// --check-banner: each frame, what a child could press or must see under the bottom banner's
+// strip and stays there longer than kBannerGrace, once per object ("scenes/X at 3.20 s: object 'A/B' at ... lies under the bottom banner at ...").
+class BannerWatch {
+  public:
+    void Look(const Engine& engine);
+    const std::vector<std::string>& Found() const { return found_; }
+
+    // Seconds in a row something may stay under the strip: a slide or a rise through it.
+    static constexpr double kBannerGrace = 1.05;
+
+  private:
+    struct Under {
+        double since;
+        std::string message;
+    };
+    std::map<std::string, Under> under_;
+    std::set<std::string> seen_;
+    std::vector<std::string> found_;
+};
 
 // The registered types (RegisterAllTypes first) that no scene or template of the content folder
 // names and no code adds (GameObject::AddComponent<T>), sorted: behaviours waiting for a scene,

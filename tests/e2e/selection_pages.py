@@ -59,7 +59,11 @@ def script(tiles):
               f"expect active {one[0]['name']}", f"expect inactive {two[-1]['name']}", "tap Next1",
               "# A tile of page two opens its own scene through the loading screen.",
               f"tap {opened['name']}", "until active TapToContinue 10", "tap LoadingScreen",
-              f"until scene {opened['scene']} 5", "expect active ActivityKit"]
+              f"until scene {opened['scene']} 5", "expect active ActivityKit",
+              "# Home again, the screen opens on the page the child came from.",
+              "tap Gear", "wait 0.6", "tap path:ActivityKit/Menu/Home", "until scene SelectionScene 5",
+              "wait 0.1", f"expect active {opened['name']}", f"expect inactive {one[0]['name']}",
+              "expect active Back2"]
     return "\n".join(lines) + "\n", opened["scene"]
 
 

@@ -121,7 +121,14 @@ TEST_F(Activities, SixPlaysOnANearlyFullDiskKeepEveryCoinAndStar) {
     const fs::path script = root_ / "six.txt";
     {
         std::ofstream out(script);
-        for (const char* name : kOneRun) out << Script(name);
+        // The selection screen keeps its page for the run: after a tile of page two, the next
+        // play starts by turning back to page one.
+        for (const char* name : kOneRun) {
+            const std::string text = Script(name);
+            out << text;
+            if (text.find("\ntap Next1\n") != std::string::npos || text.rfind("tap Next1\n", 0) == 0)
+                out << "until active Back2 5\ntap Back2\n";
+        }
     }
     const fs::path ordinary = root_ / "ordinary", small = root_ / "small" / "data";
     Seed(ordinary);

@@ -233,7 +233,9 @@ def cmake_tests(manifests):
             if "about" in s:
                 lines.append(f"# {s['about']}")
             if "expect" in s:
-                lines.append(f"lullwick_script({s['name']} 0 {_cmake_arg(s['expect'])} {quoted})")
+                # Headless, every frame of an activity's play keeps the banner's strip clear.
+                checked = " ".join([_cmake_arg("--check-banner"), quoted]) if "script" in s else quoted
+                lines.append(f"lullwick_script({s['name']} 0 {_cmake_arg(s['expect'])} {checked})")
                 if s.get("window"):
                     lines.append(f"lullwick_window_script({s['name']} {_cmake_arg(s['expect'])} {quoted})")
             elif "golden" in s:

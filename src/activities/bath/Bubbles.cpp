@@ -8,6 +8,9 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/time/Tween.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Ui.h"
+#include "game/ads/AdOverlay.h"
 #include "game/rewards/CoinHandler.h"
 
 namespace lullwick::bath {
@@ -78,6 +81,15 @@ void BubbleBtn::Describe(TypeBuilder<BubbleBtn>& t) {
 
 void BubbleBtn::Start() {
     GetEngine().Destroy(Object(), kLife);
+    Update();
+}
+
+void BubbleBtn::Update() {
+    auto* c = Object().GetComponent<Collider2D>();
+    if (c == nullptr) return;
+    const Engine& engine = GetEngine();
+    float low = Camera::WorldToScreen(engine, {0, c->WorldShape().min.y, 0}).y / Canvas::ScaleFactor(engine);
+    c->SetEnabled(low >= AdOverlay::kBannerSize.y);
 }
 
 void BubbleBtn::ShowKiss() {

@@ -38,6 +38,9 @@ class BubbleBtn : public Behaviour {
     static constexpr float kLife = 8, kAfterTap = 1;
 
     void Start() override;
+    // A bubble rises from under the screen's bottom edge through the banner's strip, where a
+    // tap reaches the ad: it takes a tap once it has risen clear of the strip.
+    void Update() override;
     Sequence<> OnClickSimpleBubble();
     Sequence<> OnClickCoinBubble();
     void DestroyObj();

@@ -144,8 +144,8 @@ def sounds():
 def scene():
     stage = obj("Stage", None, [{"type": "Canvas", "sortingOrder": 5}], [
         obj("Mirror", (-130, -40), [rect(520, 660), image("panel.png", raycastTarget=False, color=[1, 1, 1, 1])]),
-        obj("MomCharacter", (-130, -62), [rect(DOLL_W, DOLL_H), image("dress-mom.png", raycastTarget=False)], scale=0.9),
-        obj("BabyCharacter", (-130, -110), [rect(DOLL_W, DOLL_H), image("dress-baby.png", raycastTarget=False)], scale=0.76),
+        obj("MomCharacter", (-130, 16), [rect(DOLL_W, DOLL_H), image("dress-mom.png", raycastTarget=False)], scale=0.9),
+        obj("BabyCharacter", (-130, -26), [rect(DOLL_W, DOLL_H), image("dress-baby.png", raycastTarget=False)], scale=0.76),
         outfit(),
         obj("Reference", (0, 0), [rect(96, 96), image("", preserveAspect=True, raycastTarget=False)], active=False),
     ])

@@ -43,6 +43,17 @@ bool TakesPress(const GameObject& o, const KeepOutCheck& check) {
     return false;
 }
 
+// A picture shown at or under an object the check names.
+bool MustBeSeen(const GameObject& o, const KeepOutCheck& check) {
+    if (check.seeNames.empty()) return false;
+    auto* image = o.GetComponent<Image>();
+    if (image == nullptr || !image->Enabled() || image->sprite.empty()) return false;
+    for (const GameObject* p = &o; p != nullptr; p = p->Parent())
+        if (std::find(check.seeNames.begin(), check.seeNames.end(), p->Name()) != check.seeNames.end())
+            return true;
+    return false;
+}
+
 // Where a press on the object lands, in reference pixels: a UI rectangle on a screen canvas,
 // else the bounds of its collider seen through the main camera.
 std::optional<Box> PressBox(const Engine& engine, const GameObject& o) {
@@ -88,7 +99,7 @@ std::vector<std::string> CheckKeepOut(const Engine& engine, const std::string& f
                                       const KeepOutCheck& check) {
     std::vector<std::string> errors;
     engine.ForEachObject([&](GameObject& o) {
-        if (!o.ActiveInHierarchy() || !TakesPress(o, check)) return;
+        if (!o.ActiveInHierarchy() || !(TakesPress(o, check) || MustBeSeen(o, check))) return;
         std::optional<Box> box = PressBox(engine, o);
         if (!box) return;
         for (const KeepOutRect& r : check.rects) {

@@ -27,6 +27,9 @@ struct KeepOutCheck {
     // Behaviour types that take a press on their object's collider besides the engine's
     // buttons and event triggers ("Drag": a tool the child picks up).
     std::vector<std::string> pressTypes;
+    // Names of objects a child must see whole (a character being dressed): every picture
+    // shown at or under them counts as well as what takes a press.
+    std::vector<std::string> seeNames;
 };
 
 // One message per active object that takes a press and whose rectangle (its UI rectangle, or

@@ -17,6 +17,7 @@ struct GameManager {
     int _ClothSortingOrder = 40;   // kept for stored scenes; nothing reads it
     int _TotalEarnCoin = 0;        // kept for stored scenes; the counter reads CoinHandler::LevelEarned
     Vec3 is_old_position;          // where Drag picked up the object it is carrying
+    int selectionPage = 0;         // the selection screen's page, 0 first, kept for the run
     bool _isMomDressUp = false;    // the dressing scene dresses the mother (true) or the baby
     int _ToyOrder = 81;            // drawing order of the next toy placed in the room
     int _ArrangeToyCounter = 0;    // toys put away in this room-cleaning visit

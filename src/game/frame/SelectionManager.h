@@ -21,6 +21,14 @@ class SelectionManager : public Behaviour {
     ObjectRef ad_Caller;                      // an ad prompt; a screen may have none
 
     void Start() override;
+    // The back key goes to the menu, as the home button does (not while the loading screen is
+    // up: the activity is on its way).
+    void Update() override;
+    // The page arrows say which page they show; coming back from an activity, the screen opens
+    // on that page again (for the run, not stored).
+    void RememberPage(int page);
+    // The tile's own picture on the loading screen, before it opens.
+    void ShowPicture(std::string sprite);
     void OpenScene(std::string _SceneName);
     // OpenScene, for a scene that dresses the mother or the baby (GameManager._isMomDressUp).
     void OpenSceneWithMum(std::string _SceneName);

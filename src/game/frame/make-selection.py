@@ -185,7 +185,8 @@ def tile(a, x, y, active):
         # The lock (Locks/<name>) turns the tile's button to its pop-up while locked and back to
         # the tile's own call once open; the padlock and its price hide when it opens.
         kids.append(padlock(lock))
-    return obj(a["name"], (x, y), [rect(TILE_W, TILE_H), image("panel.png"), {"type": "Button", "onClick": [open_call(a)]}],
+    return obj(a["name"], (x, y), [rect(TILE_W, TILE_H), image("panel.png"), {"type": "Button", "onClick": [
+        call("Selection", "SelectionManager.ShowPicture", a["picture"]), open_call(a)]}],
                kids, **({} if active else {"active": False}))
 
 
@@ -202,17 +203,22 @@ def page_arrows(activities, places, pages):
         names += [f"Next{page + 1}"] if page < pages - 1 else []
         return [call(f"Canvas/Activities/{n}", "GameObject.SetActive", 1 if on else 0) for n in names]
 
+    def remember(page):
+        return [call("Selection", "SelectionManager.RememberPage", page)]
+
     arrows = []
     for page in range(pages):
         extra = {} if page == 0 else {"active": False}
         if page > 0:
             arrows.append(obj(f"Back{page + 1}", (left_x, y), [
                 rect(ARROW, ARROW), image("next.png"),
-                {"type": "Button", "onClick": show(page, False) + show(page - 1, True)}], rotation=180, **extra))
+                {"type": "Button", "onClick": show(page, False) + show(page - 1, True) + remember(page - 1)}],
+                rotation=180, **extra))
         if page < pages - 1:
             arrows.append(obj(f"Next{page + 1}", (right_x, y), [
                 rect(ARROW, ARROW), image("next.png"),
-                {"type": "Button", "onClick": show(page, False) + show(page + 1, True)}], **extra))
+                {"type": "Button", "onClick": show(page, False) + show(page + 1, True) + remember(page + 1)}],
+                **extra))
     return arrows
 
 

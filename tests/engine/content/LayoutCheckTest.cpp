@@ -43,7 +43,7 @@ TEST(KeepOut, NamesTheSceneTheObjectAndBothRectanglesOfEachPressUnderTheStrip) {
         ]})"},
     });
     auto content = Content::Open(dir.Root());
-    KeepOutCheck banner{{{"the banner", {0, 0}, {1280, 90}}}, {}};
+    KeepOutCheck banner{{{"the banner", {0, 0}, {1280, 90}}}, {}, {}};
     auto errors = CheckKeepOut(*content, banner);
     ASSERT_THAT(errors, ElementsAre(HasSubstr("'Canvas/Low'"), HasSubstr("'Star'")));
     EXPECT_EQ(errors[0],
@@ -51,6 +51,29 @@ TEST(KeepOut, NamesTheSceneTheObjectAndBothRectanglesOfEachPressUnderTheStrip) {
               "at (0, 0)-(1280, 90)");
     // 7 units right and 4.2 down under a camera of size 5: 72 pixels a unit from the centre.
     EXPECT_THAT(errors[1], HasSubstr("at (1108, 22)-(1180, 94)"));
+}
+
+// A character the child dresses counts whole: the worn pieces under the strip are named, the
+// slots not worn yet (no picture shown) and pictures of other objects are not.
+TEST(KeepOut, NamesThePicturesOfACharacterToSee) {
+    TempContent dir({
+        {"art/shoe.png", ""},
+        {"build.json", R"({"scenes": ["Play"]})"},
+        {"scenes/Play.json", R"({"objects": [
+            {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+              {"name": "Mum", "components": [{"type": "RectTransform", "sizeDelta": [100, 100]}], "children": [
+                {"name": "Shoes", "position": [0, -320], "components": [
+                  {"type": "RectTransform", "sizeDelta": [100, 40]}, {"type": "Image", "sprite": "shoe.png"}]},
+                {"name": "Leg", "position": [0, -320], "components": [
+                  {"type": "RectTransform", "sizeDelta": [100, 40]},
+                  {"type": "Image", "sprite": "shoe.png", "enabled": false}]}]},
+              {"name": "Grass", "position": [0, -320], "components": [
+                {"type": "RectTransform", "sizeDelta": [100, 40]}, {"type": "Image", "sprite": "shoe.png"}]}]}
+        ]})"},
+    });
+    auto content = Content::Open(dir.Root());
+    KeepOutCheck banner{{{"the banner", {0, 0}, {1280, 90}}}, {}, {"Mum"}};
+    EXPECT_THAT(CheckKeepOut(*content, banner), ElementsAre(HasSubstr("'Canvas/Mum/Shoes'")));
 }
 
 // A button that calls the video shows its sign on itself or a child, shown now or later; one
