@@ -371,6 +371,9 @@ int Run(const RunOptions& opts) {
                           Micros(now));
             }
         } else {
+            // The network answers between two frames: a headless run plays the same frames
+            // however slow the machine or the server (within each download's time limit).
+            engine.GetHttp().WaitForAnswers();
             auto t0 = std::chrono::steady_clock::now();
             engine.Frame(Engine::kFixedStep);
             simulated += std::chrono::steady_clock::now() - t0;

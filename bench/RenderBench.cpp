@@ -9,14 +9,21 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
+#include <malloc.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "AllocationCounter.h"
 #include "activities/bath/BabyBathSceneManager.h"
 #include "activities/crib/CribDecorationManage.h"
+#include "activities/cleaning/RoomCleaningManager.h"
 #include "activities/feeding/BabyEatingManager.h"
+#include "activities/hair/HairCollider.h"
+#include "activities/hair/HairStyleManager.h"
 #include "activities/sleeping/SleepingManager.h"
 #include "activities/teeth/TeathCleaningManager.h"
 #include "activities/pet/BathroomManager.h"
@@ -25,9 +32,16 @@
 #include "activities/bath/BathTriggers.h"
 #include "activities/coloring/logic/ColoringState.h"
 #include "activities/coloring/logic/GameManager.h"
+#include "activities/coloring/logic/DrawingContents.h"
+#include "activities/coloring/logic/History.h"
+#include "activities/coloring/logic/Line.h"
+#include "activities/coloring/logic/ShapePart.h"
+#include "activities/coloring/logic/StrokeBaker.h"
 #include "activities/coloring/logic/Tools.h"
 #include "activities/decoration/SpawnGiftManager.h"
 #include "Modules.h"
+#include "game/ads/AdsManager.h"
+#include "game/ads/SelfCrossPromotionHandler.h"
 #include "game/controls/PopUpHandler.h"
 #include "game/frame/SelectionManager.h"
 #include "engine/content/Content.h"
@@ -39,6 +53,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/object/Services.h"
 #include "engine/render/Png.h"
 #include "engine/render/Texture.h"
 #include "engine/render/SpriteRenderer.h"
@@ -53,6 +68,7 @@ namespace lullwick {
 using namespace lullwick::bath;
 using namespace lullwick::pet;
 using namespace lullwick::teeth;
+using namespace lullwick::hair;
 using namespace lullwick::sleeping;
 using namespace lullwick::feeding;
 namespace {
@@ -338,6 +354,47 @@ void BM_LogicPetSoapRubbing(benchmark::State& state) {
 }
 BENCHMARK(BM_LogicPetSoapRubbing)->Unit(benchmark::kMicrosecond);
 
+// The baby's room just after the intro: the room, the shelf with its nine hidden spots, the
+// nine toys askew, the dust, the webs, the door, the hand over a toy and the kit's HUD.
+void BM_RenderRoomAfterIntro(benchmark::State& state) {
+    RenderScene(state, "RoomCleaning", 6.5);
+}
+BENCHMARK(BM_RenderRoomAfterIntro)->Unit(benchmark::kMillisecond);
+
+// The room's game logic while the vacuum sweeps: the toys away, the vacuum in and held over the
+// floor, its trigger crossing both dust patches; a finished patch is made dusty again before
+// the second one would send the vacuum away.
+void BringVacuum(Engine& engine) {
+    using cleaning::RoomCleaningManager;
+    RoomCleaningManager* m = RoomCleaningManager::Current(engine);
+    for (GameObject* toy : engine.FindAllWithTag("PicToy")) engine.Destroy(*toy);
+    m->Steps().JumpTo(RoomCleaningManager::kVacuumRow);
+    m->MoveInVacumeCleaner();
+}
+void BM_LogicRoomVacuuming(benchmark::State& state) {
+    RunScene(state, "RoomCleaning", 2, BringVacuum, [](benchmark::State& st, Engine& engine) {
+        GameObject& vacuum = *engine.Find("vacumeCleaner");
+        std::vector<GameObject*> dust;
+        engine.ForEachObject([&](GameObject& o) {
+            if (o.Name() == "FloorDust") dust.push_back(&o);
+        });
+        int frame = 0;
+        for (auto _ : st) {
+            float t = static_cast<float>(frame++) / 60;
+            vacuum.SetPosition({-0.1f + 3.2f * std::sin(t * 5), -2.45f + 0.5f * std::sin(t * 2.3f), 0});
+            for (GameObject* d : dust) {
+                auto& sprite = d->Require<SpriteRenderer>();
+                if (sprite.color.a < 0.15f) {
+                    sprite.color.a = 1;
+                    d->GetComponent<Collider2D>()->SetEnabled(true);
+                }
+            }
+            engine.Frame();
+        }
+    });
+}
+BENCHMARK(BM_LogicRoomVacuuming)->Unit(benchmark::kMicrosecond);
+
 // A full background and 500 emoji sprites, a third of them turned, over the whole screen.
 void BM_Render500Sprites(benchmark::State& state) {
     Log::SetEnabled(false);
@@ -450,6 +507,106 @@ void BM_RenderMasksAllSwitchedOn(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RenderMasksAllSwitchedOn)->Unit(benchmark::kMillisecond);
+
+// The real hair salon mid-styling: the comb has done every third strip, so the straight style
+// shows through the tousled hair in patches ("NewHair" outside the masks, "OldHair" inside).
+void HalfCombed(Engine& engine) {
+    HairCollider& comb = engine.Find("CombTrigger")->Require<HairCollider>();
+    int n = 0;
+    for (GameObject* strip : engine.FindAllWithTag("T2"))
+        if (n++ % 3 == 0) comb.OnTriggerEnter(*strip->GetComponent<Collider2D>());
+}
+struct HairSalon {
+    explicit HairSalon(void (*setUp)(Engine&) = HalfCombed) {
+        Log::SetEnabled(false);
+        content = Content::Open(kContent);
+        settings = StoredSettings::InMemory();
+        SetUpEngine(engine, settings.get(), content.get(), 1);
+        engine.GetSceneManager().LoadNow("HairStyle");
+        engine.Frame();
+        if (setUp) setUp(engine);
+        engine.Advance(2);
+        for (GameObject* strip : engine.FindAllWithTag("T2")) masks.push_back(&strip->Require<SpriteMask>());
+        screen = sdl::HeadlessScreen::Create({1280, 720}, kContent, nullptr);
+        Draw();  // pictures load and both hair pictures are composed whole
+    }
+    void Draw() {
+        screen->GetRenderer().Draw(engine);
+        SDL_RenderFlush(screen->GetRenderer().Sdl());
+    }
+    std::unique_ptr<Content> content;
+    std::unique_ptr<StoredSettings> settings;
+    Engine engine;
+    std::vector<SpriteMask*> masks;
+    std::unique_ptr<sdl::HeadlessScreen> screen;
+};
+
+void BM_RenderHairStill(benchmark::State& state) {
+    HairSalon salon;
+    for (auto _ : state) salon.Draw();
+}
+BENCHMARK(BM_RenderHairStill)->Unit(benchmark::kMillisecond);
+
+// The comb passing over the real hair: three strips' masks switched a frame.
+void BM_RenderHairThreeSwitched(benchmark::State& state) {
+    HairSalon salon;
+    size_t next = 0;
+    for (auto _ : state) {
+        for (int k = 0; k < 3; ++k, next = (next + 7) % salon.masks.size())
+            salon.masks[next]->SetEnabled(!salon.masks[next]->Enabled());
+        salon.Draw();
+    }
+}
+BENCHMARK(BM_RenderHairThreeSwitched)->Unit(benchmark::kMillisecond);
+
+// The frame DestroyDrag starts in: the styling is done ("NewHair" hidden, "OldHair" the new
+// style, every mask off) and all 331 masks come on at once.
+void CombedWhole(Engine& engine) {
+    HairCollider& comb = engine.Find("CombTrigger")->Require<HairCollider>();
+    std::vector<GameObject*> strips = engine.FindAllWithTag("T2");
+    for (size_t i = 0; i + 1 < strips.size(); ++i) comb.OnTriggerEnter(*strips[i]->GetComponent<Collider2D>());
+    comb.ResetHair();
+}
+void BM_RenderHairAllSwitchedOn(benchmark::State& state) {
+    HairSalon salon(CombedWhole);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (SpriteMask* m : salon.masks) m->SetEnabled(false);
+        salon.Draw();
+        state.ResumeTiming();
+        for (SpriteMask* m : salon.masks) m->SetEnabled(true);
+        salon.Draw();
+    }
+}
+BENCHMARK(BM_RenderHairAllSwitchedOn)->Unit(benchmark::kMillisecond);
+
+// The salon's game logic while the comb's tip sweeps the hair with every strip live: the tool
+// moves over the hair each frame, its tip meets strips (boxes and masks off, the counters, the
+// pairs), and the strips are switched on again before the styling would end.
+void BM_LogicHairStyling(benchmark::State& state) {
+    RunScene(state, "HairStyle", 2, nullptr, [](benchmark::State& st, Engine& engine) {
+        GameObject& comb = *engine.Find("Comb");
+        auto& tip = engine.Find("CombTrigger")->Require<HairCollider>();
+        int frame = 0;
+        int styled = 0;
+        uint64_t allocations = bench::Allocations();
+        for (auto _ : st) {
+            float t = static_cast<float>(frame++) / 60;
+            comb.SetPosition({-0.5f + 2.4f * std::sin(t * 5), 0.4f + 2.8f * std::sin(t * 1.7f), 0});
+            if (tip._CountHairTrigger > HairCollider::kStrips - 40) {
+                styled += tip._CountHairTrigger;
+                tip._CountHairTrigger = 0;
+                SetBoxesWithTag(engine, "T2");
+                for (GameObject* strip : engine.FindAllWithTag("T2")) strip->Require<SpriteMask>().SetEnabled(true);
+            }
+            engine.Frame();
+        }
+        const double frames = static_cast<double>(st.iterations());
+        st.counters["allocs_per_frame"] = static_cast<double>(bench::Allocations() - allocations) / frames;
+        st.counters["strips_per_frame"] = static_cast<double>(styled + tip._CountHairTrigger) / frames;
+    });
+}
+BENCHMARK(BM_LogicHairStyling)->Unit(benchmark::kMicrosecond);
 
 // A colouring page: a 768 x 768 picture cut into 15 parts (5 columns, 3 rows), each a sprite
 // cropped from it, on a layer only the zoomable drawing camera draws, with a collider of three
@@ -663,6 +820,169 @@ void BM_LogicColoringFilling(benchmark::State& state) {
 }
 BENCHMARK(BM_LogicColoringFilling)->Unit(benchmark::kMicrosecond);
 
+// One point added to a stroke of 10, 100, 1,000 or 5,000 points (the line's own test of the
+// distance, the smoother's append and the display's vertices rewritten from where they
+// changed): the cost must not grow with the stroke.
+void BM_LineAddPoint(benchmark::State& state) {
+    using namespace coloring::logic;
+    Log::SetEnabled(false);
+    auto content = Content::Open(kContent);
+    auto settings = StoredSettings::InMemory();
+    Engine engine;
+    SetUpEngine(engine, settings.get(), content.get(), 1);
+    int n = int(state.range(0));
+    auto point = [](int i) {
+        float t = float(i) * 0.07f;
+        return Vec3{std::cos(t * 0.31f) * 1.5f + t * 0.01f, std::sin(t) * 1.2f, 0};
+    };
+    constexpr int kBatch = 64;
+    for (auto _ : state) {
+        state.PauseTiming();
+        GameObject& o = engine.CreateObject("Line");
+        o.AddComponent<LineRenderer>();
+        Line& line = o.AddComponent<Line>();
+        for (int i = 0; i < n; ++i) line.AddPoint(point(i));
+        state.ResumeTiming();
+        for (int i = n; i < n + kBatch; ++i) line.AddPoint(point(i));
+        state.PauseTiming();
+        engine.Destroy(o);
+        engine.Frame();
+        state.ResumeTiming();
+    }
+    state.counters["per_point"] = benchmark::Counter(
+        double(kBatch), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_LineAddPoint)->Arg(10)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+// The frame logic of a page with 3,000 drips still running down (0) or settled (1).
+void BM_LogicDrips(benchmark::State& state) {
+    using namespace coloring::logic;
+    Log::SetEnabled(false);
+    Engine engine;
+    GameObject& line = engine.CreateObject("Line");
+    for (int i = 0; i < 3000; ++i) {
+        GameObject& d = engine.CreateObject("PaintLine", &line);
+        d.AddComponent<LineRenderer>();
+        PaintLine& drip = d.AddComponent<PaintLine>();
+        Vec3 p{float(i % 60) * 0.1f - 3, float(i / 60) * 0.1f - 2.5f, 0};
+        drip.SetWidthDetails(0.08f, 0.03f);
+        drip.SetPointsDetails(p, {p.x, p.y - 0.8f, 0});
+        drip.SetMoveLerpSpeed(state.range(0) ? 6.0f : 0.0001f);
+        drip.SetWidthLerpSpeed(state.range(0) ? 6.0f : 0.0001f);
+        drip.Begin();
+    }
+    engine.Frame();
+    if (state.range(0)) engine.Advance(30);
+    for (auto _ : state) engine.Frame();
+}
+BENCHMARK(BM_LogicDrips)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+
+// The real page drawn on: `strokes` finished crayon strokes of `points` points (every tenth a
+// pattern pen), with `fills` fills, `stamps` stamps and stickers spread between them, the way a
+// child mixes them. Strokes go in through the manager, as the finger would draw them.
+void DrawOnThePage(Engine& engine, int strokes, int points, int fills, int stamps) {
+    using namespace coloring::logic;
+    GameManager* m = GameManager::Current(engine);
+    m->MoveInDrawTool();
+    engine.Advance(2);
+    auto tool = [&](const char* name) {
+        engine.Find(name)->Require<Button>().Press();
+        engine.Frame();
+    };
+    uint32_t seed = 7;
+    auto next = [&] {
+        seed = seed * 1664525u + 1013904223u;
+        return float(seed >> 8) / float(1u << 24) - 0.5f;
+    };
+    GameObject* parts = m->CurrentParts();
+    int events = strokes + fills + stamps;
+    int made[3] = {0, 0, 0};
+    for (int e = 0; e < events; ++e) {
+        // Spread evenly: whichever kind is furthest behind its share goes next.
+        double share[3] = {double(made[0]) / std::max(1, strokes), double(made[1]) / std::max(1, fills),
+                           double(made[2]) / std::max(1, stamps)};
+        int kind = 0;
+        for (int k = 1; k < 3; ++k)
+            if ((k == 1 ? fills : stamps) > made[k] && (made[kind] >= (kind == 0 ? strokes : kind == 1 ? fills : stamps) || share[k] < share[kind]))
+                kind = k;
+        ++made[kind];
+        if (kind == 0) {
+            tool(made[0] % 10 == 0 ? "PatternPenTool" : "CrayonTool");
+            m->LineFeatureOnClickBegan();
+            Vec3 at{next() * 3, next() * 3, 0};
+            for (int i = 0; i < points; ++i) {
+                at = at + Vec3{next() * 0.12f, next() * 0.12f, 0};
+                m->currentLine->AddPoint(at);
+            }
+            m->LineFeatureOnClickReleased();
+        } else if (kind == 1) {
+            GameObject& part = *parts->Child(size_t(made[1]) % parts->ChildCount());
+            DrawingContents& contents = *m->CurrentContents();
+            int order = contents.NextPartOrder(part.Name());
+            part.Require<SpriteRenderer>().sortingOrder = order;
+            part.Require<ShapePart>().SetColor({next() + 0.5f, 0.5f, next() + 0.5f, 1});
+            m->CurrentHistory()->AddToPool({EType::Color, part.Ref(), Color::White(), order});
+        } else {
+            tool(made[2] % 2 ? "StampTool" : "StickerTool");
+            if (made[2] % 2) m->StampFeatureOnClickBegan(); else m->StickerFeatureOnClickBegan();
+        }
+        engine.Frame();
+    }
+    engine.Advance(1);
+}
+
+// The real page with 200 finished strokes of 24 points, painted into the page, drawn: alone
+// (0), and with a 256 x 256 lens camera over it drawing the strokes themselves (1).
+void BM_RenderDrawnPage(benchmark::State& state) {
+    RunScene(state, "Game", 2, nullptr, [](benchmark::State& st, Engine& engine) {
+        DrawOnThePage(engine, 200, 24, 0, 20);
+        if (st.range(0) >= 1) {
+            auto& lens = engine.CreateObject("Lens Camera").AddComponent<Camera>();
+            lens.Object().SetLocalPosition({0.3f, 0.4f, -10});
+            lens.orthographicSize = 0.9f;
+            lens.targetSize = {256, 256};
+            lens.cullingMask = st.range(0) == 2 ? (1 << 8)
+                                                : (1 << 8) | (1 << coloring::logic::StrokeBaker::kLensLayer);
+            GameObject& canvas = engine.CreateObject("Canvas");
+            canvas.AddComponent<Canvas>();
+            GameObject& glass = engine.CreateObject("Lens", &canvas);
+            glass.AddComponent<RectTransform>().sizeDelta = {256, 256};
+            glass.SetLocalPosition({-450, 180, 0});
+            glass.AddComponent<RawImage>().camera = lens.RefAs<Camera>();
+        }
+        engine.Frame();
+        DrawFrames(st, engine);
+    });
+}
+BENCHMARK(BM_RenderDrawnPage)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// What the history of one picture holds after 1,000 strokes of 300 points, 300 stamps and
+// stickers and 500 fills mixed: bytes per entry (the entry and what it keeps alive: the drawn
+// objects, their lines and the painted pictures) and the process's peak memory.
+void BM_HistoryMemory(benchmark::State& state) {
+    using namespace coloring::logic;
+    for (auto _ : state) {
+        Log::SetEnabled(false);
+        auto content = Content::Open(kContent);
+        auto settings = StoredSettings::InMemory();
+        Engine engine;
+        SetUpEngine(engine, settings.get(), content.get(), 1);
+        engine.GetSceneManager().LoadNow("Game");
+        engine.Frame();
+        engine.Advance(2);
+        size_t before = mallinfo2().uordblks;
+        DrawOnThePage(engine, 1000, 300, 500, 300);
+        size_t after = mallinfo2().uordblks;
+        History& h = *GameManager::Current(engine)->CurrentHistory();
+        state.counters["entries"] = h.GetPoolSize();
+        state.counters["bytes_per_entry"] = double(after - before) / h.GetPoolSize();
+        struct rusage usage {};
+        getrusage(RUSAGE_SELF, &usage);
+        state.counters["peak_MB"] = double(usage.ru_maxrss) / 1024;
+    }
+}
+BENCHMARK(BM_HistoryMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // Switching from the selection screen into a scene whose file was read ahead (an asynchronous
 // load held at 0.9): the activation, the new scene's first frame with its Start hooks, and
 // its first drawing, which decodes every picture it shows (a fresh renderer: none is cached).
@@ -708,13 +1028,79 @@ BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, TeethCleaning, "TeethCleaning")->Unit(
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, PetBathroomScene, "PetBathroomScene")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, BabyFeeding, "BabyFeeding")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, HairStyle, "HairStyle")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, GiftScene, "GiftScene")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, CribDecoration, "CribDecoration")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, RoomDecoration, "RoomDecoration")
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, RoomCleaning, "RoomCleaning")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, Main, "Main")->Unit(benchmark::kMillisecond);
 // The first visit: the twenty pictures and their drawing contents are made here.
 BENCHMARK_CAPTURE(BM_SwitchIntoPreloaded, Game, "Game")->Unit(benchmark::kMillisecond);
+
+// The same switch into the menu with the promotion tile: the ad service kept from the splash,
+// a full cache of three 256 x 256 icons (the tests' fixtures), offline, so the tile shows at
+// once: the descriptor read and checked, each icon's header read, the picked one decoded, its
+// corners rounded and drawn.
+void BM_SwitchIntoMenuWithPromotion(benchmark::State& state) {
+    Log::SetEnabled(false);
+    auto content = Content::Open(kContent);
+    const std::filesystem::path fixtures = kContent.parent_path() / "tests/game/ads/promo";
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("lullwick-bench-promo-" + std::to_string(getpid()));
+    std::filesystem::create_directories(data);
+    {
+        std::string text;
+        std::ifstream in(fixtures / "descriptor-v1.json");
+        std::getline(in, text, '\0');
+        std::ofstream(data / "SelfCrossPromo.json") << text;
+        const char* icons[] = {"icon-moon.png", "icon-star.png", "icon-heart.png"};
+        for (int i = 0; i < 3; ++i)
+            std::filesystem::copy_file(fixtures / icons[i], data / ("SelfCrossPromo_" + std::to_string(i) + ".png"),
+                                       std::filesystem::copy_options::overwrite_existing);
+    }
+    bool shown = true;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto settings = StoredSettings::InMemory();
+        settings->SetInt("PrivacyPolicy", 1);
+        settings->SetString("showAds", "true");
+        auto engine = std::make_unique<Engine>();
+        SetUpEngine(*engine, settings.get(), content.get(), 1);
+        engine->GetServices().SetFolders(data.string(), "");
+        engine->GetServices().ForceReachability(false);
+        engine->GetServices().SetGameSetting("CrossPromoUrl", "https://example.org/apps.json");
+        engine->GetSceneManager().LoadNow("SelectionScene");
+        GameObject& ads = engine->CreateObject("AdService");
+        ads.AddComponent<AdsManager>();
+        engine->DontDestroyOnLoad(ads);
+        engine->Frame();
+        auto load = engine->GetSceneManager().LoadSceneAsync("MainMenu");
+        load->allowSceneActivation = false;
+        while (load->Progress() < 0.9f) engine->Frame();
+        auto screen = sdl::HeadlessScreen::Create({1280, 720}, kContent, nullptr);
+        sdl::Renderer& r = screen->GetRenderer();
+        r.Draw(*engine);
+        SDL_RenderFlush(r.Sdl());
+        state.ResumeTiming();
+
+        load->allowSceneActivation = true;
+        engine->Frame();
+        engine->Frame();
+        r.Draw(*engine);
+        SDL_RenderFlush(r.Sdl());
+
+        state.PauseTiming();
+        auto* tile = engine->FindObjectOfType<SelfCrossPromotionHandler>();
+        shown = shown && tile != nullptr && tile->Showing();
+        screen.reset();
+        engine.reset();
+        state.ResumeTiming();
+    }
+    if (!shown) state.SkipWithError("the promotion tile did not show");
+    std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_SwitchIntoMenuWithPromotion)->Unit(benchmark::kMillisecond);
 
 // A page painted at run time: a sprite of a 1024 x 1024 texture, drawn after a change of
 // none (0), one 64 x 64 dab (1), a 600 x 64 swipe (2) or the whole texture (3). The time is

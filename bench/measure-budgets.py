@@ -5,9 +5,11 @@
   memory        peak resident memory of each scene of the build list, played in a window
   scripts       headless speed of each end-to-end script: game time over the time its frames
                 took (start-up and screenshots apart), and over the whole process's CPU time
+  promo         the cold start again and the menu's peak memory with the promotion tile's cache
+                full (the tests' descriptor and three icons, offline, so the tile shows)
 
     cmake --preset release && cmake --build --preset release
-    bench/measure-budgets.py [--runs 9] [--cpu 9] [--only coldstart,memory,scripts]
+    bench/measure-budgets.py [--runs 9] [--cpu 9] [--only coldstart,memory,scripts,promo]
 
 Windows open on an Xvfb server of our own (Debian's xvfb); sound goes to SDL's dummy driver.
 Every figure is the median of --runs runs. The end-to-end scripts and their arguments are read
@@ -19,6 +21,7 @@ import json
 import os
 import re
 import shlex
+import shutil
 import statistics
 import subprocess
 import sys
@@ -44,9 +47,12 @@ def start_xvfb():
     return server, ":" + display.decode().strip()
 
 
-def run(args, env=None, cpu=None):
-    """Runs the game; returns (exit status, rusage, wall seconds, log text, launch time)."""
+def run(args, env=None, cpu=None, prepare=None):
+    """Runs the game; returns (exit status, rusage, wall seconds, log text, launch time).
+    `prepare(data_dir)` fills the data folder first."""
     with tempfile.TemporaryDirectory(prefix="lullwick-measure-") as tmp:
+        if prepare:
+            prepare(os.path.join(tmp, "data"))
         log = os.path.join(tmp, "log.txt")
         full = [GAME] + args + ["--setting", "DevMode=1", "--data-dir", os.path.join(tmp, "data"),
                                 "--log", log]
@@ -88,6 +94,43 @@ def memory(runs, display, cpu):
             peaks.append(usage.ru_maxrss / 1024)
         print(f"peak resident memory, {scene} in a window for 4 s: "
               f"{statistics.median(peaks):.0f} MB median (max {max(peaks):.0f})")
+
+
+PROMO_FIXTURES = os.path.join(ROOT, "tests", "game", "ads", "promo")
+PROMO_ARGS = ["--offline", "--setting", "CrossPromoUrl=https://example.org/apps.json"]
+
+
+def promo_cache(data):
+    """A data folder after a grown-up accepted the policy and a visit filled the tile's cache."""
+    os.makedirs(data)
+    script = os.path.join(data, "..", "prefs.txt")
+    with open(script, "w") as f:
+        f.write('set pref PrivacyPolicy 1\nset pref showAds "true"\nwait 0.1\n')
+    subprocess.run([GAME, "--headless", "--scene", "MainMenu", "--data-dir", data, "--script", script],
+                   check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    shutil.copy(os.path.join(PROMO_FIXTURES, "descriptor-v1.json"), os.path.join(data, "SelfCrossPromo.json"))
+    for i, icon in enumerate(["icon-moon.png", "icon-star.png", "icon-heart.png"]):
+        shutil.copy(os.path.join(PROMO_FIXTURES, icon), os.path.join(data, f"SelfCrossPromo_{i}.png"))
+
+
+def promo(runs, display, cpu):
+    env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
+    totals, peaks = [], []
+    for _ in range(runs):
+        status, _, _, log, t0 = run(["--seed", "1", "--seconds", "0.2"] + PROMO_ARGS, env, cpu, promo_cache)
+        m = re.search(r"First frame shown ([\d.]+) ms after main \(steady clock (\d+) us\)", log)
+        if status != 0 or not m:
+            sys.exit("promo cold start: the game did not show a frame:\n" + log)
+        totals.append(int(m.group(2)) / 1000 - t0 * 1000)
+        # From the splash (which keeps the ad service) into the menu, 4 s with the tile up.
+        status, usage, _, log, _ = run(["--seed", "1", "--seconds", "11"] + PROMO_ARGS, env, cpu, promo_cache)
+        if status != 0 or "SelfCrossPromo: showing app" not in log:
+            sys.exit("promo memory: the tile did not show:\n" + log)
+        peaks.append(usage.ru_maxrss / 1024)
+    print(f"cold start to the first splash frame, promotion cache full: {statistics.median(totals):.0f} ms "
+          f"median (min {min(totals):.0f}, max {max(totals):.0f})")
+    print(f"peak resident memory, the splash then the menu with the promotion tile: "
+          f"{statistics.median(peaks):.0f} MB median (max {max(peaks):.0f})")
 
 
 def script_runs():
@@ -140,7 +183,7 @@ def main():
     parts = opts.only.split(",")
     server = None
     try:
-        if "coldstart" in parts or "memory" in parts:
+        if "coldstart" in parts or "memory" in parts or "promo" in parts:
             server, display = start_xvfb()
         if "coldstart" in parts:
             cold_start(opts.runs, display, opts.cpu)
@@ -148,6 +191,8 @@ def main():
             memory(opts.runs, display, opts.cpu)
         if "scripts" in parts:
             scripts(opts.runs, opts.cpu)
+        if "promo" in parts:
+            promo(opts.runs, display, opts.cpu)
     finally:
         if server:
             server.terminate()

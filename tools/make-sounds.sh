@@ -51,6 +51,9 @@ sox "$work/tick.wav" "$out/tick.ogg"
 # pop: a quick rising blip
 fx pop synth 0.09 sine 300:1400 fade q 0.002 0.09 0.06
 sox "$work/pop.wav" "$out/pop.ogg" gain -2
+# thump: a stamp pressed on paper, a low soft knock
+fx thump synth 0.14 sine 160:70 fade q 0.002 0.14 0.12
+sox "$work/thump.wav" "$out/thump.ogg" lowpass 900 gain -3
 # click: a soft tap for buttons
 fx click synth 0.03 triangle 900 fade q 0.001 0.03 0.025
 sox "$work/click.wav" "$out/click.ogg" gain -4
@@ -194,4 +197,28 @@ for i in $(seq 1 14); do
   fi
 done
 count=$((count + 14))
+# hair straight: a comb drawn through hair, a quick run of tiny ticks in soft noise
+fx hs1 synth 0.45 pinknoise sinc 2500-9000 tremolo 38 95 fade q 0.03 0.45 0.2
+sox "$work/hs1.wav" "$out/hair straight.ogg" norm -6
+# hair dryer: the warm whirr of a dryer, swelling in and dying away
+fx hd1 synth 1.3 pinknoise sinc 250-2600 fade q 0.25 1.3 0.4
+fx hd2 synth 1.3 sine 190 sine 380 tremolo 25 20 fade q 0.25 1.3 0.4 gain -14
+sox -m "$work/hd1.wav" "$work/hd2.wav" "$out/hair dryer.ogg" norm -6
+# hair roller: a curl winding up, a wobbling rise that ends in a pluck
+fx hr1 synth 0.45 sine 380:1150 tremolo 14 50 fade q 0.02 0.45 0.1
+fx hr2 synth 0.25 pluck 1175 fade q 0.005 0.25 0.2
+sox "$work/hr1.wav" "$work/hr2.wav" "$out/hair roller.ogg" norm -5
+# scissor-cut: snip, snip, a loop of two bright metal clicks
+fx sc1 synth 0.035 whitenoise highpass 3000 fade q 0.001 0.035 0.03
+fx sc2 synth 0.06 sine 3800 sine 5200 fade q 0.001 0.06 0.055 gain -6
+sox -m "$work/sc1.wav" "$work/sc2.wav" "$work/snip.wav"
+sox "$work/snip.wav" "$work/snip1.wav" pad 0 0.16
+sox "$work/snip.wav" "$work/snip2.wav" pad 0 0.3
+sox "$work/snip1.wav" "$work/snip2.wav" "$out/scissor-cut.ogg" norm -6
+count=$((count + 4))
+# vacuum_loop: the vacuum's hum, a low motor with a soft hiss, two seconds that loop cleanly
+fx vhum synth 2 sawtooth 110 sine 220 tremolo 25 20 lowpass 1400 gain -12
+fx vhiss synth 2 pinknoise highpass 900 lowpass 5000 gain -20
+sox -m "$work/vhum.wav" "$work/vhiss.wav" "$out/vacuum_loop.ogg" norm -10
+count=$((count + 1))
 echo "wrote $count sounds to $out"

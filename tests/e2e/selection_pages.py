@@ -29,8 +29,6 @@ import scenelib  # noqa: E402
 TILES = 16
 # The stand-ins, in this order, for as many places as the real tiles leave free.
 COMING = [
-    ("Hair", "ribbon.png", "Hair", {"kind": "coin", "name": "HairLock", "coins": 60, "popUp": "HairLockPopUp"}),
-    ("Cleaning", "sponge.png", "Cleaning", None),
     ("Garden", "sun.png", "Garden", None),
     ("Doctor", "thermometer.png", "Doctor", None),
     ("Crib", "crib-front.png", "Crib", None),

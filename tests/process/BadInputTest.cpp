@@ -37,6 +37,20 @@ void Write(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
 }
 
+// The promotion tile's cache as a visit leaves it (one app, its icon), with showAds on, so the
+// next launch reads it; `descriptor` and `icon` in place of the good ones when given.
+void PromotionCache(const fs::path& data, const std::string& descriptor, const std::string& icon) {
+    StoredSettings::Open(data / "settings.db")->SetString("showAds", "true");
+    Write(data / "SelfCrossPromo.json",
+          !descriptor.empty() ? descriptor
+                              : R"({"Version": 1, "AppsList-Android": [{"AppTitle": "Farm", )"
+                                R"("IconUrl": "http://127.0.0.1:9/farm.png", "Id": "org.pelm.farm"}]})");
+    Write(data / "SelfCrossPromo_0.png", !icon.empty() ? icon : ReadText(kContent / "art/star.png"));
+}
+// Offline, so only the cache is read; the address is never asked.
+const std::vector<std::string> kPromoArgs = {"--offline", "--setting", "CrossPromoUrl=http://127.0.0.1:9/apps.json",
+                                             "--seconds", "10"};
+
 // The first `keep` bytes of the real file, as a download or a copy cut short leaves it.
 void Truncate(const fs::path& file, size_t keep) {
     std::string bytes = ReadText(file).substr(0, keep);
@@ -137,6 +151,12 @@ TEST_F(BadInput, EveryFileTheGameReadsMayBeDamaged) {
              StoredSettings::Open(data / "settings.db")->SetString("AdsSettings_Key", "{\"Next");
          },
          {"--seconds", "10"}, 0, "the stored ad settings are refused (not JSON)", false},
+        {"the promotion tile's descriptor damaged: refused, fetched again when online",
+         [](auto&, auto& data) { PromotionCache(data, "{\"Version\": 1, \"AppsList-Android\": [{\"Ap", ""); },
+         kPromoArgs, 0, "SelfCrossPromo: the cached descriptor is refused (not JSON", true},
+        {"the promotion tile's icon cut short: not shown, fetched again when online",
+         [](auto&, auto& data) { PromotionCache(data, "", ReadText(kContent / "art/star.png").substr(0, 300)); },
+         kPromoArgs, 0, "SelfCrossPromo: the stored icon SelfCrossPromo_0.png cannot be shown", true},
         {"a store that cannot be written (here its write-ahead log cannot be made): the child "
          "still sees the progress it holds",
          [](auto&, auto& data) { fs::create_directory(data / "settings.db-wal"); },

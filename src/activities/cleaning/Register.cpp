@@ -1,12 +1,16 @@
 #include "activities/cleaning/Register.h"
 
 #include "activities/cleaning/CleaningDragRules.h"
+#include "activities/cleaning/RoomCleanCollider.h"
+#include "activities/cleaning/RoomCleaningManager.h"
+#include "engine/content/Operations.h"
 #include "game/base/DragRules.h"
 
 namespace lullwick::cleaning {
 
-// The activity itself is still to come; its drag rules are already in the drag's table.
-void RegisterTypes(TypeRegistry&) {
+void RegisterTypes(TypeRegistry& r) {
+    r.Register<RoomCleaningManager>();
+    r.Register<RoomCleanCollider>();
     AddCleaningDragRules(DragRuleTable::Global());
 }
 

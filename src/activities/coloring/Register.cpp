@@ -4,6 +4,9 @@
 #include "activities/coloring/logic/GameManager.h"
 #include "activities/coloring/logic/History.h"
 #include "activities/coloring/logic/Jigsaw.h"
+#include "activities/coloring/logic/Line.h"
+#include "activities/coloring/logic/PaintDrag.h"
+#include "activities/coloring/logic/StrokeBaker.h"
 #include "activities/coloring/logic/SceneHelpers.h"
 #include "activities/coloring/logic/ShapePart.h"
 #include "activities/coloring/logic/ShapesManager.h"
@@ -36,6 +39,10 @@ void RegisterTypes(TypeRegistry& r) {
     r.Register<AudioSources>();
     r.Register<WebPrint>();
     r.Register<ColliderHandler>();
+    r.Register<Line>();
+    r.Register<PaintLine>();
+    r.Register<PaintDrag>();
+    r.Register<StrokeBaker>();
 }
 
 }  // namespace lullwick::coloring

@@ -21,6 +21,8 @@ LAYOUT = json.loads((ROOT / "tools/art/coloring-layout.json").read_text())
 PICTURES = LAYOUT["pictures"]
 
 PAGE_LAYER = 8  # GameManager's kMiddleCameraLayer
+LENS_LAYER = 9  # StrokeBaker::kLensLayer: finished strokes, for a magnifier or a zoomed page
+BAKED_LAYER = 10  # StrokeBaker::kBakedLayer: the pictures those strokes are painted into
 CAMERA_SIZE = 3.7
 PX = 2 * CAMERA_SIZE / 720  # world units per reference pixel of the tool canvas
 KIT_SCALE = CAMERA_SIZE / 5  # the activity kit is laid out for a camera of size 5
@@ -60,6 +62,22 @@ COLOURS = [  # name, colour, extra shades (name, colour) or None
 # The pieces are tinted so each stands out from the white page; placed, a part is white again.
 PIECE_TINTS = ["#ffb3c7", "#a8e0ff", "#ffe08a", "#b8f0a8", "#d8c2ff", "#ffc99a"]
 BACKGROUNDS = ["bg-sky.png", "bg-meadow.png", "bg-stars.png"]
+# The stamps (white shapes the content colour tints), the stickers (never tinted) and the
+# pattern pens' tiles (one tile a world unit of line, eight times as long as it is wide).
+STAMPS = [("Star", "stamp-star.png", "#ffc21a"), ("Heart", "stamp-heart.png", "#ff4d6d"),
+          ("Flower", "stamp-flower.png", "#ff7ad9"), ("Paw", "stamp-paw.png", "#9a5b2e"),
+          ("Moon", "stamp-moon.png", "#6c7dff"), ("Drop", "stamp-drop.png", "#2fa8ff"),
+          ("Bolt", "stamp-bolt.png", "#ff9626"), ("Cloud", "stamp-cloud.png", "#7fd3ff")]
+STICKERS = [("Unicorn", "sticker-unicorn.png"), ("Butterfly", "sticker-butterfly.png"),
+            ("Ladybird", "sticker-ladybird.png"), ("Fish", "sticker-fish.png"),
+            ("Rocket", "sticker-rocket.png"), ("Sun", "sticker-sun.png"),
+            ("Rainbow", "sticker-rainbow.png"), ("Cupcake", "sticker-cupcake.png")]
+PATTERNS = [("Rainbow", "pattern-rainbow.png"), ("Stars", "pattern-stars.png"), ("Dots", "pattern-dots.png")]
+# Line widths (world units) of the thickness buttons: the thinnest about 6 reference pixels.
+THICKNESSES = [round(6 * PX, 4), round(11 * PX, 4), round(18 * PX, 4), round(28 * PX, 4)]
+THICKNESS_START = 1  # the second is selected at first
+THICKNESS_HOLDER_X = 68  # the panel's holder: shown at 202 + 68, between the page and the shades
+LINE_TOOLS = ["CrayonTool", "PaintBrushTool", "EraserTool", "PatternPenTool"]
 
 # The panels' places (reference pixels): where the jigsaw keeps them and where they come to.
 BOTTOM_START_Y = -521
@@ -254,6 +272,66 @@ def colour_button(name, colour, path, pos, size, shades=None, voice_of=None):
     return obj(name, pos, comps)
 
 
+def content_button(name, sprite, pos, size, colour=None, apply_color=True):
+    path = f"UICanvas/_BottomGrid/GridBg/{name}"
+    # Untinted contents still lend the picture counter a colour it can be read in.
+    content = {"type": "ToolContent", "gradientColor": [colour or "#5a2d82"], "sprite": sprite,
+               "applyColor": apply_color, "_isPlaySound": False}
+    look = image(sprite, color=colour, preserveAspect=True) if colour else image(sprite, preserveAspect=True)
+    return obj(name, pos, [rect(*size), look, {"type": "Button", "onClick": [ui_events("ToolContentClickEvent", path)]},
+                           content, run_scale()], active=False)
+
+
+def content_buttons():
+    """The stamps, stickers and patterns, in the colour bar's place; each shows with its tool."""
+    kids = []
+    step = 110
+    for items, prefix in ((STAMPS, "Stamp"), (STICKERS, "Sticker")):
+        x0 = COLOUR_X - (len(items) - 1) * step / 2
+        for i, item in enumerate(items):
+            name = f"{prefix}{item[0]}"
+            if prefix == "Stamp":
+                kids.append(content_button(name, item[1], (x0 + i * step, 0), (90, 90), colour=item[2]))
+            else:
+                kids.append(content_button(name, item[1], (x0 + i * step, 0), (90, 90), apply_color=False))
+    x0 = COLOUR_X - (len(PATTERNS) - 1) * 200 / 2
+    for i, (name, sprite) in enumerate(PATTERNS):
+        kids.append(content_button(f"Pattern{name}", sprite, (x0 + i * 200, 0), (180, 60), apply_color=False))
+    return kids
+
+
+def stamp_names():
+    return [f"UICanvas/_BottomGrid/GridBg/Stamp{s[0]}" for s in STAMPS]
+
+
+def sticker_names():
+    return [f"UICanvas/_BottomGrid/GridBg/Sticker{s[0]}" for s in STICKERS]
+
+
+def pattern_names():
+    return [f"UICanvas/_BottomGrid/GridBg/Pattern{p[0]}" for p in PATTERNS]
+
+
+def thickness_panel():
+    """Four line widths, slid in beside the page while a line tool is in hand."""
+    grid = "UICanvas/ThicknessHolder/ThicknessGrid"
+    kids = []
+    for i, value in enumerate(THICKNESSES):
+        size = 34 + 12 * i
+        name = f"Thickness{i + 1}"
+        kids.append(obj(name, (0, 120 - 72 * i), [
+            rect(size, size), image("circle.png"),
+            {"type": "Button", "onClick": [ui_events("ThicknessSizeEvent", f"{grid}/{name}")]},
+            {"type": "ThicknessSize", "value": value}]))
+    return obj("ThicknessHolder", (THICKNESS_HOLDER_X, 30), [rect(10, 10)], [
+        obj("ThicknessGrid", (661, 0), [rect(80, 330), {"type": "ThicknessHandler"}], [
+            obj("Back", None, [rect(80, 320), image("panel.png", raycastTarget=False)]), *kids])])
+
+
+def thickness_paths():
+    return [f"UICanvas/ThicknessHolder/ThicknessGrid/Thickness{i + 1}" for i in range(len(THICKNESSES))]
+
+
 def bottom_grid():
     bar, panels = [], []
     first_x = COLOUR_X - (len(COLOURS) - 1) * COLOUR_STEP / 2
@@ -269,6 +347,7 @@ def bottom_grid():
                                           (SHADES_X, 150 - 90 * k), 78, voice_of=path))
             panels.append(obj(panel_name, (SHADES_HIDDEN_X, 0), [rect(10, 10)], kids))
         bar.append(colour_button(name, colour, path, (first_x + i * COLOUR_STEP, 0), COLOUR_SIZE, shades=panel))
+    bar.extend(content_buttons())
     # The right-hand tools wait below the screen with the colours: the bar's start, 521 pixels
     # down, hides them where the top panel's 341 up would not.
     return obj("_BottomGrid", (0, BOTTOM_START_Y), [rect(1280, 720)], [
@@ -316,14 +395,54 @@ def top_grid():
     ])
 
 
+def thickness_call(show):
+    return call("UICanvas/ThicknessHolder/ThicknessGrid",
+                "ThicknessHandler.ShowThicknessGrid" if show else "ThicknessHandler.HideThicknessGrid")
+
+
+def tool_button(name, pos, sprite, tool, voice, size=84, extra=None):
+    path = f"UICanvas/_StartHideButtons1/{name}"
+    clicks = [ui_events("ToolClickEvent", path), thickness_call(name in LINE_TOOLS)]
+    return icon_button(name, pos, sprite, clicks, size=size, extra=[
+        dict({"type": "Tool"}, **tool), {"type": "AudioSource", "clip": voice}, run_scale(), *(extra or [])])
+
+
+def drawing_tools():
+    colours = [f"UICanvas/_BottomGrid/GridBg/{c[0]}" for c in COLOURS]
+    bx, cx = LEFT_TOOLS_X + 114, LEFT_TOOLS_X + 228
+    return [
+        tool_button("CrayonTool", (bx, 180), "crayon.png",
+                    {"feature": "Line", "contents": colours, "roundedEdges": True}, "crayon.ogg"),
+        tool_button("PaintBrushTool", (bx, 90), "paintbrush.png",
+                    {"feature": "Line", "contents": colours, "createPaintLines": True,
+                     "lineThicknessFactor": 1.4}, "paint brush.ogg"),
+        # The eraser is its own content, white: it draws the page's white over what is there.
+        tool_button("EraserTool", (bx, 0), "eraser.png",
+                    {"feature": "Line", "useAsToolContent": True, "lineThicknessFactor": 2.5}, "eraser.ogg",
+                    extra=[{"type": "ToolContent", "gradientColor": ["#ffffff"], "sprite": "circle.png",
+                            "_isPlaySound": False}]),
+        tool_button("PatternPenTool", (bx, -90), "pattern-pen.png",
+                    {"feature": "Line", "contents": pattern_names(), "repeatedTexture": True,
+                     "lineTextureMode": "Tile", "lineThicknessFactor": 1.6}, "pattern pen.ogg"),
+        tool_button("StampTool", (cx, 180), "stamp-tool.png",
+                    {"feature": "Stamp", "contents": stamp_names(), "audioClip": "thump.ogg"}, "stamps.ogg"),
+        tool_button("StickerTool", (cx, 90), "sticker-tool.png",
+                    {"feature": "Sticker", "contents": sticker_names(), "audioClip": "pop.ogg"}, "stickers.ogg"),
+        tool_button("MagicWandTool", (cx, 0), "magic-wand.png",
+                    {"feature": "Megic", "audioClip": "sparkle.ogg"}, "magic wand.ogg"),
+    ]
+
+
 def left_tools():
     fill_tool = icon_button("PaintingCanTool", (LEFT_TOOLS_X, 180), "bucket.png",
-                            [ui_events("ToolClickEvent", "UICanvas/_StartHideButtons1/PaintingCanTool")], extra=[
+                            [ui_events("ToolClickEvent", "UICanvas/_StartHideButtons1/PaintingCanTool"),
+                             thickness_call(False)], extra=[
         {"type": "Tool", "feature": "Fill", "contents": [f"UICanvas/_BottomGrid/GridBg/{c[0]}" for c in COLOURS],
          "audioClip": "drop.ogg"},
         {"type": "AudioSource", "clip": "paint bucket.ogg"}, run_scale()])
     return obj("_StartHideButtons1", (LEFT_TOOLS_START_X, 0), [rect(1280, 720)], [
         fill_tool,
+        *drawing_tools(),
         icon_button("UndoButton", (LEFT_TOOLS_X, 70), "undo.png", [ui_events("UndoClickEvent")]),
         icon_button("RedoButton", (LEFT_TOOLS_X, -40), "redo.png", [ui_events("RedoClickEvent")]),
         # Done: the coin rain, whenever the child likes the picture.
@@ -342,6 +461,15 @@ def jigsaw_title():
         obj("Title", (PICTURE_PX[0], 238), [rect(560, 70), image("hud-pill.png", raycastTarget=False)], [
             obj("Label", None, label("Put the picture together!", 520, 60, 36, "#5a2d82"))]),
         hand])
+
+
+def draw_hand():
+    # The page's hint: a hand bobbing over the picture, asking the child to draw; it goes while
+    # the child draws and comes back after a while without drawing.
+    x, y = PICTURE_PX[0] + 40, PICTURE_PX[1] - 20
+    return obj("DrawHand", (x, y), [rect(90, 90), image("hand.png", raycastTarget=False, preserveAspect=True), {
+        "type": "Animator", "defaultState": "Bob", "states": [{"name": "Bob", "loop": True, "tracks": [
+            {"property": "position", "keys": [[0, [x, y]], [0.4, [x, y - 24]], [0.8, [x, y]]]}]}]}], active=False)
 
 
 def trash_dialog():
@@ -384,7 +512,9 @@ def ui_canvas():
         "toolContentsParent": "UICanvas/_BottomGrid/GridBg", "currentTool": "UICanvas/_StartHideButtons1/PaintingCanTool",
         "drawCamera": "MiddleCamera", "_BottomGrid": "UICanvas/_BottomGrid", "PartsGrid": "UICanvas/PartsGrid",
         "_TopGrid": "UICanvas/_TopGrid", "_StartHideButtons": ["UICanvas/_StartHideButtons0", "UICanvas/_StartHideButtons1"],
-        "ShapeParts": [f"UICanvas/PartsGrid/{p['name']}" for p in pieces], "_BgSprt": BACKGROUNDS}
+        "ShapeParts": [f"UICanvas/PartsGrid/{p['name']}" for p in pieces], "_BgSprt": BACKGROUNDS,
+        "linePrefab": "Line", "stampPrefab": "Stamp", "stickerPrefab": "Sticker", "_enableUpdate": False,
+        "currentThickness": thickness_paths()[THICKNESS_START], "thicknessSizeImages": thickness_paths()}
     draw_area = obj("DrawArea", PICTURE_PX, [rect(380, 380), image("circle.png", color=[1, 1, 1, 0]), {
         "type": "EventTrigger", "passThrough": True,
         "onPointerDown": [ui_events("OnDrawAreaClickDown"), ui_events("EnableGameManager")],
@@ -404,6 +534,8 @@ def ui_canvas():
         top_grid(),
         bottom_grid(),
         obj("PartsGrid", None, [rect(1280, 720)], pieces),
+        thickness_panel(),
+        draw_hand(),
         trash_dialog(),
         cursor,
     ], scale=[round(PX, 6), round(PX, 6), 1])
@@ -419,6 +551,7 @@ def effects():
         sound("click2", "click2.ogg"),
         sound("paper_trash", "paper crumple.ogg"),
         sound("lets colour", "lets colour.ogg"),
+        sound("draw on the picture", "draw on the picture.ogg"),
         obj("lets put the picture together", None, [
             {"type": "AudioSource", "clip": "lets put the picture together.ogg", "playOnAwake": True}]),
     ])
@@ -427,9 +560,11 @@ def effects():
 def cameras():
     return [
         obj("MiddleCamera", (0, 0, -10), [{"type": "Camera", "orthographicSize": CAMERA_SIZE, "depth": 0,
-                                           "cullingMask": 1 << PAGE_LAYER, "backgroundColor": "#fffdf6"}]),
+                                           "cullingMask": (1 << PAGE_LAYER) | (1 << BAKED_LAYER),
+                                           "backgroundColor": "#fffdf6"}]),
         obj("MainCamera", (0, 0, -10), [{"type": "Camera", "orthographicSize": CAMERA_SIZE, "depth": 1,
-                                         "clearFlags": "DepthOnly", "cullingMask": ~(1 << PAGE_LAYER)}],
+                                         "clearFlags": "DepthOnly",
+                                         "cullingMask": ~((1 << PAGE_LAYER) | (1 << LENS_LAYER) | (1 << BAKED_LAYER))}],
             tag="MainCamera"),
     ]
 
@@ -492,9 +627,29 @@ def main_scene():
     ]}
 
 
+# --- What the tools put on the page (children of the picture's drawing contents) --------------
+
+def drawing_templates():
+    line = obj("Line", None, [
+        {"type": "LineRenderer", "numCapVertices": 6, "sortingLayer": 0, "startWidth": 0.1, "endWidth": 0.1},
+        {"type": "Line", "pointZPosition": 0, "paintLinePrefab": "PaintLine"}], layer=PAGE_LAYER)
+    drip = obj("PaintLine", None, [
+        {"type": "LineRenderer", "numCapVertices": 4, "sortingLayer": 0}, {"type": "PaintLine"}], layer=PAGE_LAYER)
+    # Under the drawing area (scale 0.02), a scale of 50 draws the picture at its own size.
+    stamp = obj("Stamp", None, [{"type": "SpriteRenderer", "sprite": STAMPS[0][1], "sortingLayer": 0}],
+                scale=[50, 50, 1], layer=PAGE_LAYER)
+    # Its collider takes the finger that moves it (a sticker stands at world scale 1).
+    sticker = obj("Sticker", None, [{"type": "SpriteRenderer", "sprite": STICKERS[0][1], "sortingLayer": 0},
+                                    {"type": "CircleCollider2D", "radius": 0.48}, {"type": "PaintDrag"}],
+                  layer=PAGE_LAYER)
+    return {"Line": line, "PaintLine": drip, "Stamp": stamp, "Sticker": sticker}
+
+
 def main():
     for p in PICTURES:
         write(f"templates/{p['name']}.json", picture_template(p))
+    for name, template in drawing_templates().items():
+        write(f"templates/{name}.json", template)
     write("scenes/Game.json", game_scene())
     write("scenes/Main.json", main_scene())
 

@@ -1,13 +1,19 @@
 #include "activities/hair/Register.h"
 
+#include "activities/hair/HairCollider.h"
 #include "activities/hair/HairDragRules.h"
+#include "activities/hair/HairStyleManager.h"
+#include "activities/hair/StylingFace.h"
+#include "engine/content/Operations.h"
 #include "game/base/DragRules.h"
 
 namespace lullwick::hair {
 
-// The activity itself is still to come; its drag rules are already in the drag's table.
-void RegisterTypes(TypeRegistry&) {
+void RegisterTypes(TypeRegistry& r) {
     AddHairDragRules(DragRuleTable::Global());
+    r.Register<HairStyleManager>();
+    r.Register<HairCollider>();
+    r.Register<StylingFace>();
 }
 
 }  // namespace lullwick::hair

@@ -17,6 +17,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Particles.h"
 #include "engine/object/Scene.h"
+#include "engine/render/LineMesh.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Ui.h"
@@ -33,10 +34,6 @@ Uint8 Byte(float v) {
 }
 SDL_Color ToSdl(Color c) {
     return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
-}
-Color Mix(Color a, Color b, float t) {
-    return {math::LerpUnclamped(a.r, b.r, t), math::LerpUnclamped(a.g, b.g, t),
-            math::LerpUnclamped(a.b, b.b, t), math::LerpUnclamped(a.a, b.a, t)};
 }
 
 SDL_Texture* Upload(SDL_Renderer* r, int w, int h, const uint8_t* rgba, int access) {
@@ -816,99 +813,31 @@ SDL_Texture* Renderer::ComposeMasked(const SpriteRenderer& sr, const Frame& fram
 // Lines: a triangle strip along the points, joints mitred, with optional round caps.
 
 void Renderer::DrawLine(const LineRenderer& line) {
-    std::vector<Vec3> world = line.WorldPositions();
-    std::vector<SDL_FPoint> pts;
-    std::vector<float> at;  // 0..1 along the point list, for width and colour
-    for (size_t i = 0; i < world.size(); ++i) {
-        SDL_FPoint p = ToPixels(world[i]);
-        if (!pts.empty() && std::abs(p.x - pts.back().x) < 0.01f &&
-            std::abs(p.y - pts.back().y) < 0.01f)
-            continue;
-        pts.push_back(p);
-        at.push_back(world.size() > 1 ? float(i) / float(world.size() - 1) : 0);
-    }
-    if (pts.empty()) return;
-    float k = PixelsPerUnit();
-    // A line wholly outside the picture being drawn would still cost SDL the set-up of every
-    // triangle (a texture camera sees a small part of the page): leave it out. Mitred joints
-    // reach at most 4 half widths from their point, caps and dots one.
-    {
-        float reach = std::max(std::abs(line.startWidth), std::abs(line.endWidth)) * k * 2 + 1;
-        float x0 = pts[0].x, x1 = pts[0].x, y0 = pts[0].y, y1 = pts[0].y;
-        for (SDL_FPoint p : pts) {
-            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
-            y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-        }
-        if (x1 + reach < 0 || y1 + reach < 0 || x0 - reach > screen_.x || y0 - reach > screen_.y)
-            return;
-    }
-    auto halfWidth = [&](float t) {
-        return math::LerpUnclamped(line.startWidth, line.endWidth, t) * k / 2;
+    // The triangles are the engine's (LineMesh), so a line painted into a texture by game code
+    // looks as it does drawn here.
+    SDL_Texture* tex = line.positions.size() > 1 ? LineTexture(line.material) : nullptr;
+    LineMesh mesh = BuildLineMesh(
+        line,
+        [this](Vec3 p) {
+            SDL_FPoint q = ToPixels(p);
+            return Vec2{q.x, q.y};
+        },
+        PixelsPerUnit(), screen_.x, screen_.y, tex != nullptr);
+    auto draw = [&](SDL_Texture* texture, const std::vector<LineVertex>& vertices,
+                    const std::vector<int>& index) {
+        if (index.empty()) return;
+        std::vector<SDL_Vertex> v;
+        v.reserve(vertices.size());
+        for (const LineVertex& q : vertices) v.push_back({{q.x, q.y}, {q.r, q.g, q.b, q.a}, {q.u, q.v}});
+        SDL_RenderGeometry(renderer_, texture, v.data(), int(v.size()), index.data(), int(index.size()));
     };
-    auto colour = [&](float t) { return ToSdl(Mix(line.startColor, line.endColor, t)); };
-    std::vector<SDL_Vertex> v;
-    std::vector<int> index, strip;  // caps and dots; the strip's triangles
-    auto fan = [&](SDL_FPoint c, float r, float fromAngle, float sweep, int segments,
-                   SDL_Color col) {
-        int centre = int(v.size());
-        v.push_back({c, col, {0, 0}});
-        for (int s = 0; s <= segments; ++s) {
-            float a = fromAngle + sweep * float(s) / float(segments);
-            v.push_back({{c.x + r * std::cos(a), c.y + r * std::sin(a)}, col, {0, 0}});
-            if (s > 0) index.insert(index.end(), {centre, centre + s, centre + s + 1});
-        }
-    };
-    int caps = std::clamp(line.numCapVertices, 0, 32);
-    if (pts.size() == 1) {  // a dot
-        if (caps > 0 || world.size() > 1)
-            fan(pts[0], halfWidth(0), 0, 2 * kPi, std::max(8, caps * 2 + 2), colour(0));
-    } else {
-        for (size_t i = 0; i < pts.size(); ++i) {
-            auto dir = [&](size_t a, size_t b) {
-                float dx = pts[b].x - pts[a].x, dy = pts[b].y - pts[a].y;
-                float len = std::sqrt(dx * dx + dy * dy);
-                return SDL_FPoint{dx / len, dy / len};
-            };
-            SDL_FPoint d = i == 0 ? dir(0, 1) : (i + 1 == pts.size() ? dir(i - 1, i) : dir(i - 1, i));
-            SDL_FPoint n{-d.y, d.x};
-            float miter = 1;
-            if (i > 0 && i + 1 < pts.size()) {
-                SDL_FPoint d2 = dir(i, i + 1);
-                SDL_FPoint m{-(d.y + d2.y), d.x + d2.x};
-                float len = std::sqrt(m.x * m.x + m.y * m.y);
-                if (len > 1e-3f) {
-                    m = {m.x / len, m.y / len};
-                    float dot = m.x * n.x + m.y * n.y;
-                    miter = std::min(1 / std::max(dot, 0.25f), 4.0f);
-                    n = m;
-                }
-            }
-            float r = halfWidth(at[i]) * miter;
-            SDL_Color c = colour(at[i]);
-            v.push_back({{pts[i].x + n.x * r, pts[i].y + n.y * r}, c, {0, 0}});
-            v.push_back({{pts[i].x - n.x * r, pts[i].y - n.y * r}, c, {0, 0}});
-            if (i > 0) {
-                int b = int(v.size()) - 4;
-                strip.insert(strip.end(), {b, b + 1, b + 2, b + 1, b + 3, b + 2});
-            }
-        }
-        if (caps > 0) {
-            auto angleOf = [](SDL_FPoint a, SDL_FPoint b) { return std::atan2(b.y - a.y, b.x - a.x); };
-            float startAngle = angleOf(pts[1], pts[0]);
-            float endAngle = angleOf(pts[pts.size() - 2], pts.back());
-            fan(pts[0], halfWidth(0), startAngle - kPi / 2, kPi, caps + 1, colour(0));
-            fan(pts.back(), halfWidth(1), endAngle - kPi / 2, kPi, caps + 1, colour(1));
-        }
+    if (mesh.hasTexture) {
+        if (mesh.squeezedRepeats > 0 && warnedShaders_.insert("\x01repeats").second)
+            Log::Warning("a tiled line repeats its texture {} times; drawn with {}",
+                         mesh.squeezedRepeats, kMaxLineRepeats);
+        draw(tex, mesh.textured, mesh.texturedIndex);
     }
-    SDL_Texture* tex = pts.size() > 1 ? LineTexture(line.material) : nullptr;
-    if (tex != nullptr) {
-        DrawTexturedStrip(line, tex, pts, v, at);
-    } else {
-        index.insert(index.end(), strip.begin(), strip.end());
-    }
-    if (!index.empty())
-        SDL_RenderGeometry(renderer_, nullptr, v.data(), int(v.size()), index.data(),
-                           int(index.size()));
+    draw(nullptr, mesh.plain, mesh.plainIndex);
 }
 
 SDL_Texture* Renderer::LineTexture(const Material& material) {
@@ -923,77 +852,6 @@ SDL_Texture* Renderer::LineTexture(const Material& material) {
     }
     const Picture* pic = Art(material.mainTexture);
     return pic ? pic->texture : nullptr;
-}
-
-// A textured strip: the texture runs once across the width (v from the strip's left edge,
-// seen along the line, to its right) and along the length once over the line (Stretch) or
-// once per world unit times mainTextureScale.x (Tile). Renderers may clamp coordinates past
-// 0..1, so the strip is cut at every repeat and each piece gets coordinates inside one.
-void Renderer::DrawTexturedStrip(const LineRenderer& line, SDL_Texture* tex,
-                                 const std::vector<SDL_FPoint>& pts,
-                                 const std::vector<SDL_Vertex>& pairs,
-                                 const std::vector<float>& at) {
-    size_t n = pts.size();
-    float k = PixelsPerUnit();
-    std::vector<float> u(n, 0.0f);
-    for (size_t i = 1; i < n; ++i)
-        u[i] = u[i - 1] + std::hypot(pts[i].x - pts[i - 1].x, pts[i].y - pts[i - 1].y) / k;
-    float total = u.back();
-    bool tile = line.textureMode == LineTextureMode::Tile;
-    for (float& x : u) x = tile ? x * line.material.mainTextureScale.x : (total > 0 ? x / total : 0);
-    // A scale of thousands, or a line thousands of units long, would cut millions of pieces.
-    constexpr float kMaxRepeats = 4096;
-    float span = std::abs(u.back() - u.front());
-    if (tile && span > kMaxRepeats) {
-        if (warnedShaders_.insert("\x01repeats").second)
-            Log::Warning("a tiled line repeats its texture {} times; drawn with {}", span, kMaxRepeats);
-        for (float& x : u) x *= kMaxRepeats / span;
-    }
-    auto colour = [&](float t) { return ToSdl(Mix(line.startColor, line.endColor, t)); };
-    auto lerp = [](SDL_FPoint a, SDL_FPoint b, float t) {
-        return SDL_FPoint{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
-    };
-    std::vector<SDL_Vertex> v;
-    std::vector<int> index;
-    v.reserve(n * 4);
-    index.reserve(n * 6);
-    // One quad from fraction f0 to f1 of segment i, its coordinates inside one repeat.
-    auto piece = [&](size_t i, float f0, float f1) {
-        float ua = math::LerpUnclamped(u[i], u[i + 1], f0), ub = math::LerpUnclamped(u[i], u[i + 1], f1);
-        float base = std::floor((ua + ub) / 2);
-        const SDL_Vertex &l0 = pairs[2 * i], &r0 = pairs[2 * i + 1];
-        const SDL_Vertex &l1 = pairs[2 * i + 2], &r1 = pairs[2 * i + 3];
-        SDL_Color ca = colour(math::LerpUnclamped(at[i], at[i + 1], f0));
-        SDL_Color cb = colour(math::LerpUnclamped(at[i], at[i + 1], f1));
-        int b = int(v.size());
-        // The left edge (+normal, below on screen for a line running right) is the texture's
-        // bottom row: a line drawn to the right shows its texture upright.
-        v.push_back({lerp(l0.position, l1.position, f0), ca, {ua - base, 1}});
-        v.push_back({lerp(r0.position, r1.position, f0), ca, {ua - base, 0}});
-        v.push_back({lerp(l0.position, l1.position, f1), cb, {ub - base, 1}});
-        v.push_back({lerp(r0.position, r1.position, f1), cb, {ub - base, 0}});
-        index.insert(index.end(), {b, b + 1, b + 2, b + 1, b + 3, b + 2});
-    };
-    for (size_t i = 0; i + 1 < n; ++i) {
-        float ua = u[i], ub = u[i + 1];
-        if (ua == ub) {
-            piece(i, 0, 1);
-            continue;
-        }
-        // Cut where the coordinate crosses a whole number.
-        float lo = std::min(ua, ub), hi = std::max(ua, ub);
-        float f = 0;
-        // Crossings in the direction of travel.
-        std::vector<float> cuts;
-        for (float cut = std::floor(lo) + 1; cut < hi; cut += 1) cuts.push_back((cut - ua) / (ub - ua));
-        if (ub < ua) std::reverse(cuts.begin(), cuts.end());
-        for (float g : cuts) {
-            piece(i, f, g);
-            f = g;
-        }
-        piece(i, f, 1);
-    }
-    SDL_RenderGeometry(renderer_, tex, v.data(), int(v.size()), index.data(), int(index.size()));
 }
 
 // Particles: one textured quad each, in a single call per system.
@@ -1070,10 +928,14 @@ void Renderer::DrawImage(const Image& image, Vec2 offset, const Color* shadow) {
     ScreenRect r = rt->Rect();
     r.min = r.min + offset;
     r.max = r.max + offset;
-    const Picture* pic = image.sprite.empty() ? nullptr : Art(image.sprite);
-    if (!image.sprite.empty() && pic == nullptr) return;
     float x0 = r.min.x, x1 = r.max.x;
     float y0 = screen_.y - r.max.y, y1 = screen_.y - r.min.y;  // top, bottom in pixels
+    if (image.runtimeSprite && image.runtimeSprite->texture) {
+        DrawRuntimeImage(image, *image.runtimeSprite, {x0, y0, x1 - x0, y1 - y0}, shadow);
+        return;
+    }
+    const Picture* pic = image.sprite.empty() ? nullptr : Art(image.sprite);
+    if (!image.sprite.empty() && pic == nullptr) return;
     if (image.preserveAspect && pic) {
         float w = x1 - x0, h = y1 - y0, aspect = float(pic->width) / float(pic->height);
         if (w / h > aspect) {
@@ -1162,6 +1024,40 @@ void Renderer::DrawImage(const Image& image, Vec2 offset, const Color* shadow) {
             break;
         }
     }
+}
+
+// A picture made at run time (a downloaded icon) on a UI image: its sprite's rectangle of the
+// texture, stretched over the image's rectangle or fitted into it.
+void Renderer::DrawRuntimeImage(const Image& image, const Sprite& sprite, SDL_FRect dst,
+                                const Color* shadow) {
+    const Texture2D& texture = *sprite.texture;
+    int w = sprite.rect.width, h = sprite.rect.height;
+    if (w <= 0 || h <= 0 || dst.w <= 0 || dst.h <= 0) return;
+    SDL_Color c = ToSdl(GraphicColor(image.Object(), image.color, shadow));
+    if (c.a == 0) return;
+    SDL_Texture* tex = RuntimeTexture(sprite);
+    if (tex == nullptr) return;
+    if (image.preserveAspect) {
+        auto* rt = image.Object().GetComponent<RectTransform>();
+        Vec2 pivot = rt ? rt->pivot : Vec2{0.5f, 0.5f};
+        float aspect = float(w) / float(h);
+        if (dst.w / dst.h > aspect) {
+            float nw = dst.h * aspect;
+            dst.x += (dst.w - nw) * pivot.x;
+            dst.w = nw;
+        } else {
+            float nh = dst.w / aspect;
+            dst.y += (dst.h - nh) * (1 - pivot.y);
+            dst.h = nh;
+        }
+    }
+    // Our rows run from the bottom, SDL's from the top.
+    SDL_Rect src{sprite.rect.x, texture.Height() - (sprite.rect.y + h), w, h};
+    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tex, c.a);
+    SDL_RenderCopyF(renderer_, tex, &src, &dst);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
 }
 
 void Renderer::DrawText(const Text& text, Vec2 offset, const Color* shadow) {

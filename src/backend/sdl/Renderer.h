@@ -146,13 +146,10 @@ class Renderer {
     void DrawLine(const LineRenderer& line);
     // The texture a line's material draws with, or null for a plain line.
     SDL_Texture* LineTexture(const Material& material);
-    // The strip of `pairs` (two vertices per point of `pts`, left then right) textured.
-    void DrawTexturedStrip(const LineRenderer& line, SDL_Texture* tex,
-                           const std::vector<SDL_FPoint>& pts,
-                           const std::vector<SDL_Vertex>& pairs, const std::vector<float>& at);
     void DrawParticles(const ParticleSystem& ps);
     void DrawGraphic(int kind, const Component& c);
     void DrawImage(const Image& image, Vec2 offset, const Color* shadow);
+    void DrawRuntimeImage(const Image& image, const Sprite& sprite, SDL_FRect dst, const Color* shadow);
     void DrawText(const Text& text, Vec2 offset, const Color* shadow);
     void DrawToast(const Engine& engine);
     Color GraphicColor(const GameObject& o, Color base, const Color* shadow) const;

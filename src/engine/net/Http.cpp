@@ -163,14 +163,23 @@ HttpResponse Http::Fetch(const std::string& url, const HttpOptions& options,
 void Http::Get(std::string url, HttpOptions options, std::function<void(HttpResponse)> done,
                std::weak_ptr<void> owner) {
     std::lock_guard lock(mutex_);
+    ++inFlight_;
     workers_.emplace_back([this, url = std::move(url), options, done = std::move(done),
                            owner = std::move(owner)]() mutable {
         HttpResponse r = Fetch(url, options, &aborting_);
-        if (aborting_) return;  // nobody is left to hear it
-        dispatcher_.Post([done = std::move(done), owner = std::move(owner), r = std::move(r)] {
-            if (!owner.expired()) done(r);
-        });
+        if (!aborting_) {  // else nobody is left to hear it
+            dispatcher_.Post([done = std::move(done), owner = std::move(owner), r = std::move(r)] {
+                if (!owner.expired()) done(r);
+            });
+        }
+        --inFlight_;
     });
+}
+
+void Http::WaitForAnswers(double maxSeconds) const {
+    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxSeconds);
+    while (inFlight_.load() > 0 && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
 }
 
 Http::~Http() {

@@ -45,6 +45,12 @@ class Http {
     static HttpResponse Fetch(const std::string& url, const HttpOptions& options,
                               const std::atomic<bool>* abort = nullptr);
     static bool UrlAllowed(const std::string& url);
+    // Downloads started and not yet answered (their answer not yet posted).
+    int InFlight() const { return inFlight_.load(); }
+    // Blocks until every download in flight has posted its answer (each ends within its own
+    // time limit), or `maxSeconds` passed. Headless runs call it before each frame, so the
+    // network answers between two frames and a run plays the same whatever the machine's load.
+    void WaitForAnswers(double maxSeconds = 60) const;
     static constexpr int kMaxRedirects = 3;
     // Why a redirect from `from` to `to`, after `followed` others, is not followed ("" when it
     // is).
@@ -53,6 +59,7 @@ class Http {
   private:
     Dispatcher& dispatcher_;
     std::atomic<bool> aborting_{false};
+    std::atomic<int> inFlight_{0};
     std::mutex mutex_;
     std::vector<std::thread> workers_;
 };

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,7 @@
 namespace lullwick {
 
 class Engine;
+struct Sprite;
 
 // A rectangle in screen pixels (origin bottom left).
 struct ScreenRect {
@@ -85,6 +87,10 @@ class Image : public Behaviour {
     // Where a straight fill starts: 0 the left (or bottom) edge, 1 the right (or top) one.
     int fillOrigin = 0;
     bool preserveAspect = false;
+    // A picture made while the game runs (a downloaded icon), drawn in place of `sprite`:
+    // stretched over the rectangle (or fitted with preserveAspect), tinted by the colour, whole
+    // (fills cut content pictures only). Set by code, never by a scene file.
+    std::shared_ptr<Sprite> runtimeSprite;
 
     // Sizes the rectangle to the picture: its pixels in a screen canvas, its pixels at 100 a
     // unit in a world canvas laid out in world units. A picture that cannot be read leaves it.

@@ -21,6 +21,7 @@ inline constexpr std::string_view Privacy = "privacy";
 inline constexpr std::string_view RateUsSimple = "rateus";
 inline constexpr std::string_view Score = "Score";
 inline constexpr std::string_view CoinVideoTimes = "CoinVideoTimes";
+inline constexpr std::string_view ShowAds = "showAds";
 
 inline constexpr std::array kAds{
     KeyInfo{AdsSettings, KeyType::Text, "absent", "the remote ad settings record as JSON"},
@@ -37,6 +38,8 @@ inline constexpr std::array kAds{
     KeyInfo{Score, KeyType::Int, "0", "counter of the developer ad test panel"},
     KeyInfo{CoinVideoTimes, KeyType::Text, "absent: none watched",
             "calendar seconds of the coin videos shown in the last hour, comma-separated"},
+    KeyInfo{ShowAds, KeyType::Text, "absent: off",
+            "the remote boolean \"showAds\" of the last fetch, \"true\" or \"false\"; the promotion tile shows only when true"},
 };
 
 }  // namespace lullwick::keys

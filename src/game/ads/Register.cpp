@@ -7,6 +7,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/ads/ClickedDetactorAds.h"
 #include "game/ads/FetchAdsRemoteSettings.h"
+#include "game/ads/SelfCrossPromotionHandler.h"
 #include "game/ads/TestAdCalls.h"
 #include "game/ads/ThreadDispatcher.h"
 
@@ -27,6 +28,7 @@ void RegisterAdsTypes(TypeRegistry& r) {
     r.Register<AppOpenAdapter>();
     r.Register<LoadScreenWithNativeAd_CB>();
     r.Register<TestAdCalls>();
+    r.Register<SelfCrossPromotionHandler>();
 }
 
 }  // namespace lullwick

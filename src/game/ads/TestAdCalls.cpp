@@ -4,6 +4,7 @@
 
 #include "game/ads/AdsManager.h"
 #include "game/ads/AdsKeys.h"
+#include "game/ads/SelfCrossPromotionHandler.h"
 #include "game/base/StoredKeys.h"
 #include "engine/time/Clock.h"
 #include "engine/Engine.h"
@@ -53,10 +54,21 @@ void TestAdCalls::HideBanner() {
 }
 
 void TestAdCalls::ShowPromotion() {
-    if (GameObject* window = CrossPromotion.Get())
-        window->SetActive(true);
-    else
+    GameObject* window = CrossPromotion.Get();
+    if (window == nullptr) {
         Log::Info("TestAdCalls: no cross-promotion window in this scene");
+        return;
+    }
+    // The tile's handler shows it only with an app picked: never an empty frame.
+    SelfCrossPromotionHandler* handler = nullptr;
+    GetEngine().ForEachObject([&](GameObject& o) {
+        if (auto* h = o.GetComponent<SelfCrossPromotionHandler>(); h && !handler && h->PromoWindow.Get() == window)
+            handler = h;
+    });
+    if (handler != nullptr)
+        handler->ShowPromotion();
+    else
+        window->SetActive(true);
 }
 
 namespace {

@@ -1,8 +1,64 @@
 #!/usr/bin/env python3
 """Writes content/scenes/MainMenu.json: the play button, the sound switch, the links row, the
-privacy panel a grown-up accepts on the first launch, and the rate and exit panels of the back
-key (docs/game.md, The scene chain). Run it through python3 tools/scenes/generate.py make-main-menu."""
-from scenelib import call, image, obj, rect, write
+privacy panel a grown-up accepts on the first launch, the rate and exit panels of the back
+key (docs/game.md, The scene chain), and the promotion tile of the studio's other apps (the
+template CrossPromo, beside the baby). Run it through python3 tools/scenes/generate.py make-main-menu."""
+import importlib.util
+import struct
+from pathlib import Path
+
+from scenelib import ROOT, call, image, obj, rect, use, write
+
+_spec = importlib.util.spec_from_file_location("cross_promo", Path(__file__).parent.parent / "ads/make-cross-promo.py")
+cross_promo = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(cross_promo)
+
+# Reference pixels (1280 x 720, origin in the middle); a world unit is 72 of them.
+UNIT = 72
+PROMO_AT = (545, 110)
+# What the promotion tile must leave free: (left, bottom, right, top).
+PLAY = (-100, -110, 100, 90)
+LINKS = (-450, -245, 450, -125)
+TITLE = (-450, 145, 450, 315)
+SUBTITLE = (-450, 90, 450, 160)
+BANNER_TOP = -360 + 90
+SOUND_AT, SOUND_SIDE = (7.7, 4.1), 1.3 * 0.8
+FAMILY = {"Mother": ((-5.2, 0), 1.3, "mother.png"), "Baby": ((5.2, -0.6), 1.1, "baby.png"),
+          "Dog": ((6.9, -2.4), 0.7, "dog.png"), "Duck": ((-7.0, -2.6), 0.8, "duck.png")}
+FAMILY_Y = -1.2
+
+
+def png_size(name):
+    with open(ROOT / "content/art" / name, "rb") as f:
+        head = f.read(24)
+    return struct.unpack(">II", head[16:24])
+
+
+def world_box(center, side_w, side_h):
+    x, y = center
+    return (x * UNIT - side_w * UNIT / 2, y * UNIT - side_h * UNIT / 2,
+            x * UNIT + side_w * UNIT / 2, y * UNIT + side_h * UNIT / 2)
+
+
+def overlaps(a, b):
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
+def check_promo_place():
+    """The tile sits beside the family: never over play, the links row, the titles, the sound
+    switch, a member of the family or the banner's strip, and inside the screen."""
+    x, y = PROMO_AT
+    tile = (x - cross_promo.TILE_W / 2, y - cross_promo.TILE_H / 2,
+            x + cross_promo.TILE_W / 2, y + cross_promo.TILE_H / 2)
+    assert -640 <= tile[0] and tile[2] <= 640 and tile[3] <= 360, f"promotion tile {tile} leaves the screen"
+    assert tile[1] >= BANNER_TOP, f"promotion tile {tile} reaches into the banner's strip"
+    keep_free = {"Play": PLAY, "Links": LINKS, "Title": TITLE, "Subtitle": SUBTITLE,
+                 "SoundSwitch": world_box(SOUND_AT, SOUND_SIDE, SOUND_SIDE)}
+    for name, ((fx, fy), scale, picture) in FAMILY.items():
+        w, h = png_size(picture)
+        keep_free[name] = world_box((fx, fy + FAMILY_Y), w / 100 * scale, h / 100 * scale)
+    for name, box in keep_free.items():
+        assert not overlaps(tile, box), f"promotion tile {tile} overlaps {name} {box}"
 
 
 def main_menu():
@@ -75,6 +131,8 @@ def main_menu():
                             obj("Label", None, [rect(240, 50), {"type": "Text", "bestFit": True, "text": "More games",
                                 "fontSize": 28, "color": "#55397d"}],
                                 position=[0, -59.519999999999996])])]),
+                # After the links and before the panels, which cover it.
+                use("CrossPromo", position=list(PROMO_AT)),
                 obj("RatePopUp", None, [rect(360, 230), image("panel.png")], [
                     obj("Stars", (0, 50), [rect(300, 60),
                         {"type": "Text", "bestFit": True, "text": "★ ★ ★ ★ ★", "fontSize": 44, "color": "#ffb400"}]),
@@ -167,4 +225,5 @@ def main_menu():
 
 
 def main():
+    check_promo_place()
     write("scenes/MainMenu.json", main_menu())

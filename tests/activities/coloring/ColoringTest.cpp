@@ -202,11 +202,13 @@ TEST(ColoringTools, EveryFourthPickPaysAndAThicknessForTheBucketChangesNothing) 
     c.Run(1);
     EXPECT_NEAR(shades.LocalPosition().x, UIEvents::kShadesOutX, 1e-3);
     EXPECT_TRUE(c.State()._IsParentToolClick);
-    // The bucket takes no thickness.
+    // The bucket takes no thickness: the lines' stays.
+    ThicknessSize* lines = c.M().currentThickness.Get();
+    ASSERT_NE(lines, nullptr);
     GameObject& thick = c.E().CreateObject("Thick");
     thick.AddComponent<ThicknessSize>();
     c.Events().ThicknessSizeEvent(thick.Ref());
-    EXPECT_FALSE(c.M().currentThickness);
+    EXPECT_EQ(c.M().currentThickness.Get(), lines);
 }
 
 // The content buttons built again from the tools' templates: each copy takes its template's
@@ -251,7 +253,12 @@ TEST(ColoringTools, BuiltContentButtonsReplaceTheTemplatesAndPickOnce) {
     GameObject& green = *bucket.contents[4];
     EXPECT_EQ(green.Name(), "Green");
     EXPECT_NEAR(green.FindChild("Green4")->LocalScale().x, 0.4f, 1e-5);
-    EXPECT_EQ(parent.ChildCount(), templates.size() + 1) << "the templates are gone";
+    // The templates are gone: every button left is some tool's.
+    std::set<GameObject*> made;
+    for (auto& tool : m.tools)
+        for (auto& content : tool->contents) made.insert(content.Get());
+    for (GameObject* child : parent.Children())
+        EXPECT_TRUE(made.count(child)) << child->Name() << " is a template left behind";
     GameObject* stampCopy = otherTool.contents[0].Get();
     ASSERT_NE(stampCopy, nullptr);
     EXPECT_NE(stampCopy, &stamp);

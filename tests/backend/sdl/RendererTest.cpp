@@ -8,6 +8,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineMesh.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
@@ -348,6 +349,34 @@ TEST_F(Drawing, UiImagesFillAndSitAboveTheWorld) {
     EXPECT_EQ(At(-0.5f, -0.5f), kGreen);
 }
 
+// A picture made at run time (a downloaded icon) on a UI image: its sprite's part of the
+// texture, the right way up, over the image's rectangle and above the world, and fitted when
+// the image keeps its aspect.
+TEST_F(Drawing, UiImagesShowAPictureMadeAtRunTime) {
+    Sprite("Red", "red.png", {0, 0}, 100);
+    auto texture = std::make_shared<Texture2D>(100, 100);
+    texture->Fill({0, 0, 255, 255});
+    texture->SetPixels({0, 50, 100, 50}, std::vector<Color32>(5000, Color32{0, 255, 0, 255}));
+    texture->Apply();
+    GameObject& canvas = engine.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    GameObject& icon = engine.CreateObject("Icon", &canvas);
+    icon.AddComponent<RectTransform>().sizeDelta = {72, 72};  // 1 world unit
+    auto& img = icon.AddComponent<Image>();
+    img.sprite = "red.png";  // the runtime picture takes its place
+    img.runtimeSprite = lullwick::Sprite::Create(texture, {0, 0, 100, 100});
+    EXPECT_EQ(At(0, 0.25f), kGreen);   // the texture's upper half (rows from the bottom)
+    EXPECT_EQ(At(0, -0.25f), kBlue);
+    EXPECT_EQ(At(0.75f, 0), kRed);     // outside the rectangle: the world
+    img.runtimeSprite = lullwick::Sprite::Create(texture, {0, 0, 100, 50});  // the blue half
+    EXPECT_EQ(At(0, 0.25f), kBlue);
+    img.preserveAspect = true;  // 2:1 in a square: a band across the middle
+    EXPECT_EQ(At(0, 0.1f), kBlue);
+    EXPECT_EQ(At(0, 0.4f), kRed);
+    img.color = {1, 1, 1, 0};  // see-through: not drawn
+    EXPECT_EQ(At(0, 0), kRed);
+}
+
 // A held or switched-off button is dimmed; a shadow is the same shape, offset, in its colour.
 TEST_F(Drawing, ButtonsDimWhenHeldOrOffAndShadowsFollow) {
     GameObject& canvas = engine.CreateObject("Canvas");
@@ -536,6 +565,80 @@ TEST_F(TexturedDrawing, StripedLinesStretchOnceOrTileEveryUnit) {
     line.material = {};
     f = Draw();
     EXPECT_EQ(f.At(880, 360), (Rgb{255, 255, 0}));
+}
+
+// A line painted into a texture (DrawLineInto, as the colouring page keeps its finished
+// strokes) and that texture shown as a sprite give the pixels of the line drawn itself: plain
+// with round caps and a colour run, a dot, and a tiled texture (along a straight run: the
+// software renderer leaves out a textured strip's slanted pieces, so that is all it draws).
+TEST_F(TexturedDrawing, ALinePaintedIntoATextureLooksAsDrawn) {
+    PngImage stripes;
+    ASSERT_TRUE(ReadPng(root / "art/stripes.png", stripes));
+    LinePattern pattern{int(stripes.width), int(stripes.height), stripes.rgba};
+    struct Case {
+        const char* name;
+        std::vector<Vec3> points;
+        int caps;
+        bool textured;
+    };
+    const Case cases[] = {
+        {"a curve with caps", {{-5, -2, 0}, {-2, 1, 0}, {0, 1.5f, 0}, {3, -1, 0}, {5, 2, 0}}, 6, false},
+        {"a dot", {{1, 1, 0}, {0.985f, 0.985f, 0}}, 6, false},
+        {"a tiled pattern", {{-4, 0, 0}, {-1, 0, 0}, {4, 0, 0}}, 0, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        auto& line = engine.CreateObject("Pen").AddComponent<LineRenderer>();
+        line.positions = k.points;
+        line.startWidth = 0.6f;
+        line.endWidth = 0.3f;
+        line.startColor = {1, 0.8f, 0.2f, 1};
+        line.endColor = {0.2f, 0.4f, 1, 1};
+        line.numCapVertices = k.caps;
+        if (k.textured) {
+            line.material = Material::FromArt("stripes.png");
+            line.textureMode = LineTextureMode::Tile;
+            line.startColor = line.endColor = Color::White();
+        }
+        auto frame = [&] {
+            screen->GetRenderer().Draw(engine);
+            Frame f;
+            EXPECT_TRUE(screen->GetRenderer().ReadPixels(f.img, nullptr));
+            return f;
+        };
+        Frame drawn = frame();
+        auto texture = std::make_shared<Texture2D>(1280, 720);
+        LineMesh mesh = BuildLineMesh(
+            line, [](Vec3 p) { return Vec2{p.x * 72 + 640, 360 - p.y * 72}; }, 72, 1280, 720,
+            k.textured);
+        DrawLineInto(*texture, mesh, k.textured ? &pattern : nullptr);
+        texture->Apply();
+        line.SetEnabled(false);
+        auto& page = engine.CreateObject("Page").AddComponent<SpriteRenderer>();
+        page.runtimeSprite = Sprite::Create(texture, {0, 0, 1280, 720}, {0.5f, 0.5f}, 72);
+        page.Object().SetLocalPosition({0, 0, 0});
+        Frame painted = frame();
+        auto far = [](Rgb a, Rgb b) {
+            return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 24;
+        };
+        int lit = 0, off = 0;
+        for (int y = 1; y < 719; ++y)
+            for (int x = 1; x < 1279; ++x) {
+                Rgb a = drawn.At(x, y), b = painted.At(x, y);
+                if (a != kBlack || b != kBlack) ++lit;
+                if (!far(a, b)) continue;
+                // Where the two rasterisers may part by a hair: an edge of the drawn line, of a
+                // colour or of a texture's repeat.
+                bool edge = far(a, drawn.At(x - 1, y)) || far(a, drawn.At(x + 1, y)) ||
+                            far(a, drawn.At(x, y - 1)) || far(a, drawn.At(x, y + 1));
+                if (!edge) ++off;
+            }
+        EXPECT_GT(lit, 50);
+        EXPECT_LE(off, lit / 500) << off << " of " << lit << " differ inside the line";
+        engine.Destroy(line.Object());
+        engine.Destroy(page.Object());
+        engine.Frame();
+    }
 }
 
 TEST_F(TexturedDrawing, APaintedTextureAndAnUnknownShaderStillDraw) {

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <regex>
 
@@ -257,6 +261,22 @@ TEST(GrownUpGateChild, NoDoubleTapEarlyTapOrPatternPassesMoreThanChanceAllows) {
     EXPECT_GT(passed[RandomKeys] + passed[FixedGuess], 0);
 }
 
+// The promotion tile's cache with one app in it, as a first visit leaves it, offline.
+void PromotionCached(GameWorld& w) {
+    const auto dir = std::filesystem::temp_directory_path() / ("lullwick-gate-promo-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "SelfCrossPromo.json") << R"({"Version": 1, "AppsList-Android": [)"
+        R"({"AppTitle": "Farm", "IconUrl": "https://example.org/farm.png", "Id": "org.pelm.farm"}]})";
+    std::filesystem::copy_file(GameContentDir() / "art/star.png", dir / "SelfCrossPromo_0.png",
+                               std::filesystem::copy_options::overwrite_existing);
+    Services& services = w.E().GetServices();
+    services.SetFolders(dir.string(), "");
+    services.ForceReachability(false);
+    services.SetGameSetting("CrossPromoUrl", "https://example.org/apps.json");
+    w.Settings().SetInt("PrivacyPolicy", 1);
+    w.Settings().SetString("showAds", "true");
+}
+
 // Every button that leads out of the game, in the scenes that have it.
 TEST(GrownUpGateButtons, EveryLinkOutAsksFirstAndOpensOnlyAfterTheRightAnswer) {
     struct Case {
@@ -264,21 +284,28 @@ TEST(GrownUpGateButtons, EveryLinkOutAsksFirstAndOpensOnlyAfterTheRightAnswer) {
         const char* type;
         const char* op;
         const char* link;  // what opens, from the ad service's settings
+        const char* at = nullptr;  // the button's object, where several make the same call
+        void (*prepare)(GameWorld&) = nullptr;  // before the scene starts
     };
     const std::string store = "https://play.google.com/store/apps/details?id=org.lullwick.babycare";
+    const char* farm = "https://play.google.com/store/apps/details?id=org.pelm.farm";
     for (Case c : {Case{"MainMenu", "MainMenuButton", "ShowPrivacyPolicy", "https://lullwick.org/privacy"},
                    Case{"MainMenu", "MainMenuButton", "GoingToStore", store.c_str()},
                    Case{"MainMenu", "MainMenuButton", "MoreGames", "https://play.google.com/store/apps/dev?id=lullwick"},
                    Case{"MainMenu", "SplashPopup", "VisitWebsite", "https://lullwick.org/privacy"},
                    Case{"MainMenu", "RateUs", "GoingToStore", store.c_str()},
                    Case{"Playground", "Paused_Menu", "GoingToStore", store.c_str()},
-                   Case{"Playground", "Paused_Menu", "More_Page", "https://play.google.com/store/apps/dev?id=lullwick"}}) {
+                   Case{"Playground", "Paused_Menu", "More_Page", "https://play.google.com/store/apps/dev?id=lullwick"},
+                   Case{"MainMenu", "SelfCrossPromotionHandler", "OpenPromotedApp", farm, "PlayBtn", PromotionCached},
+                   Case{"MainMenu", "SelfCrossPromotionHandler", "OpenPromotedApp", farm, "OkBtn", PromotionCached}}) {
         GameWorld w;
         w.Load(c.scene);
         w.E().CreateObject("Ads").AddComponent<AdsManager>();
+        if (c.prepare) c.prepare(w);
         w.E().Frame();
         const Button* button = nullptr;
         w.E().ForEachObject([&](GameObject& o) {
+            if (c.at && o.Name() != c.at) return;
             if (auto* b = o.GetComponent<Button>(); b && !button) {
                 for (const Binding& binding : b->onClick)
                     if (binding.Calls(c.type, c.op)) button = b;
@@ -293,6 +320,8 @@ TEST(GrownUpGateButtons, EveryLinkOutAsksFirstAndOpensOnlyAfterTheRightAnswer) {
         AnswerGrownUpGate(w.E());
         EXPECT_THAT(Opened(w), ::testing::ElementsAre(c.link)) << c.type << "." << c.op;
     }
+    std::filesystem::remove_all(std::filesystem::temp_directory_path() /
+                                ("lullwick-gate-promo-" + std::to_string(getpid())));
 }
 
 }  // namespace

@@ -30,6 +30,12 @@ struct ColoringState {
     bool _IsFreeDraw = false;
     bool _IsParentToolClick = false;
     std::string _StickerName;
+    // Said once a run, not at every stroke: the page has no magnifier output; a pattern's
+    // content has no picture.
+    bool zoomOutputMissingLogged = false;
+    // The page camera's size at the start: at it the page shows its painted strokes.
+    float pageCameraStartSize = 0;
+    bool patternPictureMissingLogged = false;
     // ColliderHandler's switches: nothing in the game turns its logging on.
     bool colliderEnableUpdate = false;
     bool colliderIsGetName = true;

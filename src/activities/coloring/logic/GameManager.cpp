@@ -6,6 +6,8 @@
 #include "activities/coloring/logic/DrawingContents.h"
 #include "activities/coloring/logic/History.h"
 #include "activities/coloring/logic/Jigsaw.h"
+#include "activities/coloring/logic/Line.h"
+#include "activities/coloring/logic/StrokeBaker.h"
 #include "activities/coloring/logic/ShapePart.h"
 #include "activities/coloring/logic/ShapesManager.h"
 #include "activities/coloring/logic/Tools.h"
@@ -68,6 +70,11 @@ void GameManager::Describe(TypeBuilder<GameManager>& t) {
         .Field("_StartHideButtons", &M::_StartHideButtons)
         .Field("ShapeParts", &M::ShapeParts)
         .Field("_RewardPrefeb", &M::_RewardPrefeb)
+        .Field("linePrefab", &M::linePrefab)
+        .Field("stampPrefab", &M::stampPrefab)
+        .Field("stickerPrefab", &M::stickerPrefab)
+        .Field("_enableUpdate", &M::_enableUpdate)
+        .Field("_IsGetName", &M::_IsGetName)
         .Field("_BgSprt", &M::_BgSprt)
         .Names("art", &M::_BgSprt)
         .Field("_countNail", &M::_countNail)
@@ -88,7 +95,9 @@ void GameManager::Describe(TypeBuilder<GameManager>& t) {
         .Op("PlayShapeAnimation", &M::PlayShapeAnimation)
         .Op("_MyPart", &M::_MyPart)
         .Op("PlayGridEffect", &M::PlayGridEffect)
-        .Op("ChangeBg", &M::ChangeBg);
+        .Op("ChangeBg", &M::ChangeBg)
+        .Op("ItsWork", &M::ItsWork)
+        .Op("StartMagicFill", &M::StartMagicFill);
 }
 
 void GameManager::Awake() {
@@ -101,6 +110,11 @@ void GameManager::Awake() {
         return;
     }
     InstantiateDrawingContents();
+    hints_.Attach(*this);
+    // The hand waits switched off, where a search by name would not find it.
+    GameObject* hand = Object().FindChild("DrawHand");
+    hints_.Add({.object = hand ? hand->Ref() : ObjectRef{}, .name = "DrawHand",
+                .voice = "draw on the picture"});
 }
 
 void GameManager::InstantiateDrawingContents() {
@@ -132,6 +146,7 @@ void GameManager::InstantiateDrawingContents() {
         o.SetLocalScale(Vec3::One());
         auto& contents = o.AddComponent<DrawingContents>();
         o.AddComponent<History>();
+        o.AddComponent<StrokeBaker>();
         o.SetActive(false);
         if (GameObject* parts = picture->FindChild("Parts")) {
             for (GameObject* part : parts->Children()) {
@@ -160,6 +175,10 @@ void GameManager::Start() {
     state.interactable = false;
     state.clickDownOnDrawArea = false;
     linesCount = 0;
+    if (Camera* page = drawCamera.Get()) {
+        if (state.pageCameraStartSize <= 0) state.pageCameraStartSize = page->orthographicSize;
+        StrokeBaker::ShowPage(*page, state.pageCameraStartSize);
+    }
     ChangeCursorToArrow();
     if (Tool* tool = currentTool.Get()) tool->EnableSelection();
     LoadCurrentToolContents();
@@ -400,8 +419,11 @@ void GameManager::MoveInDrawTool() {
     if (_StartHideButtons.size() > 1)
         TweenLocal(engine, _StartHideButtons[1].Get(), kStartHide1X, std::nullopt, kToolSlideTime);
     Coloring(engine)._IsCompletePuzzel = true;
-    // The colouring's hint, as the tools come.
+    // The colouring's hint, as the tools come; the hand over the page asks again whenever the
+    // child has drawn nothing for a while.
     if (engine.Find("lets colour") != nullptr) PlaySoundObject(engine, "lets colour");
+    hints_.RepeatAfter(kHintRepeat);
+    hints_.Show(0);
     if (Tool* tool = currentTool.Get()) {
         for (auto& c : tool->contents) {
             if (GameObject* o = c.Get()) SetRunScale(*o, false);
@@ -418,6 +440,9 @@ static void ClearPage(Engine& engine, DrawingContents& contents, GameObject* par
     if (History* history = contents.Object().GetComponent<History>()) history->CleanPool();
     for (GameObject* child : std::vector<GameObject*>(contents.Object().Children()))
         engine.Destroy(*child);
+    // The white parts lie at their first orders: the first stroke goes above them all (a
+    // stroke at order 1 would hide under every part drawn after the first).
+    int top = 0;
     if (parts != nullptr) {
         for (GameObject* part : parts->Children()) {
             auto* sprite = part->GetComponent<SpriteRenderer>();
@@ -430,11 +455,12 @@ static void ClearPage(Engine& engine, DrawingContents& contents, GameObject* par
                 shapePart->ApplyInitialSortingOrder();
                 shapePart->ApplyInitialColor();
                 contents.shapePartsSortingOrder[part->Name()] = shapePart->initialSortingOrder;
+                top = std::max(top, shapePart->initialSortingOrder);
             }
         }
     }
     contents.currentSortingOrder = 0;
-    contents.lastPartSortingOrder = 0;
+    contents.lastPartSortingOrder = top;
 }
 
 void GameManager::CleanCurrentShapeScreen() {
@@ -696,30 +722,329 @@ void GameManager::Update() {
     Engine& engine = GetEngine();
     DrawCursor(GetCurrentPlatformClickPosition(Camera::Main(engine)));
     ColoringState& state = Coloring(engine);
+    if (Camera* page = drawCamera.Get()) StrokeBaker::ShowPage(*page, state.pageCameraStartSize);
     Tool* tool = currentTool.Get();
     if (!state.interactable || tool == nullptr || !state._IsCompletePuzzel) return;
     HandleInput();
-    // The fill bucket is the tool this book has; the others come with their own code.
-    if (tool->feature == ToolFeature::Fill) UseFillFeature();
+    switch (tool->feature) {
+        case ToolFeature::Line: UseLineFeature(); break;
+        case ToolFeature::Fill: UseFillFeature(); break;
+        case ToolFeature::Stamp: UseStampFeature(); break;
+        case ToolFeature::Megic:
+            if (_IsMegic) {
+                UseMegicFillFeature();
+                _IsMegic = false;
+            }
+            break;
+        case ToolFeature::Sticker: UseStickerFeature(); break;
+        case ToolFeature::Hand: break;  // the camera pan has the finger
+    }
+    if (_enableUpdate) VorlenMethod();
+}
+
+template <typename Began, typename Released>
+void GameManager::OneShotInput(Began began, Released released) {
+    const Input& input = GetEngine().GetInput();
+    bool down = false, up = false;
+    if (input.IsMobile() && input.TouchCount() > 0) {
+        TouchPhase phase = input.GetTouch(0).phase;
+        down = phase == TouchPhase::Began;
+        up = phase == TouchPhase::Ended;
+    } else {
+        down = input.GetMouseButtonDown(0);
+        up = input.GetMouseButtonUp(0);
+    }
+    if (down) {
+        SetCursorClickSize();
+        began();
+    } else if (up) {
+        released();
+    }
 }
 
 void GameManager::UseFillFeature() {
+    OneShotInput([this] { FillFeatureOnClickBegan(); }, [this] { FillFeatureOnClickReleased(); });
+}
+
+void GameManager::UseStampFeature() {
+    OneShotInput([this] { StampFeatureOnClickBegan(); }, [this] { StampFeatureOnClickReleased(); });
+}
+
+void GameManager::UseStickerFeature() {
+    // The finger is on a placed sticker: it moves that one, it places none.
+    if (Coloring(GetEngine())._StickerName == "Sticker") return;
+    OneShotInput([this] { StickerFeatureOnClickBegan(); },
+                 [this] { StickerFeatureOnClickReleased(); });
+}
+
+void GameManager::UseMegicFillFeature() {
+    OneShotInput([this] { StartMagicFill(); }, [this] { SetCursorDefaultSize(); });
+}
+
+void GameManager::UseLineFeature() {
     const Input& input = GetEngine().GetInput();
-    bool began = false, ended = false;
-    if (input.IsMobile() && input.TouchCount() > 0) {
-        TouchPhase phase = input.GetTouch(0).phase;
-        began = phase == TouchPhase::Began;
-        ended = phase == TouchPhase::Ended;
+    if (input.IsMobile()) {
+        if (input.TouchCount() == 1) {
+            TouchPhase phase = input.GetTouch(0).phase;
+            if (phase == TouchPhase::Began)
+                LineFeatureOnClickBegan();
+            else if (phase == TouchPhase::Ended)
+                LineFeatureOnClickReleased();
+        } else {
+            // A second finger (a pinch) stops the stroke where it is, without ending it.
+            currentLine = {};
+        }
     } else {
-        began = input.GetMouseButtonDown(0);
-        ended = input.GetMouseButtonUp(0);
+        if (input.GetMouseButtonDown(0))
+            LineFeatureOnClickBegan();
+        else if (input.GetMouseButtonUp(0))
+            LineFeatureOnClickReleased();
     }
-    if (began) {
-        SetCursorClickSize();
-        FillFeatureOnClickBegan();
-    } else if (ended) {
-        FillFeatureOnClickReleased();
+    if (Line* line = currentLine.Get()) line->AddPoint(GetCurrentPlatformClickPosition(drawCamera.Get()));
+}
+
+void GameManager::ShowZoomOutput(bool shown) {
+    GameObject* zoom = CursorZoomOutput.Get();
+    if (zoom == nullptr) {
+        ColoringState& state = Coloring(GetEngine());
+        if (!state.zoomOutputMissingLogged) {
+            state.zoomOutputMissingLogged = true;
+            Log::Info("No magnifier output (CursorZoomOutput): lines are drawn without it");
+        }
+        return;
     }
+    zoom->SetActive(shown);
+}
+
+void GameManager::Drew() {
+    hints_.Progress();
+    // The hand goes while the child draws; it stays the page's hint, so it comes back after a
+    // while without drawing.
+    if (GameObject* hand = Object().FindChild("DrawHand")) hand->SetActive(false);
+}
+
+void GameManager::LineFeatureOnClickBegan() {
+    Engine& engine = GetEngine();
+    ShowZoomOutput(true);
+    SetCursorClickSize();
+    DrawingContents* contents = CurrentContents();
+    History* history = CurrentHistory();
+    Tool* tool = currentTool.Get();
+    if (contents == nullptr || history == nullptr || tool == nullptr) return;
+    if (linePrefab.Empty()) {
+        Log::Error("No line template (linePrefab): the line tools draw nothing");
+        return;
+    }
+    GameObject& o = engine.Instantiate(linePrefab, &contents->Object());
+    o.SetName("Line");
+    o.SetPosition({});
+    Line* line = o.GetComponent<Line>();
+    LineRenderer* display = o.GetComponent<LineRenderer>();
+    if (line == nullptr || display == nullptr) {
+        Log::Error("The line template '{}' has no Line or no LineRenderer", linePrefab.name);
+        engine.Destroy(o);
+        return;
+    }
+    currentLine = line->RefAs<Line>();
+    ++linesCount;
+    int order = contents->NextObjectOrder();
+    history->AddToPool({EType::Object, o.Ref(), Color::White(), order});
+    line->SetSortingOrder(order);
+    ToolContent* content = currentToolContent.Get();
+    if (tool->repeatedTexture && content != nullptr && !content->sprite.empty()) {
+        line->SetMaterial(Material::FromArt(content->sprite));
+        display->numCapVertices = 0;
+    } else {
+        if (tool->repeatedTexture) {
+            ColoringState& state = Coloring(engine);
+            if (!state.patternPictureMissingLogged) {
+                state.patternPictureMissingLogged = true;
+                Log::Warning("The pattern '{}' has no picture: drawn with the tool's material",
+                             content ? content->Object().Name() : std::string("(none)"));
+            }
+        }
+        line->SetMaterial(tool->drawMaterial);
+    }
+    line->createPaintLines = tool->createPaintLines;
+    line->roundedEdges = tool->roundedEdges;
+    // No content: a white line.
+    if (content == nullptr)
+        line->SetColor({Color::White()});
+    else if (content->applyColor)
+        line->SetColor(content->gradientColor);
+    if (ThicknessSize* thickness = currentThickness.Get()) {
+        float w = thickness->value * tool->lineThicknessFactor;
+        line->SetWidth(w, w);
+    }
+    display->textureMode = tool->lineTextureMode;
+    Drew();
+}
+
+void GameManager::LineFeatureOnClickReleased() {
+    Engine& engine = GetEngine();
+    if (Line* line = currentLine.Get()) {
+        GameObject& o = line->Object();
+        Tool* tool = currentTool.Get();
+        bool rounded = tool == nullptr || tool->roundedEdges;
+        int n = line->GetPointsCount();
+        LineRenderer* display = line->lineRenderer.Get();
+        bool kept = true;
+        if (n >= 1 && n <= 2 && rounded) {
+            // A tap: a dot where the finger was.
+            Vec3 p = line->points.front();
+            if (display != nullptr) display->positions = {p, p + Vec3{kDotOffset, kDotOffset, 0}};
+        } else if (n <= 2) {
+            // Too short to show: it goes with its own history entry (not whatever came last: a
+            // magic fill may have coloured a part since the press).
+            if (DrawingContents* contents = CurrentContents()) --contents->currentSortingOrder;
+            for (GameObject* up = &o; up != nullptr; up = up->Parent()) {
+                if (History* history = up->GetComponent<History>()) {
+                    history->RemoveEntryOf(o);
+                    break;
+                }
+            }
+            --linesCount;
+            engine.Destroy(o);
+            kept = false;
+        }
+        if (kept) {
+            engine.Destroy(*line);
+            if (StrokeBaker* baker = StrokeBaker::Of(o)) baker->Finished(o);
+        }
+    }
+    SetCursorDefaultSize();
+    currentLine = {};
+    ShowZoomOutput(false);
+}
+
+GameObject* GameManager::PlaceDrawnObject(const TemplateRef& prefab, const char* name, bool tint,
+                                          Vec3 scale) {
+    Engine& engine = GetEngine();
+    DrawingContents* contents = CurrentContents();
+    History* history = CurrentHistory();
+    Tool* tool = currentTool.Get();
+    if (contents == nullptr || history == nullptr) return nullptr;
+    if (prefab.Empty()) {
+        Log::Error("No template for a {}: nothing is placed", name);
+        return nullptr;
+    }
+    Vec3 at = GetCurrentPlatformClickPosition(drawCamera.Get());
+    GameObject& o = engine.Instantiate(prefab, &contents->Object());
+    o.SetName(name);
+    o.SetPosition(at);
+    Vec3 local = o.LocalPosition();
+    o.SetLocalPosition({local.x, local.y, 0});
+    o.SetLocalEulerAngles({0, 0, static_cast<float>(engine.GetRandom().Range(-15, 15))});
+    if (scale.x != 0) o.SetLocalScale(scale);
+    int order = contents->NextObjectOrder();
+    history->AddToPool({EType::Object, o.Ref(), Color::White(), order});
+    // A template without a sprite still counts as drawn, without look or sound.
+    if (auto* sprite = o.GetComponent<SpriteRenderer>()) {
+        if (tool != nullptr) utility::CommonUtil::PlayOneShotClipAt(engine, tool->audioClip, {}, 1);
+        ToolContent* content = currentToolContent.Get();
+        if (content != nullptr) {
+            if (auto* image = content->Object().GetComponent<Image>())
+                sprite->SetSprite(image->sprite);
+            if (tint && content->applyColor) sprite->color = content->ContentColor();
+        }
+        sprite->sortingOrder = contents->currentSortingOrder;
+    }
+    Drew();
+    return &o;
+}
+
+void GameManager::StampFeatureOnClickBegan() {
+    PlaceDrawnObject(stampPrefab, "Stamp", true, {});
+}
+
+void GameManager::StickerFeatureOnClickBegan() {
+    PlaceDrawnObject(stickerPrefab, "Sticker", false, {50, 50, 1});
+}
+
+void GameManager::StartMagicFill() {
+    SetCursorClickSize();
+    StartSequence(FillMegicallyFeatureOnClickBegan(), "magic fill");
+}
+
+Sequence<> GameManager::FillMegicallyFeatureOnClickBegan() {
+    Engine& engine = GetEngine();
+    Drew();
+    // A run colours the picture it began on, into that picture's history, whatever picture
+    // the child turns to meanwhile.
+    GameObject* partsNow = CurrentParts();
+    DrawingContents* contentsNow = CurrentContents();
+    History* historyNow = CurrentHistory();
+    if (partsNow == nullptr || contentsNow == nullptr || historyNow == nullptr) {
+        _IsMegic = true;
+        co_return;
+    }
+    ObjectRef parts = partsNow->Ref();
+    ComponentRef<DrawingContents> contentsRef = contentsNow->RefAs<DrawingContents>();
+    ComponentRef<History> historyRef = historyNow->RefAs<History>();
+    size_t n = partsNow->ChildCount();
+    for (size_t i = 0; i < n; ++i) {
+        Random& random = engine.GetRandom();
+        float r = random.Value(), g = random.Value(), b = random.Value();
+        Color c{r, g, b, 1};
+        GameObject* p = parts.Get();
+        DrawingContents* contents = contentsRef.Get();
+        History* history = historyRef.Get();
+        if (p == nullptr || contents == nullptr || history == nullptr) break;
+        GameObject* part = i < p->ChildCount() ? p->Child(i) : nullptr;
+        ShapePart* shapePart = part ? part->GetComponent<ShapePart>() : nullptr;
+        SpriteRenderer* sprite = part ? part->GetComponent<SpriteRenderer>() : nullptr;
+        if (shapePart != nullptr && sprite != nullptr) {
+            if (Tool* tool = currentTool.Get())
+                utility::CommonUtil::PlayOneShotClipAt(engine, tool->audioClip, {}, 1);
+            shapePart->SetColor(c);
+            Log::Info("Shape part name: {}", part->Name());
+            contents->shapePartsColors[part->Name()] = c;
+            int order = contents->NextPartOrder(part->Name());
+            sprite->sortingOrder = order;
+            history->AddToPool({EType::Color, part->Ref(), c, order});
+        }
+        co_await Wait(kMagicStep);
+    }
+    _IsMegic = true;
+}
+
+void GameManager::VorlenMethod() {
+    Engine& engine = GetEngine();
+    // Through the drawing camera: the page's own, at any zoom.
+    Vec3 world = GetCurrentPlatformClickPosition(drawCamera.Get());
+    Collider2D* hit = engine.Physics().OverlapPoint({world.x, world.y}, 1 << kMiddleCameraLayer);
+    if (hit == nullptr) return;
+    const std::string& name = hit->Object().Name();
+    if (_IsGetName) {
+        Log::Info("Img Name : {}", name);
+        _SprtName = name;
+        LineFeatureOnClickBegan();
+        ++_CountForPlay;
+        PlaySpecialSound();
+        _IsGetName = false;
+        _InInterpolate_withOther = false;
+    }
+    if (name == _SprtName) {
+        if (_InInterpolate_withOther) {
+            LineFeatureOnClickBegan();
+            _InInterpolate_withOther = false;
+            Log::Info("still same");
+        }
+    } else if (!_InInterpolate_withOther) {
+        Log::Info("Different same");
+        LineFeatureOnClickReleased();
+        _InInterpolate_withOther = true;
+    }
+}
+
+void GameManager::ItsWork() {
+    LineFeatureOnClickReleased();
+    _enableUpdate = false;
+    _IsGetName = true;
+}
+
+void GameManager::PlaySpecialSound() {
+    if (_CountForPlay >= 5) _CountForPlay = 0;
 }
 
 void GameManager::FillFeatureOnClickBegan() {
@@ -748,6 +1073,7 @@ void GameManager::FillFeatureOnClickBegan() {
     int order = contents->NextPartOrder(part.Name());
     sprite->sortingOrder = order;
     history->AddToPool({EType::Color, part.Ref(), c, order});
+    Drew();
 }
 
 void GameManager::ChangeBg() {

@@ -14,6 +14,7 @@
 #include "engine/object/Handle.h"
 #include "game/base/SceneService.h"
 #include "game/base/NailCounters.h"
+#include "game/controls/Hints.h"
 
 namespace lullwick {
 class Camera;
@@ -24,6 +25,7 @@ namespace lullwick::coloring::logic {
 
 class DrawingContents;
 class History;
+class Line;
 class ThicknessSize;
 class Tool;
 class ToolContent;
@@ -42,6 +44,12 @@ class GameManager : public Behaviour, public NailCounters, public SceneService<G
     static constexpr float kBottomGridStartY = -521, kTopGridStartY = 341;
     static constexpr float kPartsGridOutY = -1300.85f, kStartHide0Y = 577, kStartHide1X = -219.2f;
     static constexpr float kToolSlideTime = 1;
+    // A magic fill colours one part every this many seconds.
+    static constexpr float kMagicStep = 0.3f;
+    // A tap's dot: the point and the point moved by this much.
+    static constexpr float kDotOffset = -0.015f;
+    // Seconds without drawing before the page's hand shows again and asks the child to draw.
+    static constexpr float kHintRepeat = 12;
 
     ObjectRef cursor;
     std::string arrowSprite;
@@ -59,6 +67,14 @@ class GameManager : public Behaviour, public NailCounters, public SceneService<G
     std::vector<ObjectRef> _StartHideButtons;
     std::vector<ObjectRef> ShapeParts;
     TemplateRef _RewardPrefeb;  // the badge on content buttons beyond the fourth
+    TemplateRef linePrefab, stampPrefab, stickerPrefab;
+    ComponentRef<Line> currentLine;  // the stroke under the finger
+    // The part-clipped drawing: strokes stay inside the first part touched (off in this book).
+    bool _enableUpdate = false;
+    bool _IsGetName = true;
+    bool _InInterpolate_withOther = false;
+    std::string _SprtName;
+    int _CountForPlay = 0;
     bool _IsMegic = true;
     std::vector<std::string> _BgSprt;
     int _CountBg = 0;
@@ -105,6 +121,26 @@ class GameManager : public Behaviour, public NailCounters, public SceneService<G
     void UseFillFeature();
     void FillFeatureOnClickBegan();
     void FillFeatureOnClickReleased() { SetCursorDefaultSize(); }
+    void UseLineFeature();
+    void LineFeatureOnClickBegan();
+    void LineFeatureOnClickReleased();
+    void UseStampFeature();
+    void StampFeatureOnClickBegan();
+    void StampFeatureOnClickReleased() { SetCursorDefaultSize(); }
+    void UseStickerFeature();
+    void StickerFeatureOnClickBegan();
+    void StickerFeatureOnClickReleased() { SetCursorDefaultSize(); }
+    void UseMegicFillFeature();
+    // One magic run: every part of the picture it began on gets a random colour, one a step.
+    Sequence<> FillMegicallyFeatureOnClickBegan();
+    void StartMagicFill();
+    void VorlenMethod();
+    // The end of a press (the magnifier and the pan call it on every release): the stroke
+    // under the finger ends through the release, so whichever runs first on that frame, it
+    // ends once, with one result.
+    void ItsWork();
+    void PlaySpecialSound();
+    Hints& PageHints() { return hints_; }
     void _MyPart();
     Sequence<> PlayGridEffect();
     void ChangeBg();
@@ -125,7 +161,18 @@ class GameManager : public Behaviour, public NailCounters, public SceneService<G
     bool JigsawCanRun(GameObject& picture, GameObject* panel, std::string& why) const;
     void StepShape(int step);
     void ShowCurrentCounter();
+    // One press of a one-shot tool (stamp, sticker, wand): the action on the press, the
+    // cursor back on the release.
+    template <typename Began, typename Released>
+    void OneShotInput(Began began, Released released);
+    // A stamp or sticker from its template at the finger, in the order and the history.
+    GameObject* PlaceDrawnObject(const TemplateRef& prefab, const char* name, bool tint,
+                                 Vec3 scale);
+    void ShowZoomOutput(bool shown);
+    // The child drew something: the page's hand goes, and its wait starts again.
+    void Drew();
 
+    Hints hints_;
     bool inert_ = false;
 };
 

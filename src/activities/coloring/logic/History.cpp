@@ -75,6 +75,16 @@ void History::RemoveLastElement() {
     CheckUnDoRedoButtonsStatus();
 }
 
+void History::RemoveEntryOf(const GameObject& object) {
+    for (int i = GetPoolSize() - 1; i >= 0; --i) {
+        if (pool_[i].type != EType::Object || pool_[i].transform.Get() != &object) continue;
+        pool_.erase(pool_.begin() + i);
+        if (i <= pointer_) --pointer_;
+        break;
+    }
+    CheckUnDoRedoButtonsStatus();
+}
+
 void History::CleanPool() {
     pool_.clear();
     pointer_ = -1;

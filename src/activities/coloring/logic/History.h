@@ -37,6 +37,9 @@ class History : public Behaviour {
     void UnDo();
     void Redo();
     void RemoveLastElement();
+    // Drops the entry of that drawn object, wherever it is (a too-short line's own, with a
+    // fill added after it left in place).
+    void RemoveEntryOf(const GameObject& object);
     void CleanPool();
     // The newest entry at or below `index` of the same type and object as `element`.
     const Element* getPreviousElementOf(const Element& element, int index) const;

@@ -53,12 +53,23 @@ void Tool::Describe(TypeBuilder<Tool>& t) {
         .Field("useAsCursor", &Tool::useAsCursor)
         .Field("useAsToolContent", &Tool::useAsToolContent)
         .Field("enableContentsShadow", &Tool::enableContentsShadow)
+        .Field("createPaintLines", &Tool::createPaintLines)
+        .Field("roundedEdges", &Tool::roundedEdges)
+        .Field("repeatedTexture", &Tool::repeatedTexture)
+        .Field("drawMaterial", &Tool::drawMaterial)
+        .Field("lineThicknessFactor", &Tool::lineThicknessFactor)
+        .Field("lineTextureMode", &Tool::lineTextureMode,
+               {{"Stretch", LineTextureMode::Stretch}, {"Tile", LineTextureMode::Tile}})
         .Field("selectedContentIndex", &Tool::selectedContentIndex)
         .Field("cursorRotation", &Tool::cursorRotation)
         .Field("contents", &Tool::contents)
         .Field("audioClip", &Tool::audioClip)
-        .Names("audio", [](const Tool& tool, std::vector<std::string>& out) {
-            if (!tool.audioClip.empty()) out.push_back(tool.audioClip);
+        .Names("audio",
+               [](const Tool& tool, std::vector<std::string>& out) {
+                   if (!tool.audioClip.empty()) out.push_back(tool.audioClip);
+               })
+        .Names("art", [](const Tool& tool, std::vector<std::string>& out) {
+            if (!tool.drawMaterial.mainTexture.empty()) out.push_back(tool.drawMaterial.mainTexture);
         });
 }
 

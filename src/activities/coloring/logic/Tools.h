@@ -1,5 +1,6 @@
-// The buttons of the colouring tools: a tool (the fill bucket), its contents (the colours and
-// their extra shades) and the line thicknesses, with their "selected" looks.
+// The buttons of the colouring tools: a tool (a crayon, the fill bucket, the stamps...), its
+// contents (the colours and their extra shades, stamps, stickers, patterns) and the line
+// thicknesses, with their "selected" looks.
 #pragma once
 
 #include <string>
@@ -9,6 +10,8 @@
 #include "engine/base/Math.h"
 #include "engine/object/Behaviour.h"
 #include "engine/object/Handle.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace lullwick {
 class AudioSource;
@@ -39,10 +42,18 @@ class Tool : public Behaviour {
     bool useAsCursor = false;
     bool useAsToolContent = false;
     bool enableContentsShadow = true;
+    // The line tools: drips (the paint brush), round ends (a tap leaves a dot), the content's
+    // picture repeated along the line (the pattern pens) or this material.
+    bool createPaintLines = false;
+    bool roundedEdges = true;
+    bool repeatedTexture = false;
+    Material drawMaterial;
+    float lineThicknessFactor = 1;
+    LineTextureMode lineTextureMode = LineTextureMode::Stretch;
     int selectedContentIndex = 0;
     float cursorRotation = 50;
     std::vector<ObjectRef> contents;
-    std::string audioClip;  // the one-shot of a fill
+    std::string audioClip;  // the one-shot of a fill, stamp, sticker or magic step
 
     void EnableSelection();
     void DisableSelection();

@@ -84,8 +84,16 @@ void UIEvents::ToolClickEvent(ObjectRef toolRef) {
     manager->currentTool = tool->RefAs<Tool>();
     manager->LoadCurrentToolContents();
     int index = tool->selectedContentIndex;
-    if (index >= 0 && index < static_cast<int>(tool->contents.size()))
+    if (index >= 0 && index < static_cast<int>(tool->contents.size())) {
         manager->SelectToolContent(tool->contents[static_cast<size_t>(index)]);
+    } else if (!tool->useAsToolContent && tool->feature != ToolFeature::Megic &&
+               tool->feature != ToolFeature::Hand) {
+        // Nothing to draw with: the last tool's colour or stamp must not stay in hand.
+        Log::Warning("Tool '{}' has no content {} (of {}): nothing is selected", o->Name(), index,
+                     tool->contents.size());
+        manager->currentToolContent = {};
+    }
+    if (tool->feature == ToolFeature::Megic) manager->StartMagicFill();
     ClickEffect(engine, *o);
     if (GameObject* shades = _TempGrid.Get()) SlideX(engine, shades, kShadesOutX);
 }
