@@ -11,7 +11,9 @@
 #include "game/base/DragRules.h"
 #include "game/base/GameManager.h"
 #include "game/base/SoundHalper.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Particles.h"
+#include "game/ads/AdOverlay.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -187,10 +189,22 @@ TEST_F(DragRules, TheShampooTiltsAndPoursWhileHeldAndStaysWhereDropped) {
     EXPECT_NEAR(AngleOf(bottle), 0, 1e-3f);
     EXPECT_FALSE(ps.IsPlaying());
     EXPECT_NEAR(bottle.Position().x, 1.9f, 1e-3f);
+
     for (const char* tool : {"SoapHandler", "SpongeHandler"}) {
         Carry(Tool(tool, "Untagged", {0, 0}), {{1, 1}});
     }
     EXPECT_EQ(managers->hintsHidden, 3);
+
+    // Let go past the window's corner or over the banner: it rests where the child still sees it.
+    const Vec2 px = w.E().ScreenSize();
+    for (Vec2 past : {Vec2{40, -20}, Vec2{-40, 20}}) {
+        Carry(bottle, {{past.x, past.y}});
+        const Vec3 seen = Camera::WorldToScreen(w.E(), bottle.Position());
+        EXPECT_GT(seen.x, 0.05f * px.x) << past.x;
+        EXPECT_LT(seen.x, 0.95f * px.x) << past.x;
+        EXPECT_GT(seen.y, px.y * AdOverlay::kBannerSize.y / 720 + 0.05f * px.y) << past.y;
+        EXPECT_LT(seen.y, 0.95f * px.y) << past.y;
+    }
 }
 
 // Hints that light while a named thing is carried, and go dark when it is dropped.

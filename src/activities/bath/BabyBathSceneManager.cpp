@@ -89,6 +89,7 @@ void BabyBathSceneManager::Awake() {
     hints_.Add({.object = _Showerindicatore, .voice = "take shower"});
     for (const ObjectRef* hand : {&_SoapIndicatore, &_SpongIndicatore, &_ShampoIndicatore})
         hints_.Add({.object = *hand});
+    hints_.RepeatAfter(kHintIdle);
     steps_.Attach(*this, &hints_);
     // The wash: each row's tool comes in by its operation, `after` seconds after the row before
     // it ended; where a tool's row is says what follows it.
@@ -326,6 +327,7 @@ void BabyBathSceneManager::TurnNozzle(float z) {
 void BabyBathSceneManager::OnClickColdWater() {
     GeneralScript::CatchAll([&] {
         SetBabyFlags(true, false);
+        PlaySound("too cold");
         TurnNozzle(-96);
         EnableWaterButtons(false);
         Invoke(&BabyBathSceneManager::SetBabyDefault, 8);
@@ -335,6 +337,7 @@ void BabyBathSceneManager::OnClickColdWater() {
 Sequence<> BabyBathSceneManager::OnClickHotWater() {
     bool ok = GeneralScript::CatchAll([&] {
         SetBabyFlags(false, true);
+        PlaySound("too hot");
         EnableWaterButtons(false);
         _Fog->SetActive(true);
         hints_.Cover(true);  // the fog's wiping hand is the only one while it is up
@@ -353,6 +356,7 @@ Sequence<> BabyBathSceneManager::OnClickHotWater() {
 void BabyBathSceneManager::SetBabyDefault() {
     GeneralScript::CatchAll([&] {
         SetBabyFlags(false, false);
+        PlaySound("just right");  // the water is back to warm
         EnableWaterButtons(true);
         TurnNozzle(-177.82f);
     });

@@ -125,6 +125,7 @@ class BabyBathSceneManager : public Behaviour, public SceneService<BabyBathScene
     // The hands, one a tool: while the fog is up its own wiping hand is the only one, and the
     // step's comes back when the fog is wiped.
     enum Hand : size_t { kShowerHand, kSoapHand, kSpongeHand, kShampooHand };
+    static constexpr float kHintIdle = 6;  // seconds without a tool at work before the hand comes back
     Hints hints_;
     StepChain steps_;
 };

@@ -55,6 +55,8 @@ void BathCollider::OnTriggerEnter(Collider2D& collider) {
         if (role == "ShowerTrigger") Shower(other);
         if (role == "ShampooTrigger" && other.CompareTag("WaterDrop")) Shampoo(other);
         if (role == "ZoomerTrigger") Zoomer(other);
+        // A tool at work on the baby: its step's hand waits a whole while again before it comes back.
+        if (auto* bath = BabyBathSceneManager::Current(GetEngine())) bath->StepHints().Progress();
     });
 }
 

@@ -237,6 +237,7 @@ SOUNDS = {
     "sop rubbing": "rub.ogg", "very nice": "very nice.ogg", "FodSound": "wipe.ogg", "BubbleClick": "pop.ogg",
     "you soap the clean": "you soap the clean.ogg", "ShampoBubbleSound": "bubbles.ogg",
     "now find germs": "now find germs.ogg",
+    "too hot": "too hot.ogg", "too cold": "too cold.ogg", "just right": "just right.ogg",
 }
 
 

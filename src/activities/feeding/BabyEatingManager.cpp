@@ -79,7 +79,11 @@ void BabyEatingManager::Describe(TypeBuilder<BabyEatingManager>& t) {
 
 void BabyEatingManager::Start() {
     indicators_.Attach(*this);
-    for (const ObjectRef& hand : _Indicators) indicators_.Add({.object = hand});
+    indicators_.SpeakWith([this](const std::string& line) { PlayNamedSound(GetEngine(), line); });
+    // The spoon's hand says what to do with it, again each time it comes back.
+    for (size_t i = 0; i < _Indicators.size(); ++i)
+        indicators_.Add({.object = _Indicators[i], .voice = i == 2 ? "use spoon to help me feed" : ""});
+    indicators_.RepeatAfter(kHintIdle);
     ShowIndicator(0, true);
     ShowBannerAfterTime(*this);
     _Fruits_pos.assign(_Fruits.size(), Vec3{});
@@ -161,7 +165,6 @@ void BabyEatingManager::OnClickFoodGrid(int index) {
         GiveCoin(_Bowl);
         PlayNamedSound(GetEngine(), "MovePanel");
         Invoke(&BabyEatingManager::ActiveSpoonIndicatore, kHintAfter);
-        Invoke(&BabyEatingManager::SpoonVoice, kSpoonVoiceAfter);
     });
 }
 
@@ -211,7 +214,10 @@ void BabyEatingManager::GiveCoin(ObjectRef position) {
 
 void BabyEatingManager::ActiveSpoonIndicatore() {
     // Only while no spoonful has been taken: a quick child needs no hand.
-    if (_CountMask == 0) ShowIndicator(2, true);
+    if (_CountMask == 0)
+        ShowIndicator(2, true);  // with its line
+    else
+        SpoonVoice();
 }
 
 void BabyEatingManager::ActiveChiarIndicator() {

@@ -55,7 +55,7 @@ class BabyEatingManager : public Behaviour {
     float _SpoonOutX = 8.84f;
     Vec3 _ChairFrontSeat{0, -1.05f, 0};  // the tray's place as the chair's child
     static constexpr float kSlideTime = 1, kChairFrontAfter = 1.3f, kBowlAfter = 1;
-    static constexpr float kHintAfter = 1, kSpoonVoiceAfter = 2, kSpoonOutAfter = 0.3f;
+    static constexpr float kHintAfter = 1, kSpoonOutAfter = 0.3f;
     static constexpr float kMealHintAfter = 1.5f;
     static constexpr float kVoiceAfter = 1, kLaughFrom = 3, kLaughEvery = 6, kCheerTime = 0.5f;
 
@@ -87,11 +87,15 @@ class BabyEatingManager : public Behaviour {
     bool Shuffling() const { return shuffle_.Running(); }
     // The bowl landed on the tray: true the first time only.
     bool LandBowl();
+    // Something the child did got the feeding on: the hand waits a whole while again.
+    void Progress() { indicators_.Progress(); }
 
   private:
     // The step's hand (_Indicators: the baby's, the chair's and bowl's, the spoon's) shows alone.
     void ShowIndicator(size_t index, bool shown);
     Hints indicators_;
+    static constexpr float kHintIdle = 6;  // seconds without progress before the hand comes back
+
     void HideMealHint();
     int FoodButtons() const;
 

@@ -1,5 +1,6 @@
 #include "activities/feeding/EatingSceneCollider.h"
 
+#include "activities/feeding/BabyEatingManager.h"
 #include "activities/feeding/MomEatingManager.h"
 #include "engine/Engine.h"
 #include "engine/base/Errors.h"
@@ -17,8 +18,10 @@ void EatingSceneCollider::OnTriggerEnter(Collider2D& other) {
     GeneralScript::CatchAll([&] {
         // Destroying and removing wait for the frame's end, so a row that takes the food or
         // this collider away leaves the later rows their objects.
-        for (const EatingRule* rule : EatingRuleTable::Global().For(Object(), other.Object()))
+        for (const EatingRule* rule : EatingRuleTable::Global().For(Object(), other.Object())) {
             rule->apply(*this, other);
+            if (auto* feeding = GetEngine().FindObjectOfType<BabyEatingManager>()) feeding->Progress();
+        }
     });
 }
 

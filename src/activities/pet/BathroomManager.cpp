@@ -19,6 +19,7 @@
 #include "engine/ui/Ui.h"
 #include "game/base/AdService.h"
 #include "game/base/GeneralScript.h"
+#include "game/base/SoundHalper.h"
 #include "game/controls/PopUpHandler.h"
 #include "game/controls/TaskBarHandler.h"
 #include "game/controls/Hints.h"
@@ -86,6 +87,14 @@ GameObject& BathroomManager::Button(int number) const {
 void BathroomManager::Awake() {
     MakeCurrent(*this);
     hints_.Attach(*this);
+    // A tool's line is said by its button's tap; its hand repeats it, but never over itself.
+    hints_.SpeakWith([this](const std::string& line) {
+        AudioSource* voice = SoundHalper::SourceOf(GetEngine(), line);
+        if (voice == nullptr)
+            Log::Warning("pet bathroom: no voice line '{}'", line);
+        else if (!voice->IsPlaying())
+            voice->Play();
+    });
     // The task buttons' hands first, one a button in order, then the tools'.
     if (_GridItem.size() != size_t(kTasks))
         Log::Error("BathroomManager: {} task buttons where the bath has {}", _GridItem.size(), kTasks);
@@ -100,16 +109,20 @@ void BathroomManager::Awake() {
     GameObject* sparkle = holder != nullptr ? holder->Child(0) : nullptr;
     GameObject* sprayHand = holder != nullptr ? holder->Child(3) : nullptr;
     hints_.Add({.object = sprayHand != nullptr ? sprayHand->Ref() : ObjectRef{}, .look = Hints::Look::Sprite,
+                .voice = "spray the bugs away",
                 .onShow = [sparkle = sparkle != nullptr ? sparkle->Ref() : ObjectRef{}](GameObject&) {
                     if (GameObject* s = sparkle.Get()) {
                         if (auto* sprite = s->GetComponent<SpriteRenderer>()) sprite->SetEnabled(true);
                     }
                 }});
     auto arrow = [](GameObject& hand) { hand.AddComponent<DownArrowEffect>(); };
-    hints_.Add({.name = "Newhand_Shower", .look = Hints::Look::Sprite, .onShow = arrow});
-    hints_.Add({.name = "Newhand_Soap", .look = Hints::Look::Sprite, .onShow = arrow});
+    hints_.Add({.name = "Newhand_Shower", .look = Hints::Look::Sprite,
+                .voice = "hold the shower over the puppy", .onShow = arrow});
+    hints_.Add({.name = "Newhand_Soap", .look = Hints::Look::Sprite, .voice = "rub the soap on the puppy",
+                .onShow = arrow});
 
     // Each step is begun by its button's tap; its end lights the next button (ActiveNextItem).
+    hints_.RepeatAfter(kHintIdle);
     steps_.Attach(*this, &hints_);
     // The spray's hints leave with it, half a second after the last mite (HideMitePanel).
     steps_.Add({.tool = "mites", .end = [this] { MitesGone(); }})

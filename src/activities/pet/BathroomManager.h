@@ -62,6 +62,7 @@ class BathroomManager : public Behaviour, public SceneService<BathroomManager> {
     enum Row : size_t { kMiteRow, kTubRow, kShowerRow, kSoapRow, kRinseRow };
     StepChain& Steps() { return steps_; }
     Hints& StepHints() { return hints_; }
+    static constexpr float kHintIdle = 6;  // seconds without a tool at work before the hand comes back
 
     void Awake() override;
     void Start() override;

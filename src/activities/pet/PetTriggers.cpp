@@ -19,6 +19,11 @@
 namespace lullwick::pet {
 
 namespace {
+// A tool at work on the puppy: the step's hand waits a whole while again before it comes back.
+void AtWork(const Engine& engine) {
+    if (auto* bath = BathroomManager::Current(engine)) bath->StepHints().Progress();
+}
+
 
 TaskBarHandler& Bar(const Engine& engine) {
     if (auto* bar = TaskBarHandler::Current(engine)) return *bar;
@@ -69,6 +74,7 @@ void WaterDropCollider::OnTriggerStay(Collider2D& other) {
 // A contact that fails is swallowed, as the water goes on pouring; the log still names it.
 void WaterDropCollider::Contact(Collider2D& collider, bool begins) {
     GeneralScript::CatchAll([&] {
+        AtWork(GetEngine());
         GameObject& other = collider.Object();
         const std::string& role = Object().Name();
         if (role == "ShowerWater") {
@@ -206,6 +212,7 @@ void SoapCollider::CountSoapSpots() {
 
 void SoapCollider::OnTriggerEnter(Collider2D& collider) {
     GeneralScript::CatchAll([&] {
+        AtWork(GetEngine());
         GameObject& other = collider.Object();
         const std::string& role = Object().Name();
         if (role == "soap_Hand" && other.CompareTag("SoapBubble")) {
@@ -269,6 +276,7 @@ void SprayCollider::Describe(TypeBuilder<SprayCollider>& t) {
 
 void SprayCollider::OnTriggerEnter(Collider2D& collider) {
     GeneralScript::CatchAll([&] {
+        AtWork(GetEngine());
         GameObject& mark = collider.Object();
         if (Object().Name() != "SprayTrigger" || !mark.CompareTag("RedMark")) return;
         float& alpha = Alpha(mark);

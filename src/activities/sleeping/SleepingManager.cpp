@@ -40,6 +40,7 @@ void SleepingManager::Describe(TypeBuilder<SleepingManager>& t) {
 void SleepingManager::Start() {
     hand_.Attach(*this);
     hand_.Add({.name = "Hand", .look = Hints::Look::Sprite});
+    hand_.RepeatAfter(kHintIdle);
     ShowBannerAfterTime(*this);
 }
 

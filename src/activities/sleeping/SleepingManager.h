@@ -55,6 +55,7 @@ class SleepingManager : public Behaviour {
     // The "Hand" over the feeder, on while the blanket is still to come.
     void ShowHand(bool shown);
     Hints hand_;
+    static constexpr float kHintIdle = 6;  // seconds before a hand still pointing bobs up again
     void RandomClick();
     // True (and remembered) for a toggle's tap that counts; false for a double tap's second.
     bool ToggleTap(size_t which);

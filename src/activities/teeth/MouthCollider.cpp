@@ -58,6 +58,8 @@ void MouthCollider::OnTriggerEnter(Collider2D& collider) {
         } else if (role == "BottleTrigger" && other.Name() == "mouth-water") {
             Bottle(other);
         }
+        // A tool at work in the mouth: its hand waits a whole while again before it comes back.
+        Controller().StepHints().Progress();
     });
 }
 

@@ -54,32 +54,42 @@ void TeathCleaningManager::Awake() {
     MakeCurrent(*this);
     hints_.Attach(*this);
     hints_.SpeakWith([this](const std::string& line) { Play(line); });
-    GameObject* hand = _TeathBrush ? _TeathBrush->FindChild("Hint") : nullptr;
-    hints_.Add({.object = hand != nullptr ? hand->Ref() : ObjectRef{}, .voice = "brush the teeth"});
+    // One hand a step, on the tool the child is to take, with the step's line; in the order of
+    // the Hand names.
+    const std::pair<const ObjectRef*, const char*> hands[] = {
+        {&_TeathBrush, "brush the teeth"},        {&_TeathPast, "paste on the brush"},
+        {&_TongueCleaner, "remove germs from tongue"}, {&_CandyRemover, "remove the candy"},
+        {&_WaterBottle, "rinse with water"}};
+    for (const auto& [tool, line] : hands) {
+        GameObject* hand = *tool ? (*tool)->FindChild("Hint") : nullptr;
+        hints_.Add({.object = hand != nullptr ? hand->Ref() : ObjectRef{}, .voice = line});
+    }
+    hints_.RepeatAfter(kHintIdle);
     // Between the tasks the mouth closes and opens again; each tool comes in by its operation,
     // `after` seconds after the row before it ended.
     using S = StepChain::Step;
     auto mouth = S{.tool = "mouth", .begin = "StartCloseMouthEffect"};
     steps_.Attach(*this, &hints_);
     steps_.Add(mouth)
-        .Add({.tool = "brush", .begin = "StartPasting", .hint = 0})
-        .Add({.tool = "scraper", .begin = "MoveInTongueCleaner", .end = [this] {
+        .Add({.tool = "brush", .begin = "StartPasting", .hint = kBrushHand})
+        .Add({.tool = "scraper", .begin = "MoveInTongueCleaner", .hint = kScraperHand, .end = [this] {
                   PlayRandomLaugh();
                   GetEngine().Tweens().MoveTo(*_TongueCleaner, TweenParams::To2D({kToolOutX, kToolInY}, 1)
                                                                   .WithEase(Ease::InBounce));
               }})
         .Add(mouth)
-        .Add({.tool = "picker", .begin = "MoveInCandyRemover", .after = 1, .end = [this] {
+        .Add({.tool = "picker", .begin = "MoveInCandyRemover", .after = 1, .hint = kPickerHand, .end = [this] {
                   PlayRandomLaugh();
                   GetEngine().Tweens().MoveTo(*_CandyRemover, TweenParams::To2D({kToolOutX, kToolInY}, 1)
                                                                  .WithEase(Ease::InBounce));
               }})
-        .Add({.tool = "bottle", .begin = "MoveInWaterBottle", .after = 1})
+        .Add({.tool = "bottle", .begin = "MoveInWaterBottle", .after = 1, .hint = kBottleHand})
         .Add(mouth)
         .Then([this] { Finale(); });
 }
 
 void TeathCleaningManager::Start() {
+    hints_.Hide();  // the tools wait off the screen; each one's hand comes with its step
     steps_.Start();
     ShowBannerAfterTime(*this);
 }
@@ -140,7 +150,6 @@ void TeathCleaningManager::Finale() {
 
 Sequence<> TeathCleaningManager::StartPasting() {
     TweenEngine& tweens = GetEngine().Tweens();
-    Play("take the teath brush");
     tweens.MoveTo(*_TeathBrush,
                   TweenParams::To2D({kBrushInX, kBrushInY}, 1).WithEase(Ease::InBounce));
     co_await Wait(1);
@@ -149,6 +158,7 @@ Sequence<> TeathCleaningManager::StartPasting() {
     tweens.Stop(*_TeathBrush);
     _TeathBrush->SetPosition({kBrushX, kBrushY, 0});
     MoveX(_TeathPast, kPasteInX, 0.5f, Ease::InBounce);
+    hints_.Show(kPasteHand);  // the tube first: the brush cannot be taken till it has paste
     // For ever: the paste waits for the child.
     auto pasted = [this] { return _StartPasting; };
     co_await WaitUntil(pasted);
@@ -167,7 +177,7 @@ Sequence<> TeathCleaningManager::StartPasting() {
     Log::Info("Brush ready");
     // The brush's hand points only now that the brush can be taken, and its line is spoken
     // last: a missing clip cannot keep the brush from the child.
-    hints_.Show(0);
+    hints_.Show(kBrushHand);
 }
 
 Sequence<> TeathCleaningManager::RotateWaterBottle() {
@@ -206,7 +216,7 @@ Sequence<> TeathCleaningManager::RotateWaterBottle() {
 void TeathCleaningManager::MoveOutTeathBrush() { steps_.Finish("brush"); }
 
 void TeathCleaningManager::MoveInTongueCleaner() {
-    Play("remove germs from tongue");
+    hints_.Show(kScraperHand);
     GetEngine().Tweens().MoveTo(
         *_TongueCleaner, TweenParams::To2D({kToolInX, kToolInY}, 1).WithEase(Ease::InBounce));
 }
@@ -216,7 +226,7 @@ void TeathCleaningManager::MoveOutTongueCleaner() {
 }
 
 void TeathCleaningManager::MoveInCandyRemover() {
-    Play("remove the candy");
+    hints_.Show(kPickerHand);
     GetEngine().Tweens().MoveTo(
         *_CandyRemover, TweenParams::To2D({kToolInX, kToolInY}, 1).WithEase(Ease::InBounce));
 }
@@ -225,8 +235,8 @@ void TeathCleaningManager::MoveOutCandyRemover() { steps_.Finish("picker"); }
 
 void TeathCleaningManager::MoveInWaterBottle() {
     MoveX(_WaterBottle, kBottleInX, 0.6f, Ease::Linear);
-    // The rinse's spoken hint, after the move: a missing clip leaves the bottle coming in.
-    Play("rinse with water");
+    // The rinse's hint, after the move: a missing clip leaves the bottle coming in.
+    hints_.Show(kBottleHand);
 }
 
 }  // namespace lullwick::teeth

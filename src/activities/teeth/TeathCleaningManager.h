@@ -51,6 +51,9 @@ class TeathCleaningManager : public Behaviour, public SceneService<TeathCleaning
     // The rows of the chain, in order.
     enum Row : size_t { kFirstMouth, kBrush, kScraper, kSecondMouth, kPicker, kBottle, kLastMouth };
     StepChain& Steps() { return steps_; }
+    // The step hands, one on each tool: the paste's is on the tube, the brush's after it.
+    enum Hand : size_t { kBrushHand, kPasteHand, kScraperHand, kPickerHand, kBottleHand };
+    Hints& StepHints() { return hints_; }
 
     // Sorting orders of the arm: the hand over the closed mouth, and resting beside the face.
     static constexpr int kArmOverMouth = 20, kArmResting = 8;
@@ -93,7 +96,8 @@ class TeathCleaningManager : public Behaviour, public SceneService<TeathCleaning
     void MoveX(const ObjectRef& object, float x, float time, Ease ease);
     void Finale();
 
-    Hints hints_;  // the brush's hand; the other tools' hands are the scene's, shown from the start
+    Hints hints_;  // a hand on each step's tool
+    static constexpr float kHintIdle = 6;  // seconds without a tool at work before the hand comes back
     StepChain steps_;
 };
 

@@ -134,6 +134,7 @@ def sounds():
     return [
         obj("TeethSounds", None, [], [
             sound("take the teath brush", "take the toothbrush.ogg"),
+            sound("paste on the brush", "paste on the brush.ogg"),
             sound("remove germs from tongue", "scrape the tongue.ogg"),
             sound("remove the candy", "pick out the sweets.ogg"),
             sound("BrushComplete", "sparkling clean teeth.ogg"),

@@ -59,7 +59,7 @@ GameObject* Hints::Set(size_t index, bool shown) {
 
 GameObject* Hints::Apply() {
     const size_t none = hints_.size();
-    const size_t shown = !covered_ && current_.has_value() ? current_.value() : none;
+    const size_t shown = !covered_ && !taken_ && current_.has_value() ? current_.value() : none;
     for (size_t i = 0; i < hints_.size(); ++i) {
         if (i != shown) Set(i, false);
     }
@@ -69,6 +69,7 @@ GameObject* Hints::Apply() {
 void Hints::Prompt(size_t index, bool alone) {
     const Hint& hint = hints_[index];
     GameObject* o = nullptr;
+    taken_ = false;
     if (alone) {
         o = Apply();
     } else if (!covered_) {
@@ -98,6 +99,7 @@ void Hints::Show(size_t index) {
 
 void Hints::Hide() {
     current_.reset();
+    taken_ = false;
     ++generation_;
     Apply();
 }
@@ -106,13 +108,16 @@ void Hints::Hide(size_t index) {
     if (index >= hints_.size()) return;
     if (current_.has_value() && current_.value() == index) {
         current_.reset();
+        taken_ = false;
         ++generation_;
     }
     Set(index, false);
 }
 
 void Hints::Taken(size_t index) {
-    if (current_.has_value() && current_.value() == index) Hide();
+    if (!current_.has_value() || current_.value() != index) return;
+    taken_ = true;
+    Set(index, false);
 }
 
 void Hints::Cover(bool covered) {

@@ -61,7 +61,8 @@ class Hints {
     void Hide();
     // That one hides; if it was the step's, no step has one now.
     void Hide(size_t index);
-    // The child took the tool this hint points at: it goes, if it is the step's.
+    // The child took the tool this hint points at: it goes, if it is the step's. It is still the
+    // step's hint: the re-prompt brings it back if the step gets no further.
     void Taken(size_t index);
     std::optional<size_t> Current() const { return current_; }
 
@@ -90,6 +91,7 @@ class Hints {
     std::vector<Hint> hints_;
     std::optional<size_t> current_;
     bool covered_ = false;
+    bool taken_ = false;  // the step's tool is in the child's hand: its hint stays away till re-prompted
     float repeatAfter_ = 0;
     unsigned progress_ = 0;
     unsigned generation_ = 0;  // each Show starts a new wait; older waits end quietly

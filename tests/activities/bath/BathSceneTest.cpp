@@ -274,6 +274,19 @@ TEST(BathWater, HotWaterHoldsTheButtonsUntilTheFogIsWipedAndColdForEightSeconds)
     EXPECT_TRUE(cold.Enabled());
 }
 
+TEST(BathWater, TheButtonsSayWhatTheWaterIs) {
+    BathWorld b;
+    auto speaking = [&](const char* line) { return b.Find(line).Require<AudioSource>().IsPlaying(); };
+    b.bath->StartSequence(b.bath->OnClickHotWater());
+    b.E().Frame();
+    EXPECT_TRUE(speaking("too hot"));
+    b.bath->OnClickColdWater();
+    b.E().Frame();
+    EXPECT_TRUE(speaking("too cold"));
+    b.Run(8.1);
+    EXPECT_TRUE(speaking("just right")) << "back to warm";
+}
+
 TEST(BathDuck, ASecondTapDuringTheHopDoesNothing) {
     BathWorld b;
     GameObject& duck = b.Find("Duck");
@@ -385,11 +398,26 @@ TEST(BathHints, OneHandAtATimeForTheStepTheChildIsOn) {
         else
             EXPECT_THAT(HandsShown(b), IsEmpty()) << "after the last rinse";
     }
-    // The hunt and the finale.
+    // The hunt and the finale: no hand, and none comes back.
     for (int i = 0; i < 12; ++i) {
         b.Run(1);
         EXPECT_THAT(HandsShown(b), IsEmpty()) << i << " s after the wash";
     }
+}
+
+TEST(BathHints, TheStepsHandComesBackAfterIdleSecondsEvenOnceTheToolWasTaken) {
+    using ::testing::ElementsAre;
+    using ::testing::IsEmpty;
+    BathWorld b(1);
+    b.Run(2.5);
+    b.bath->StepHints().Taken(0);  // the child took the shower
+    EXPECT_THAT(HandsShown(b), IsEmpty());
+    b.Run(4);
+    b.TouchAll("ShowerTrigger", "WaterDrop");  // half of the first pass: the child is at it
+    b.Run(5);
+    EXPECT_THAT(HandsShown(b), IsEmpty()) << "progress holds the hand back";
+    b.Run(7);
+    EXPECT_THAT(HandsShown(b), ElementsAre("ShowerIndicator")) << "dropped and idle: the hand is back";
 }
 
 }  // namespace

@@ -237,6 +237,9 @@ TEST(BabyFeeding, TheChainSeatsTheBabyFixesTheTrayLandsTheBowlOnceAndTakesOneFoo
              meal.Run(1.5);
              EXPECT_EQ(meal.Coins(), coins + 1) << "one star for the food";
              EXPECT_EQ(meal.Played("use spoon to help me feed"), 1u);
+             meal.Run(6);
+             EXPECT_EQ(meal.Played("use spoon to help me feed"), 2u) << "six idle seconds: said again";
+             EXPECT_TRUE(meal.Hint(2));
          }},
     };
     for (const Step& step : steps) {

@@ -229,6 +229,29 @@ TEST(PetBathroom, TheTasksRunInOrderFromTheMitesToTheRinse) {
     EXPECT_TRUE(p.Find("Blocker").ActiveInHierarchy()) << "the coin rain";
 }
 
+// The shower's hand and its line come back while the child leaves the shower alone, and
+// wait again while the child is at it.
+TEST(PetBathroomHints, TheToolsHandAndLineComeBackAfterSixIdleSeconds) {
+    PetWorld p;
+    p.Run(1);
+    p.Press(1);
+    p.Run(2.5);
+    p.KillMites();
+    p.Run(1.5);
+    p.Press(2);
+    p.Run(1.5);
+    p.Press(3);
+    AudioSource& line = p.Find("hold the shower over the puppy").Require<AudioSource>();
+    p.Run(1.5);
+    ASSERT_TRUE(p.Find("Newhand_Shower").Require<SpriteRenderer>().Enabled());
+    line.Stop();
+    p.Run(4);
+    EXPECT_FALSE(line.IsPlaying()) << "not said over the tap's line, nor before its time";
+    p.Run(2);
+    EXPECT_TRUE(line.IsPlaying()) << "six seconds without the shower: said again";
+    EXPECT_TRUE(p.Find("Newhand_Shower").Require<SpriteRenderer>().Enabled());
+}
+
 TEST(PetBathroomMites, SixKillsEachHopPayAndGoAndTheSixthClosesThePanelAndSendsTheSprayOut) {
     PetWorld p;
     p.Run(1);

@@ -74,8 +74,11 @@ TEST(Teeth, EachOpeningOfTheMouthTakesTheChainOneStepOn) {
         {M::kFirstMouth,
          [](Mouth& t) {
              EXPECT_EQ(t.m->Steps().Row(), M::kBrush);
-             EXPECT_EQ(t.Played("take the teath brush"), 1u) << "the paste begins";
              EXPECT_EQ(t.m->RunningSequences(), 1u);
+             t.Run(1.1);
+             EXPECT_EQ(t.Played("paste on the brush"), 1u) << "the paste begins";
+             EXPECT_TRUE(t.At("PasteTube/Hint").ActiveSelf()) << "its hand on the tube, saying so";
+             EXPECT_FALSE(t.At("ToothBrush/Hint").ActiveSelf()) << "not on the brush it cannot take yet";
          }},
         {M::kSecondMouth,
          [](Mouth& t) {
@@ -94,7 +97,7 @@ TEST(Teeth, EachOpeningOfTheMouthTakesTheChainOneStepOn) {
              EXPECT_FALSE(t.At("TongueBase").ActiveSelf()) << "the tongue goes with the open mouth";
              EXPECT_TRUE(t.At("MouthClose").ActiveSelf());
              EXPECT_TRUE(t.At("ActivityKit/LevelComplete").ActiveSelf());
-             EXPECT_EQ(t.Played("take the teath brush"), 0u);
+             EXPECT_EQ(t.Played("paste on the brush"), 0u);
          }},
     };
     for (auto& c : cases) {
@@ -369,6 +372,7 @@ TEST(Teeth, ASecondFingerPicksNothingUp) {
     Mouth t;
     t.Open();
     t.m->Steps().JumpTo(M::kPicker);
+    t.m->StepHints().Show(M::kPickerHand);
     GameObject& picker = t.Find("CandyRemover");
     GameObject& bottle = t.Find("WaterBottle");
     picker.SetPosition({M::kToolInX, M::kToolInY, 0});
@@ -399,7 +403,6 @@ TEST(Teeth, ASecondFingerPicksNothingUp) {
     t.w.Move(onBottle + Vec3{-3, 2, 0}, 1);
     t.Run(0.05);
     EXPECT_EQ(bottle.Position(), bottleAt);
-    EXPECT_TRUE(t.At("WaterBottle/Hint").ActiveSelf());
     EXPECT_EQ(picker.Position(), pickerAt) << "the second finger does not carry the held picker";
     t.w.Move(onPicker + Vec3{-1, 0, 0}, 0);
     t.Run(0.05);

@@ -193,6 +193,14 @@ TEST(Hints, TheRepromptIsOffUntilAskedForAndWaitsForAWholeWhileWithoutProgress) 
     o.Run(20);
     EXPECT_EQ(o.said.size(), 4u) << "no step's hint, nothing to repeat";
     EXPECT_FALSE(o.hands[1]->ActiveSelf());
+
+    // The tool taken and dropped somewhere wrong: the step is still on, so its hand comes back.
+    hints.Show(2);
+    hints.Taken(2);
+    EXPECT_FALSE(o.hands[1]->ActiveSelf());
+    o.Run(5.1);
+    EXPECT_TRUE(o.hands[1]->ActiveSelf()) << "a taken tool's step gets its hint again";
+    EXPECT_EQ(o.said.size(), 6u);
 }
 
 TEST(Hints, AHintThatIsNotThereIsSaidAndTheOthersStillHide) {
