@@ -829,8 +829,18 @@ void Renderer::DrawLine(const LineRenderer& line) {
         if (index.empty()) return;
         std::vector<SDL_Vertex> v;
         v.reserve(vertices.size());
-        for (const LineVertex& q : vertices) v.push_back({{q.x, q.y}, {q.r, q.g, q.b, q.a}, {q.u, q.v}});
+        bool opaque = texture == nullptr;
+        for (const LineVertex& q : vertices) {
+            v.push_back({{q.x, q.y}, {q.r, q.g, q.b, q.a}, {q.u, q.v}});
+            opaque = opaque && q.a == 255;
+        }
+        // A blended triangle without texture costs SDL's software renderer a picture of its
+        // bounds and a blit, per triangle (most of a frame whose lens shows 200 strokes). An
+        // opaque colour blended over anything is itself at full alpha, so those triangles are
+        // written straight: the same pixels.
+        if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_RenderGeometry(renderer_, texture, v.data(), int(v.size()), index.data(), int(index.size()));
+        if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     };
     if (mesh.hasTexture) {
         if (mesh.squeezedRepeats > 0 && warnedShaders_.insert("\x01repeats").second)

@@ -10,6 +10,7 @@
 #include "activities/coloring/logic/PaintDrag.h"
 #include "activities/coloring/logic/StrokeBaker.h"
 #include "activities/coloring/logic/Tools.h"
+#include "backend/sdl/Screen.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -435,6 +436,77 @@ TEST(DrawingBaking, RunsFollowTheOrderAndRepaintOnUndoRedoAndTrash) {
     c.E().Frame();
     c.E().Frame();
     EXPECT_EQ(baker.RunCount(), 0u);
+}
+
+// What the child sees of the painted page, in the software renderer's pixels: the page camera
+// with the painted pictures against the same camera drawing the lines themselves, through
+// strokes of two colours, a fill between them, a pattern pen over it, undo, redo and the trash.
+// The two rasterisers may part only on a line's edge.
+TEST(DrawingBaking, ThePaintedPageLooksAsItsLines) {
+    Page c;
+    auto screen = sdl::HeadlessScreen::Create({1280, 720}, GameContentDir(), nullptr);
+    ASSERT_TRUE(screen);
+    Camera& page = *c.M().drawCamera;
+    const uint32_t baked = 1u << StrokeBaker::kBakedLayer, lens = 1u << StrokeBaker::kLensLayer;
+    auto frame = [&](uint32_t show, uint32_t hide) {
+        uint32_t mask = page.cullingMask;
+        page.cullingMask = (mask | show) & ~hide;
+        screen->GetRenderer().Draw(c.E());
+        page.cullingMask = mask;
+        PngImage img;
+        EXPECT_TRUE(screen->GetRenderer().ReadPixels(img, nullptr));
+        return img;
+    };
+    auto compare = [&](const char* when, bool strokesShown) {
+        SCOPED_TRACE(when);
+        c.E().Frame();
+        PngImage painted = frame(baked, lens), lines = frame(lens, baked), none = frame(0, baked | lens);
+        ASSERT_EQ(painted.rgba.size(), lines.rgba.size());
+        auto far = [](const PngImage& a, const PngImage& b, int x, int y, int bx, int by) {
+            const uint8_t* p = &a.rgba[(size_t(y) * a.width + size_t(x)) * 4];
+            const uint8_t* q = &b.rgba[(size_t(by) * b.width + size_t(bx)) * 4];
+            return std::max({std::abs(p[0] - q[0]), std::abs(p[1] - q[1]), std::abs(p[2] - q[2])}) > 24;
+        };
+        int lit = 0, off = 0;
+        for (int y = 1; y < 719; ++y)
+            for (int x = 1; x < 1279; ++x) {
+                if (far(lines, none, x, y, x, y)) ++lit;
+                if (!far(painted, lines, x, y, x, y)) continue;
+                bool edge = far(lines, lines, x, y, x - 1, y) || far(lines, lines, x, y, x + 1, y) ||
+                            far(lines, lines, x, y, x, y - 1) || far(lines, lines, x, y, x, y + 1);
+                if (!edge) ++off;
+            }
+        if (strokesShown)
+            EXPECT_GT(lit, 500);
+        else
+            EXPECT_EQ(lit, 0);
+        EXPECT_LE(off, lit / 500) << off << " of " << lit << " differ inside the strokes";
+    };
+    // The face's fill covers the red stroke and the pattern goes over the fill; the blue one
+    // on the ear stays in sight.
+    Vec3 a = c.Home(0), b = c.Home(4);
+    c.Tool("CrayonTool");
+    c.PickColour("Red");
+    c.Stroke({a, a + Vec3{0.3f, 0, 0}, a + Vec3{0.6f, 0.1f, 0}, a + Vec3{0.9f, -0.2f, 0}});
+    c.PickColour("Blue");
+    c.Stroke({b + Vec3{-0.3f, -0.3f, 0}, b, b + Vec3{0.2f, 0.3f, 0}});
+    c.Tool("PaintingCanTool");
+    c.TapPart(0);
+    c.Tool("PatternPenTool");
+    c.PickColour("PatternStars");
+    c.Stroke({a + Vec3{0, 0.2f, 0}, a + Vec3{0.4f, 0.3f, 0}, a + Vec3{0.8f, 0.2f, 0}});
+    c.Run(1);  // drips settle, every stroke painted
+    compare("strokes, a fill between them, a pattern over it", true);
+    c.Press("UndoButton");
+    c.Press("UndoButton");
+    compare("the pattern and the fill undone", true);
+    c.Press("RedoButton");
+    compare("the fill back", true);
+    c.Press("TrashButton");
+    c.E().Frame();
+    c.Press("YesButton");
+    c.E().Frame();
+    compare("the trash", false);
 }
 
 }  // namespace
