@@ -3,26 +3,28 @@
 
 #include <unistd.h>
 
-#include "support/KitWorld.h"
-#include "game/ads/AdsWorld.h"
+#include "engine/audio/Audio.h"
+#include "engine/content/SceneManager.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/ui/Ui.h"
 #include "game/ads/AdPrompts.h"
+#include "game/ads/AdsKeys.h"
+#include "game/ads/AdsWorld.h"
 #include "game/ads/ClickedDetactorAds.h"
 #include "game/ads/TestAdCalls.h"
-#include "game/ads/AdsKeys.h"
 #include "game/ads/VideoBudget.h"
 #include "game/base/GrownUpGate.h"
-#include "support/GrownUpAnswer.h"
 #include "game/base/StoredKeys.h"
-#include "engine/audio/Audio.h"
-#include "engine/physics/Physics2D.h"
-#include "engine/content/SceneManager.h"
-#include "engine/ui/Ui.h"
+#include "support/GrownUpAnswer.h"
+#include "support/KitWorld.h"
 
 namespace lullwick::test {
 namespace {
 
 TEST(PrivacyGate, HoldsTheNetworksUntilAcceptedAndSkipsThePanelAfterwards) {
-    auto dir = std::filesystem::temp_directory_path() / "lullwick-privacy";
+    auto dir = std::filesystem::temp_directory_path() /
+               ("lullwick-privacy-" +
+                std::to_string(getpid()));  // one per run: checkouts test side by side
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     {
@@ -119,9 +121,9 @@ TEST(NoInternet, OtherLanguagesOpenTheNetworkPickerAndFallBackToTheToast) {
 // privacy panel's answer, which it would otherwise cover and hold still.
 TEST(NoInternet, OffAsShippedAndNeverOverThePrivacyPanelUnanswered) {
     struct Case {
-        bool shown;      // ShowInternetPopup
-        bool accepted;   // the privacy policy
-        bool popup;      // up after a scene change offline
+        bool shown;     // ShowInternetPopup
+        bool accepted;  // the privacy policy
+        bool popup;     // up after a scene change offline
     };
     for (Case c : {Case{false, true, false}, Case{true, false, false}, Case{true, true, true}}) {
         OfflineWorld a;
@@ -350,7 +352,8 @@ bool ClockShown(RewardedAdAdapter& b) {
 // Three coin videos an hour, whichever buttons they come from, in any scene and after a
 // restart; a lock's videos are not counted and keep working. A resting button says why.
 TEST(VideoBudget, HoldsAcrossScenesAndARestartAndFreesAVideoAnHourLater) {
-    auto dir = std::filesystem::temp_directory_path() / ("lullwick-budget-" + std::to_string(::getpid()));
+    auto dir =
+        std::filesystem::temp_directory_path() / ("lullwick-budget-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     double first = 0;  // when the first video of the hour showed
@@ -384,7 +387,8 @@ TEST(VideoBudget, HoldsAcrossScenesAndARestartAndFreesAVideoAnHourLater) {
         EXPECT_FALSE(run.Watch(pack)) << "a fourth video in the hour";
         EXPECT_TRUE(Speaking(pack));
         EXPECT_TRUE(run.w.E().GetAudio().ClipUsable(RewardedAdAdapter::kSpentVoice));
-        EXPECT_THAT(run.w.E().GetServices().ToastsShown().back(), ::testing::HasSubstr("the next one in 58 minutes"));
+        EXPECT_THAT(run.w.E().GetServices().ToastsShown().back(),
+                    ::testing::HasSubstr("the next one in 58 minutes"));
         run.Open("SelectionScene");
         EXPECT_TRUE(run.Watch(run.Button("UnlockVideo"))) << "a lock's video is not a coin video";
     }
@@ -414,12 +418,11 @@ TEST(VideoBudget, ReadsItsRecordSafelyAndFollowsTheRemoteSettings) {
         int perHour;
         int left;
     };
-    for (Case c : {Case{"", 3, 3},
-                   Case{"96000,99500,99999", 3, 1},          // 96000 left the hour before
-                   Case{"96400,97000", 3, 2},                // 96400 is exactly an hour old
-                   Case{"500000,500001,500002", 3, 0},       // the clock was set back: still counted
-                   Case{"junk,99990,,-4,9.5", 3, 2},         // unreadable entries are dropped
-                   Case{"99990", 0, 0},                      // the remote settings switch them off
+    for (Case c : {Case{"", 3, 3}, Case{"96000,99500,99999", 3, 1},  // 96000 left the hour before
+                   Case{"96400,97000", 3, 2},                        // 96400 is exactly an hour old
+                   Case{"500000,500001,500002", 3, 0},  // the clock was set back: still counted
+                   Case{"junk,99990,,-4,9.5", 3, 2},    // unreadable entries are dropped
+                   Case{"99990", 0, 0},                 // the remote settings switch them off
                    Case{"99990,99991,99992", 5, 2}}) {
         w.Settings().SetString(keys::CoinVideoTimes, c.stored);
         AdsRemoteSettings::Of(e).RewardedVideosPerHour = c.perHour;
@@ -438,7 +441,8 @@ TEST(VideoBudget, ReadsItsRecordSafelyAndFollowsTheRemoteSettings) {
 // Offline every video button rests, a lock's included, and says so when tapped; nothing is
 // counted. They come back by themselves with the network.
 TEST(VideoButtons, RestOfflineAndComeBackWithTheNetwork) {
-    auto dir = std::filesystem::temp_directory_path() / ("lullwick-offline-" + std::to_string(::getpid()));
+    auto dir =
+        std::filesystem::temp_directory_path() / ("lullwick-offline-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     for (const char* scene : {"SelectionScene", "Playground"}) {

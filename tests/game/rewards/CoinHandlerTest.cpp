@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -5,11 +7,11 @@
 #include <climits>
 #include <set>
 
-#include "support/KitWorld.h"
-#include "game/base/StoredKeys.h"
-#include "engine/render/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/SceneManager.h"
+#include "engine/render/Animator.h"
+#include "game/base/StoredKeys.h"
+#include "support/KitWorld.h"
 
 namespace lullwick::test {
 namespace {
@@ -106,7 +108,7 @@ TEST(CoinPacks, BuildUpPackThreeFirstAndTheCloseButtonWaitsForPackOne) {
     KitWorld k;
     auto coin = [&](int pack, int i) {
         return &k.At("CoinPackLayer/CoinPackPopUp/Pack" + std::to_string(pack) + "/Coin" +
-                      std::to_string(i));
+                     std::to_string(i));
     };
     auto& close = k.At("CoinPackLayer/CoinPackPopUp/Close").Require<Button>();
     k.popups->OpenWatchVideoPopUp();
@@ -143,7 +145,8 @@ TEST(CoinPacks, TheBiggerPackShowsTheBiggerPile) {
         GameObject& p = k.At("CoinPackLayer/CoinPackPopUp/Pack" + std::to_string(pack));
         const std::string price = p.FindChild("Price")->Require<Text>().text;
         size_t shown = 0;
-        for (GameObject* c : p.Children()) shown += c->Name().starts_with("Coin") && c->ActiveSelf();
+        for (GameObject* c : p.Children())
+            shown += c->Name().starts_with("Coin") && c->ActiveSelf();
         byPrice[std::stoi(price.substr(1))] = {shown, p.FindChild("Backing")->LocalScale().x};
     }
     ASSERT_EQ(byPrice.size(), 3u);
@@ -189,7 +192,8 @@ TEST(SkillBar, FillsStepByStepAndTurnsIntoAStar) {
         EXPECT_EQ(k.w.Settings().Commits() - before, 1u) << c.steps;
         EXPECT_EQ(k.Stars(), 1) << c.steps;
         EXPECT_FLOAT_EQ(k.Bar(), 0);  // stored with the star, in one write
-        EXPECT_GT(k.At("Hud/SkillBar/Fill").Require<Image>().fillAmount, 0.99f);  // still shown full
+        EXPECT_GT(k.At("Hud/SkillBar/Fill").Require<Image>().fillAmount,
+                  0.99f);  // still shown full
         GameObject* counter = &k.At("Hud/SkillBar/Star/Stars");
         EXPECT_TRUE(counter->ActiveSelf());
         EXPECT_EQ(k.TextOf("Hud/SkillBar/Star/Stars"), "1");
@@ -213,7 +217,9 @@ TEST(SkillBar, StarsThatLandTogetherEachFillAStep) {
 }
 
 TEST(StarPair, IsStillThereAfterARestart) {
-    auto dir = std::filesystem::temp_directory_path() / "lullwick-starpair";
+    auto dir = std::filesystem::temp_directory_path() /
+               ("lullwick-starpair-" +
+                std::to_string(getpid()));  // one per run: checkouts test side by side
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     {
