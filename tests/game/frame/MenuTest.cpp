@@ -85,7 +85,8 @@ TEST(MainMenu, TheBackKeyOpensTheRatingPanelOrAfterRatingTheExitPanelAndClosesIt
 
 TEST(MainMenu, TheBackKeyDoesNothingInAnotherSceneWithoutAnOpenPanel) {
     GameWorld w;
-    w.Load("SelectionScene");
+    // Not the selection screen: its own back key goes to the menu.
+    w.Load("Gallery");
     GameObject& host = w.E().CreateObject("Host");
     auto& menu = host.AddComponent<MainMenuButton>();
     w.E().Frame();
