@@ -5,21 +5,15 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/render/StrokeMath.h"
+
 namespace lullwick {
 
 namespace {
 
-// The arithmetic is spelled out here, in one order, for Smooth and Append alike: their
-// vertices must agree to the bit.
-float Dot(Vec3 a, Vec3 b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
-Vec3 Normalised(Vec3 v) {
-    float len = std::sqrt(Dot(v, v));
-    if (!(len > 0) || !std::isfinite(len)) return {};
-    return {v.x / len, v.y / len, v.z / len};
-}
+// Smooth and Append share one arithmetic (StrokeMath.h): their vertices must agree to the bit.
+using stroke_math::Dot;
+using stroke_math::Normalised;
 
 bool Finite(Vec3 p) {
     return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);

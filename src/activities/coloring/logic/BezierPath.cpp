@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/render/StrokeMath.h"
 #include "engine/render/StrokeSmoother.h"
 
 namespace lullwick::coloring::logic {
@@ -9,15 +10,8 @@ namespace lullwick::coloring::logic {
 namespace {
 
 // In the order the stroke smoother works them out, so both give the same vertices.
-float Dot(Vec3 a, Vec3 b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
-Vec3 Normalised(Vec3 v) {
-    float len = std::sqrt(Dot(v, v));
-    if (!(len > 0) || !std::isfinite(len)) return {};
-    return {v.x / len, v.y / len, v.z / len};
-}
+using stroke_math::Dot;
+using stroke_math::Normalised;
 
 float Length(Vec3 v) {
     return std::sqrt(Dot(v, v));
